@@ -1,0 +1,27 @@
+#include "engine/engine.h"
+
+namespace engine {
+
+Engine::Engine(const GameSource& game, EngineWindow& window, TickClock& clock)
+    : game_(game), window_(window), clock_(clock) {}
+
+void Engine::InitEngine() { BuildLineTable(lineTable_); }
+
+void Engine::LoadSearchBoard() { position_.LoadSearchBoard(game_); }
+
+TLineDirection Engine::FourInRow(std::uint8_t side, int column, int row) const {
+    return position_.FourInRow(side, column, row);
+}
+
+void Engine::UpdateSearchDepth(std::uint8_t level) {
+    searchDepth_ = static_cast<std::uint8_t>(2 * level + 1);
+}
+
+std::uint8_t Engine::DrawProgress(TProgressMode mode) {
+    if (mode == pmReset) progressStep_ = 0;
+    window_.PaintProgress(mode, progressStep_);
+    if (mode == pmStep) ++progressStep_;
+    return progressStep_;
+}
+
+}  // namespace engine

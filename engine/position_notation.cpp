@@ -1,0 +1,36 @@
+#include "engine/position_notation.h"
+
+namespace engine {
+
+std::string ParseColumns(std::string_view text, ColumnPosition& position) {
+    position = ColumnPosition{};
+    int column = 0;
+    for (char ch : text) {
+        if (ch == '/') {
+            if (++column == kColumns) return "a position has 7 columns separated by '/'";
+            continue;
+        }
+        if (ch != 'X' && ch != 'O') {
+            return std::string("unexpected character '") + ch + "' (only X, O and / are allowed)";
+        }
+        std::uint8_t& fill = position.fill[column];
+        if (fill == kRows) {
+            return "column " + std::to_string(column + 1) + " holds more than 6 discs";
+        }
+        position.cells[column][fill] = ch == 'X' ? ccComputer : ccPlayer;
+        ++fill;
+        ++position.discs;
+    }
+    if (column != kColumns - 1) return "a position has 7 columns separated by '/'";
+    return {};
+}
+
+std::uint8_t FixedGameSource::ColumnFillOf(int column) const {
+    return column >= 1 && column <= kColumns ? position.fill[column - 1] : 0;
+}
+
+TCellCode FixedGameSource::CellCodeOf(int column, int row) const {
+    return position.cells[column - 1][row - 1];
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/engine.h"
+#include "game/board_view.h"
+
+namespace game {
+
+using engine::kColumns;
+using engine::kRows;
+
+// The game's position: the holes, the fill of each column, the number of the move being made
+// and the column of every move.
+//
+// Invariants: in column c rows 1..ColumnFillOf(c) hold a disc (codes 2..5) and the rows above
+// are empty; the discs on the board are moves 1..DiscCount(), in the order MoveHistoryOf gives,
+// so the disc of the last move is the topmost of its column. DiscCount() equals MoveCount()
+// except while a turn has begun and its disc is not yet played, when it is one less.
+class Board {
+public:
+    Board(BoardView& view, engine::Engine& engine);
+
+    // Empties every hole and redraws the whole board.
+    void ClearBoard();
+
+    // Drops a disc of `code` (ccComputer or ccPlayer) into `column`, which must not be full,
+    // as move MoveCount(): draws it (the computer's with the drop), hands the position to the
+    // engine and asks it whether the disc made four in a row. If so, marks every connected
+    // disc of the line it reports with the winning code and returns true.
+    bool PlayDisc(int column, TCellCode code);
+
+    // Turns the winning discs of a finished game back into plain discs, redrawing each.
+    void RevertWinningLine();
+    // Takes the disc of the last move off the board and wipes its hole with the drop.
+    void TakeBackLastDisc();
+
+    std::uint8_t ColumnFillOf(int column) const;  // 0 for the border columns 0 and 8
+    TCellCode CellCodeOf(int column, int row) const { return GameBoard[column - 1][row - 1]; }
+    std::uint8_t MoveCount() const { return moveCount_; }
+    void SetMoveCount(std::uint8_t count) { moveCount_ = count; }
+    std::uint8_t MoveHistoryOf(int move) const { return MoveHistory[move]; }
+    // The number of discs on the board.
+    int DiscCount() const;
+
+private:
+    void MarkLine(int column, int row, TCellCode code, engine::TLineDirection direction);
+    void SetCell(int column, int row, TCellCode code) { GameBoard[column - 1][row - 1] = code; }
+
+    BoardView& view_;
+    engine::Engine& engine_;
+
+    std::array<std::array<TCellCode, kRows>, kColumns> GameBoard{};  // [column - 1][row - 1]
+    std::array<std::uint8_t, kColumns> ColumnFill{};                 // [column - 1]
+    std::uint8_t moveCount_ = 0;
+    std::array<std::uint8_t, engine::kHoles + 1> MoveHistory{};  // [move 1..42]
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/cell_code.h"
+
+namespace game {
+
+using engine::TCellCode;
+
+// How the game's board is drawn; the main window implements it.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+
+    // Draws the image of `code` into hole (column, row) at once.
+    virtual void DrawCell(int column, int row, TCellCode code) = 0;
+    // Draws it one pixel row at a time from the top, pausing before each row (the drop).
+    virtual void AnimateCell(int column, int row, TCellCode code) = 0;
+    // Redraws the frame, every hole from the board and the column numbers.
+    virtual void DrawBoard() = 0;
+};
+
+}  // namespace game

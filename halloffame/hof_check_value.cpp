@@ -1,0 +1,28 @@
+#include "halloffame/hof_record.h"
+
+namespace halloffame {
+
+namespace {
+
+// The constants of the check value, fixed for every record: a file written with other
+// constants is rejected. M is the largest prime below 2^16, so the value fits the 16-bit field
+// and every input byte moves it.
+constexpr std::uint32_t A = 31;
+constexpr std::uint32_t B = 7;
+constexpr std::uint32_t C = 211;
+constexpr std::uint32_t D = 13;
+constexpr std::uint32_t M = 65521;
+
+}  // namespace
+
+std::uint16_t HofCheckValue(const THofRecord& record) {
+    std::uint32_t sum = 0;
+    const int length = record.NameLength <= kNameCapacity ? record.NameLength : kNameCapacity;
+    for (int i = 0; i < length; ++i) {
+        sum += static_cast<std::uint8_t>(record.Name[i]) * A + B;
+    }
+    sum += record.Level * C + record.Moves * D;
+    return static_cast<std::uint16_t>(sum % M);
+}
+
+}  // namespace halloffame
