@@ -35,6 +35,11 @@ public:
     // The progress bar's step protocol; returns the steps drawn since the last reset.
     std::uint8_t DrawProgress(TProgressMode mode);
 
+    // Keeps the analysis of the computer's last search for its move number.
+    void RecordAnalysis();
+    // Writes the kept analysis of the last computer move on the board into the labels.
+    void ShowAnalysis();
+
     const SearchPosition& Position() const { return position_; }
     const TLineTable& LineTable() const { return lineTable_; }
     std::uint8_t SearchDepth() const { return searchDepth_; }

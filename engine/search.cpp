@@ -14,4 +14,8 @@ std::uint8_t Engine::SearchMove() {
     return column;
 }
 
+void Engine::RecordAnalysis() {}
+
+void Engine::ShowAnalysis() {}
+
 }  // namespace engine
