@@ -5,9 +5,15 @@ namespace engine {
 Engine::Engine(const GameSource& game, EngineWindow& window, TickClock& clock)
     : game_(game), window_(window), clock_(clock) {}
 
-void Engine::InitEngine() { BuildLineTable(lineTable_); }
+void Engine::InitEngine() {
+    BuildLineTable(lineTable_);
+    BuildKeyIndex(tables_);
+    BuildValueTables(tables_);
+}
 
-void Engine::LoadSearchBoard() { position_.LoadSearchBoard(game_); }
+void Engine::LoadSearchBoard() {
+    position_.LoadSearchBoard(game_);
+}
 
 TLineDirection Engine::FourInRow(std::uint8_t side, int column, int row) const {
     return position_.FourInRow(side, column, row);

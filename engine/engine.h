@@ -1,23 +1,36 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/engine_window.h"
 #include "engine/game_source.h"
 #include "engine/line_table.h"
 #include "engine/search_position.h"
+#include "engine/search_tables.h"
 #include "engine/tick_clock.h"
 
 namespace engine {
+
+// For the computer's chosen column, the value of each reply 1..7 of the player (element
+// c - 1): the result of ply 3 in the computer's view, 200 for a reply that completes four at
+// once, 0 where nothing was recorded.
+using TAnalysisRecord = std::array<TValueCode, kColumns>;
+// Indexed by the computer's column at ply 1 and the player's at ply 2, both 1..7 (row and
+// element 0 unused).
+using TAnalysisTable = std::array<std::array<TValueCode, 8>, 8>;
+
+inline constexpr int kComputerMoves = 21;
 
 // The computer player: its copy of the position, the line table, the strategy chooser, the
 // look-ahead search and the read-outs the search drives. One object holds the whole state of
 // the engine; nothing is allocated after construction.
 class Engine {
-public:
+  public:
     Engine(const GameSource& game, EngineWindow& window, TickClock& clock);
 
-    // Builds the fixed tables once, before the first game.
+    // Builds the fixed tables once, before the first game: the line table, then KeyIndex,
+    // then the value tables.
     void InitEngine();
 
     // Copies the game's current position into the engine's board.
@@ -27,32 +40,77 @@ public:
 
     // SearchDepth := 2 * level + 1.
     void UpdateSearchDepth(std::uint8_t level);
+    // SearchDepth := depth (1..17), for the command-line tool.
+    void SetSearchDepth(std::uint8_t depth) { searchDepth_ = depth; }
 
     // The column the computer plays (1..7). The game has already counted this move and at
-    // least one hole is empty.
+    // least one hole is empty. Makes exactly 100 progress steps, then records the analysis
+    // and shows it. Lowers SearchDepth to the number of empty holes when it is larger.
     std::uint8_t SearchMove();
+
+    // The strategy's column for the loaded position: the highest-scoring column that is not
+    // full, ties broken by the tick count. One progress step per playable column; the
+    // position is the same on return. Precondition: a column is not full.
+    std::uint8_t StrategyMove();
 
     // The progress bar's step protocol; returns the steps drawn since the last reset.
     std::uint8_t DrawProgress(TProgressMode mode);
 
-    // Keeps the analysis of the computer's last search for its move number.
+    // Keeps the analysis of the computer's last search for its move number: the chosen
+    // column's row of AnalysisTable with the analysis on, all 0 with it off.
     void RecordAnalysis();
-    // Writes the kept analysis of the last computer move on the board into the labels.
+    // Writes the kept analysis of the last computer move on the board into the labels, while
+    // the analysis is on; labels whose code shows nothing are left as they are.
     void ShowAnalysis();
+
+    // (beginkeuze's item index + MoveCount) div 2: the number of the last computer move on
+    // the board, 1..21, or 0 (or less) when the computer has not moved yet.
+    int ComputerMoveNumber() const;
+    // The record kept for computer move `moveNumber` (1..21).
+    const TAnalysisRecord& AnalysisRecord(int moveNumber) const;
 
     const SearchPosition& Position() const { return position_; }
     const TLineTable& LineTable() const { return lineTable_; }
+    const SearchTables& Tables() const { return tables_; }
     std::uint8_t SearchDepth() const { return searchDepth_; }
+    std::uint8_t ProgressStep() const { return progressStep_; }
 
-private:
+    // Read-outs of the last search.
+    // What StrategyMove returned.
+    std::uint8_t StrategyColumn() const { return strategyColumn_; }
+    // The plies entered: the search's fingerprint, 0 for the first three moves of a game.
+    std::uint64_t PliesEntered() const { return pliesEntered_; }
+    // The progress steps made before the final fill of the bar.
+    std::uint8_t StepsBeforeFinish() const { return stepsBeforeFinish_; }
+    const TAnalysisTable& AnalysisTable() const { return analysisTable_; }
+
+  private:
+    enum class Step : std::uint8_t { kEnter, kNext, kLeave, kBackUp, kFinish };
+
+    void PrepareSearch();
+    Step Enter();
+    Step Next();
+    Step Leave();
+    Step BackUp();
+    std::uint8_t Finish();
+
     const GameSource& game_;
     EngineWindow& window_;
     TickClock& clock_;
 
     SearchPosition position_;
     TLineTable lineTable_{};
+    SearchTables tables_;
+    SearchState search_;
+    TAnalysisTable analysisTable_{};
+    // Records of computer moves 1..21 at elements 0..20; they live as long as the engine.
+    std::array<TAnalysisRecord, kComputerMoves> analysisHistory_{};
+
     std::uint8_t searchDepth_ = 5;
     std::uint8_t progressStep_ = 0;
+    std::uint8_t strategyColumn_ = 0;
+    std::uint8_t stepsBeforeFinish_ = 0;
+    std::uint64_t pliesEntered_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/position_notation.h"
+
+namespace engine {
+
+// A window without a screen: the bar is not drawn and its steps do not wait; the labels keep
+// their texts for reading back.
+class QuietWindow : public EngineWindow {
+  public:
+    bool analysisDown = false;
+    int firstMoveIndex = 0;
+
+    void PaintProgress(TProgressMode mode, std::uint8_t step) override;
+    // Keeps up to three characters, which every label text fits.
+    void SetAnalysisLabel(int column, std::string_view text, TLabelColor color) override;
+    bool IsAnalysisDown() const override { return analysisDown; }
+    int FirstMoveIndex() const override { return firstMoveIndex; }
+
+    // Blanks every label to "" in black.
+    void ClearLabels();
+    // The text and colour of label `column` (1..7).
+    std::string_view LabelText(int column) const;
+    TLabelColor LabelColor(int column) const { return labels_[column - 1].color; }
+    // The pmStep paints since the last pmReset.
+    int StepsPainted() const { return stepsPainted_; }
+
+  private:
+    struct Label {
+        std::array<char, 3> text{};
+        std::uint8_t length = 0;
+        TLabelColor color{};
+    };
+    std::array<Label, kColumns> labels_{};
+    int stepsPainted_ = 0;
+};
+
+// A tick count that stands still where it is set.
+class SetTickClock : public TickClock {
+  public:
+    std::uint32_t ticks = 0;
+    std::uint32_t GetTickCount() override { return ticks; }
+};
+
+// The engine outside the game, for the command-line tool, the tests and the benchmarks: a
+// fixed position in which the computer is to move, a quiet window and a set clock.
+class StandaloneEngine {
+  public:
+    FixedGameSource game;
+    QuietWindow window;
+    SetTickClock clock;
+    Engine engine{game, window, clock};
+
+    StandaloneEngine() { engine.InitEngine(); }
+    StandaloneEngine(const StandaloneEngine&) = delete;
+    StandaloneEngine& operator=(const StandaloneEngine&) = delete;
+
+    // Sets up the computer's turn in `columns` (see ParseColumns): MoveCount is the number of
+    // discs plus one, and the computer began when that number of discs is even. Returns ""
+    // or what makes the position unplayable (also a full board or four in a row already on
+    // it), leaving the game as it was.
+    std::string SetComputerTurn(std::string_view columns);
+};
+
+}  // namespace engine
