@@ -55,6 +55,8 @@ std::string_view StrategyName(int strategy);
 // through GameWindow.
 class Game : public engine::GameSource {
 public:
+    // Builds the engine's tables and draws nothing: the window's creation then sets the
+    // FameState, draws the empty board (board().ClearBoard()) and starts with GameStep(evInit).
     Game(GameWindow& window, engine::TickClock& clock);
 
     // The state machine's single entry.
@@ -117,7 +119,7 @@ private:
     std::uint8_t SetupStep(TGameEvent event);
     std::uint8_t PlayerStep(TGameEvent event);
     std::uint8_t ComputerStep();
-    void RunRepeatAction();
+    void RunAction(TRepeatAction action);
     void EraseHover();
 
     GameWindow& window_;

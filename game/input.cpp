@@ -1,0 +1,74 @@
+#include "game/game.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// The board's grid starts 20 pixels into spel; each hole is 40 pixels square.
+constexpr int kFrame = 20;
+constexpr int kHole = 40;
+// The centre zone of a hole: offsets 12..28 inside it, within 8 pixels of its centre.
+constexpr int kCentreFirst = 12;
+constexpr int kCentreLast = 28;
+
+constexpr bool InCentreZone(int offset) {
+    return offset >= kCentreFirst && offset <= kCentreLast;
+}
+
+}  // namespace
+
+THitResult Game::HitTest(int x, int y) const {
+    const int gridX = x - kFrame;
+    const int gridY = y - kFrame;
+    if (gridX < 0 || gridY < 0) return {0, 0, 0};
+    const int column = gridX / kHole + 1;
+    // Below the grid (the frame strip, or further down while a button is held) the row drops
+    // under 1: still over the column, never playable.
+    const int row = kRows - gridY / kHole;
+    if (column > kColumns) return {0, column, row};
+    int code = 1;
+    if (InCentreZone(gridX % kHole) && InCentreZone(gridY % kHole)) code += 2;
+    if (row == board_.ColumnFillOf(column) + 1) code += 4;
+    return {code, column, row};
+}
+
+void Game::spelMouseMove(int x, int y) {
+    if (!playerMayMove_) return;
+    const THitResult hit = HitTest(x, y);
+    if (hit.code == 7) {
+        if (hoverCol_ != -1 && hoverCol_ != hit.column) {
+            window_.DrawCell(hoverCol_, hoverRow_, ccEmpty);
+        }
+        window_.DrawCell(hit.column, hit.row, ccHover);
+        hoverCol_ = hit.column;
+        hoverRow_ = hit.row;
+    } else if (hit.code == 0 || hit.column != hoverCol_) {
+        // Anywhere in the marked column's band, the frame strip below it included, the
+        // marker stays.
+        EraseHover();
+    }
+}
+
+void Game::spelClick() {
+    if (!playerMayMove_ || hoverCol_ == -1) return;
+    playerMayMove_ = false;
+    GameStep(evColumnChosen);
+}
+
+bool Game::FormKeyPress() const {
+    return playerMayMove_;
+}
+
+// Redraws the marked hole empty and forgets the mark. A hole that has received a disc since
+// keeps it: the disc was drawn over the marker.
+void Game::EraseHover() {
+    if (hoverCol_ == -1) return;
+    if (board_.CellCodeOf(hoverCol_, hoverRow_) == ccEmpty) {
+        window_.DrawCell(hoverCol_, hoverRow_, ccEmpty);
+    }
+    hoverCol_ = -1;
+}
+
+}  // namespace game

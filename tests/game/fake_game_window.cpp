@@ -1,0 +1,159 @@
+#include "fake_game_window.h"
+
+#include <utility>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kProgressStepMs = 4;
+constexpr int kDropMs = 13 * 40;  // 13 ms for each pixel row of a hole
+
+constexpr std::array<std::string_view, 6> kCodeNames = {"empty",  "hover",        "computer",
+                                                        "player", "computer-win", "player-win"};
+constexpr std::array<std::string_view, 3> kFameNames = {"barred", "eligible", "winner"};
+
+std::string_view TimerName(Timer timer) {
+    return timer == Timer::Timer1 ? "Timer1" : "Timer2";
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string Hole(int column, int row, TCellCode code) {
+    return std::to_string(column) + "," + std::to_string(row) + " " +
+           std::string(kCodeNames.at(code));
+}
+
+}  // namespace
+
+std::string_view ControlName(Control control) {
+    constexpr std::array<std::string_view, 11> kNames = {
+        "msg",     "ZetDisplay", "level",     "StaticText4", "startBtn", "UpBtn",
+        "DownBtn", "StratUp",    "StratDown", "beginkeuze",  "TerugBtn"};
+    return kNames.at(static_cast<std::size_t>(control));
+}
+
+void FakeGameWindow::Advance(int ms) {
+    const std::uint32_t end = clock_.now + static_cast<std::uint32_t>(ms);
+    for (;;) {
+        TimerState* next = nullptr;
+        Timer which = Timer::Timer1;
+        for (Timer timer : {Timer::Timer1, Timer::Timer2}) {
+            TimerState& state = timers_[static_cast<std::size_t>(timer)];
+            if (state.running && state.due <= end && (next == nullptr || state.due < next->due)) {
+                next = &state;
+                which = timer;
+            }
+        }
+        if (next == nullptr) break;
+        if (clock_.now < next->due) clock_.now = next->due;
+        next->due = clock_.now + static_cast<std::uint32_t>(next->interval);
+        Log("[" + std::to_string(clock_.now) + "] " + std::string(TimerName(which)));
+        if (which == Timer::Timer1) {
+            game_->Timer1Timer();
+        } else {
+            game_->Timer2Timer();
+        }
+    }
+    if (clock_.now < end) clock_.now = end;
+}
+
+int FakeGameWindow::Pending(Timer timer) const {
+    const TimerState& state = timers_[static_cast<std::size_t>(timer)];
+    return state.running ? state.interval : -1;
+}
+
+std::vector<std::string> FakeGameWindow::TakeLog() {
+    return std::exchange(log_, {});
+}
+
+void FakeGameWindow::DrawCell(int column, int row, TCellCode code) {
+    screen.at(column - 1).at(row - 1) = code;
+    Log("cell " + Hole(column, row, code));
+}
+
+void FakeGameWindow::AnimateCell(int column, int row, TCellCode code) {
+    screen.at(column - 1).at(row - 1) = code;
+    clock_.now += kDropMs;
+    Log("drop " + Hole(column, row, code));
+}
+
+void FakeGameWindow::DrawBoard() {
+    for (int c = 1; c <= kColumns; ++c) {
+        for (int r = 1; r <= kRows; ++r) {
+            screen[c - 1][r - 1] = game_ ? game_->board().CellCodeOf(c, r) : ccEmpty;
+        }
+    }
+    Log("board");
+}
+
+void FakeGameWindow::PaintProgress(TProgressMode mode, std::uint8_t) {
+    if (mode == pmStep) {
+        ++progressSteps;
+        clock_.now += kProgressStepMs;
+    } else {
+        Log(mode == pmReset ? "progress reset" : "progress repaint");
+    }
+}
+
+void FakeGameWindow::SetAnalysisLabel(int column, std::string_view text, TLabelColor color) {
+    labels.at(column - 1) = text;
+    Log("label " + std::to_string(column) + " " + Quoted(text) + " (" + std::to_string(color.red) +
+        "," + std::to_string(color.green) + "," + std::to_string(color.blue) + ")");
+}
+
+void FakeGameWindow::SetText(Control control, std::string_view text) {
+    texts[control] = text;
+    Log(std::string(ControlName(control)) + " = " + Quoted(text));
+}
+
+void FakeGameWindow::SetEnabled(Control control, bool on) {
+    enabled[control] = on;
+    Log(std::string(ControlName(control)) + (on ? " on" : " off"));
+}
+
+void FakeGameWindow::SetHint(Control control, std::string_view hint) {
+    hints[control] = hint;
+    Log(std::string(ControlName(control)) + " hint " + Quoted(hint));
+}
+
+void FakeGameWindow::SetFirstMoveIndex(int index) {
+    firstMoveIndex = index;
+    Log("beginkeuze index " + std::to_string(index));
+}
+
+void FakeGameWindow::StartTimer(Timer timer, int intervalMs) {
+    timers_[static_cast<std::size_t>(timer)] = {
+        true, intervalMs, clock_.now + static_cast<std::uint32_t>(intervalMs)};
+    Log(std::string(TimerName(timer)) + " start " + std::to_string(intervalMs));
+}
+
+void FakeGameWindow::StopTimer(Timer timer) {
+    timers_[static_cast<std::size_t>(timer)].running = false;
+    Log(std::string(TimerName(timer)) + " stop");
+}
+
+int FakeGameWindow::TimerInterval(Timer timer) const {
+    return timers_[static_cast<std::size_t>(timer)].interval;
+}
+
+void FakeGameWindow::SetAnalysisLabelText(int column, std::string_view text) {
+    labels.at(column - 1) = text;
+    Log("label " + std::to_string(column) + " " + Quoted(text));
+}
+
+void FakeGameWindow::SetAnalysisLabelsVisible(bool visible) {
+    labelsVisible = visible;
+    Log(visible ? "labels shown" : "labels hidden");
+}
+
+void FakeGameWindow::DrawFameGlyph(TFameState state) {
+    fameGlyph = state;
+    Log("fame " + std::string(kFameNames.at(state)));
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/tick_clock.h"
+#include "game/game.h"
+
+namespace game {
+
+// A clock that only the test moves, besides one millisecond per reading, so that a wait that
+// polls it always ends.
+class FakeClock : public engine::TickClock {
+  public:
+    std::uint32_t GetTickCount() override { return now++; }
+
+    std::uint32_t now = 0;
+};
+
+// The main window as the game logic sees it: it keeps what each control shows, logs every call
+// in a readable line ("msg = \" computer zoekt ..\"", "startBtn off", "Timer1 start 10",
+// "drop 4,1 computer", ...) and runs Timer1 and Timer2 on the fake clock. Blocking work moves
+// the clock as the real window's waits would: 4 ms per progress step, 13 ms per pixel row of a
+// drop. Progress steps are counted, not logged.
+class FakeGameWindow : public GameWindow {
+  public:
+    explicit FakeGameWindow(FakeClock& clock) : clock_(clock) {}
+
+    // The game whose handlers the timers call and whose board DrawBoard shows.
+    void Attach(Game& game) { game_ = &game; }
+
+    // Moves the clock on by `ms`, firing every timer that falls due on the way, in order of
+    // time, as repeating timers do (Timer1 fires again unless GameStep stops it).
+    void Advance(int ms);
+    // The interval of a running timer, or -1 when it is stopped.
+    int Pending(Timer timer) const;
+
+    // Returns the log and starts a new one.
+    std::vector<std::string> TakeLog();
+
+    // BoardView
+    void DrawCell(int column, int row, TCellCode code) override;
+    void AnimateCell(int column, int row, TCellCode code) override;
+    void DrawBoard() override;
+    // EngineWindow
+    void PaintProgress(engine::TProgressMode mode, std::uint8_t step) override;
+    void SetAnalysisLabel(int column, std::string_view text, engine::TLabelColor color) override;
+    bool IsAnalysisDown() const override { return analysisDown; }
+    int FirstMoveIndex() const override { return firstMoveIndex; }
+    // GameWindow
+    void SetText(Control control, std::string_view text) override;
+    void SetEnabled(Control control, bool enabled) override;
+    void SetHint(Control control, std::string_view hint) override;
+    void SetFirstMoveIndex(int index) override;
+    void StartTimer(Timer timer, int intervalMs) override;
+    void StopTimer(Timer timer) override;
+    int TimerInterval(Timer timer) const override;
+    void SetAnalysisLabelText(int column, std::string_view text) override;
+    void SetAnalysisLabelsVisible(bool visible) override;
+    void DrawFameGlyph(TFameState state) override;
+
+    // What the window shows; tests may also set the two controls the logic reads.
+    std::map<Control, std::string> texts;
+    std::map<Control, bool> enabled;
+    std::map<Control, std::string> hints;
+    std::array<std::string, 7> labels;  // columns 1..7 at elements 0..6
+    bool labelsVisible = false;
+    bool analysisDown = false;
+    int firstMoveIndex = -1;
+    TFameState fameGlyph = hfBarred;
+    std::array<std::array<TCellCode, 6>, 7>
+        screen{};  // the image of each hole [column - 1][row - 1]
+    int progressSteps = 0;
+
+  private:
+    struct TimerState {
+        bool running = false;
+        int interval = 0;
+        std::uint32_t due = 0;
+    };
+
+    void Log(std::string line) { log_.push_back(std::move(line)); }
+
+    FakeClock& clock_;
+    Game* game_ = nullptr;
+    std::array<TimerState, 2> timers_{};
+    std::vector<std::string> log_;
+};
+
+// The name of a control as the log writes it.
+std::string_view ControlName(Control control);
+
+}  // namespace game

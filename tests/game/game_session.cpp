@@ -1,0 +1,88 @@
+#include "game_session.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+std::string ColumnsText(const std::array<std::array<TCellCode, kRows>, kColumns>& cells) {
+    std::string text;
+    for (int c = 0; c < kColumns; ++c) {
+        if (c > 0) text += '/';
+        for (TCellCode code : cells[c]) {
+            if (code != ccEmpty) text += ".+XOxo"[code];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+GameSession::GameSession() {
+    window.Attach(game);
+}
+
+void GameSession::StartUp() {
+    game.SetFameState(hfEligible);
+    game.board().ClearBoard();
+    game.GameStep(evInit);
+    game.SetFameState(hfBarred);
+}
+
+void GameSession::ToSetUp() {
+    window.Advance(1000 + 10);
+}
+
+void GameSession::StartGame(bool computerFirst) {
+    ToSetUp();
+    window.firstMoveIndex = computerFirst ? 1 : 0;
+    game.startBtnClick();
+    window.Advance(100);
+}
+
+void GameSession::LoadMoves(std::string_view moves, bool computerFirst) {
+    ASSERT_EQ(game.GameState(), gsPlayerTurn);
+    ASSERT_EQ(game.StepResult(), 0);
+    Board& board = game.board();
+    board.ClearBoard();
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const bool playersTurn = (i % 2 == 0) != computerFirst;
+        board.SetMoveCount(static_cast<std::uint8_t>(i + 1));
+        ASSERT_FALSE(board.PlayDisc(moves[i] - '0', playersTurn ? ccPlayer : ccComputer))
+            << "four in a row at move " << i + 1;
+    }
+    board.SetMoveCount(static_cast<std::uint8_t>(moves.size() + 1));
+    window.TakeLog();
+}
+
+void GameSession::Hover(int column) {
+    const int row = game.board().ColumnFillOf(column) + 1;
+    game.spelMouseMove(40 * column, 280 - 40 * row);
+}
+
+void GameSession::ClickColumn(int column) {
+    Hover(column);
+    game.spelClick();
+}
+
+std::string GameSession::BoardText() const {
+    std::array<std::array<TCellCode, kRows>, kColumns> cells{};
+    for (int c = 1; c <= kColumns; ++c) {
+        for (int r = 1; r <= kRows; ++r)
+            cells[c - 1][r - 1] = game.board().CellCodeOf(c, r);
+    }
+    return ColumnsText(cells);
+}
+
+std::string GameSession::ScreenText() const {
+    return ColumnsText(window.screen);
+}
+
+bool GameSession::Logged(const std::vector<std::string>& log, std::string_view line) const {
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+}  // namespace game
