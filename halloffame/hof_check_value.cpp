@@ -17,10 +17,8 @@ constexpr std::uint32_t M = 65521;
 
 std::uint16_t HofCheckValue(const THofRecord& record) {
     std::uint32_t sum = 0;
-    const int length = record.NameLength <= kNameCapacity ? record.NameLength : kNameCapacity;
-    for (int i = 0; i < length; ++i) {
-        sum += static_cast<std::uint8_t>(record.Name[i]) * A + B;
-    }
+    for (const char c : HofName(record))
+        sum += static_cast<std::uint8_t>(c) * A + B;
     sum += record.Level * C + record.Moves * D;
     return static_cast<std::uint16_t>(sum % M);
 }

@@ -1,0 +1,93 @@
+#include "hof_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace halloffame::testing_support {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "kolomix-hof-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+}
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.good()) << path;
+}
+
+std::uint16_t CheckOf(const Entry& entry) {
+    THofRecord record{};
+    record.NameLength = static_cast<std::uint8_t>(entry.name.size());
+    std::memcpy(record.Name, entry.name.data(), std::min<std::size_t>(entry.name.size(), 20));
+    record.Level = entry.level;
+    record.Moves = entry.moves;
+    return HofCheckValue(record);
+}
+
+void PutRecord(Bytes& file, int number, const Entry& entry, std::uint16_t check) {
+    std::uint8_t* record = &file[36 * (number - 1)];
+    record[0] = static_cast<std::uint8_t>(entry.name.size());
+    std::memcpy(record + 1, entry.name.data(), std::min<std::size_t>(entry.name.size(), 20));
+    record[21] = entry.level;
+    record[22] = entry.moves;
+    const auto date = std::bit_cast<std::uint64_t>(entry.date);
+    for (int i = 0; i < 8; ++i)
+        record[24 + i] = static_cast<std::uint8_t>(date >> (8 * i));
+    record[32] = static_cast<std::uint8_t>(check & 0xFF);
+    record[33] = static_cast<std::uint8_t>(check >> 8);
+}
+
+Bytes FileImage(const std::vector<std::pair<int, Entry>>& entries) {
+    Bytes file(2880, 0);
+    for (const auto& [number, entry] : entries)
+        PutRecord(file, number, entry);
+    return file;
+}
+
+void ExpectResetFile(const Bytes& file, double today) {
+    ASSERT_EQ(file.size(), 2880u);
+    for (int number = 1; number <= 80; ++number) {
+        const std::uint8_t* record = &file[36 * (number - 1)];
+        std::uint64_t date = 0;
+        for (int i = 7; i >= 0; --i)
+            date = date << 8 | record[24 + i];
+        EXPECT_EQ(record[0], 0) << "record " << number;
+        EXPECT_EQ(record[21], 0) << "record " << number;
+        EXPECT_EQ(record[22], 0) << "record " << number;
+        EXPECT_EQ(std::bit_cast<double>(date), today) << "record " << number;
+        EXPECT_EQ(record[32] | record[33] << 8, 0) << "record " << number;
+    }
+}
+
+void ExpectResetTable(const HallOfFameTable& table, double today) {
+    for (int number = 1; number <= 80; ++number) {
+        const THofRecord& record = table.Record(number);
+        EXPECT_EQ(record.NameLength, 0) << "record " << number;
+        EXPECT_EQ(record.Level, 0) << "record " << number;
+        EXPECT_EQ(record.Moves, 0) << "record " << number;
+        EXPECT_EQ(double{record.Date}, today) << "record " << number;
+        EXPECT_EQ(int{record.Check}, 0) << "record " << number;
+    }
+}
+
+}  // namespace halloffame::testing_support

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "halloffame/hall_of_fame.h"
+
+namespace halloffame::testing_support {
+
+// A fresh directory under the system's temporary directory, removed with everything in it.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+class RecordingMessages : public HofMessages {
+  public:
+    void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
+    std::vector<std::string> shown;
+};
+
+class FixedCalendar : public HofCalendar {
+  public:
+    double Today() override { return today; }
+    double today = 45'123.0;
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
+
+// An entry as the file holds it, built byte by byte at the record's offsets independently of
+// the program's own encoder, with the check value the program computes.
+struct Entry {
+    std::string name;
+    std::uint8_t level;
+    std::uint8_t moves;
+    double date = 44'000.0;
+};
+std::uint16_t CheckOf(const Entry& entry);
+void PutRecord(Bytes& file, int number, const Entry& entry, std::uint16_t check);
+inline void PutRecord(Bytes& file, int number, const Entry& entry) {
+    PutRecord(file, number, entry, CheckOf(entry));
+}
+// 2,880 bytes: these entries at their record numbers, every other record zero.
+Bytes FileImage(const std::vector<std::pair<int, Entry>>& entries);
+// Expects what a reset leaves, in the file and in the table: 80 records with name length,
+// Level, Moves and Check 0, dated `today` (the name characters and reserved bytes may differ).
+void ExpectResetFile(const Bytes& file, double today);
+void ExpectResetTable(const HallOfFameTable& table, double today);
+
+}  // namespace halloffame::testing_support

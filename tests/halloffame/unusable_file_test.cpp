@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include "halloffame/hall_of_fame.h"
+#include "hof_test_support.h"
+
+namespace halloffame {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+const std::vector<std::string> kReadThenWrite = {std::string(kCannotReadMessage),
+                                                 std::string(kCannotWriteMessage)};
+const std::vector<std::string> kWriteOnly = {std::string(kCannotWriteMessage)};
+
+// Root may open a file marked read-only for writing. For the length of a scope this drops the
+// thread's file-access rights to those of the user "nobody" (Linux's file-system user id, which
+// also takes away root's override of permissions), so the mark works as for a user.
+class FileAccessAsNobody {
+  public:
+    FileAccessAsNobody() : dropped_(geteuid() == 0) {
+        if (!dropped_) return;
+        setfsgid(65534);
+        setfsuid(65534);
+    }
+    ~FileAccessAsNobody() {
+        if (!dropped_) return;
+        setfsuid(0);
+        setfsgid(0);
+    }
+    FileAccessAsNobody(const FileAccessAsNobody&) = delete;
+    FileAccessAsNobody& operator=(const FileAccessAsNobody&) = delete;
+
+  private:
+    bool dropped_;
+};
+
+class HofUnusableFile : public testing::Test {
+  protected:
+    // After the failed load the table still takes an entry, but saves nothing more this run.
+    void ExpectWorksInMemoryOnly(HallOfFameTable& table, const std::function<void()>& clearWay) {
+        const std::vector<std::string> shownAtLoad = messages.shown;
+        EXPECT_FALSE(table.HofValid());
+
+        EXPECT_EQ(table.InsertWinner(4, "Eva", 6, 21), 1);
+        EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 1))), "Eva");
+        const fs::path& file = table.HofFileName();
+        const Bytes before = fs::is_regular_file(file) ? ReadBytes(file) : Bytes();
+        clearWay();
+        table.SaveHallOfFame();
+
+        EXPECT_EQ(messages.shown, shownAtLoad) << "a later save shows nothing";
+        EXPECT_EQ(fs::is_regular_file(file) ? ReadBytes(file) : Bytes(), before)
+            << "and writes nothing, even where it could";
+    }
+
+    fs::path File() const { return dir.Path() / "connect4.hof"; }
+
+    TempDir dir;
+    RecordingMessages messages;
+    FixedCalendar calendar;
+};
+
+TEST_F(HofUnusableFile, AReadOnlyFileCannotBeReadThenTheTableWorksInMemory) {
+    const Bytes file = FileImage({{1, Entry{"Anna", 5, 20}}});
+    WriteBytes(File(), file);
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir.Path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+
+    {
+        const FileAccessAsNobody asNobody;
+        if (std::fstream(File(), std::ios::in | std::ios::out).is_open()) {
+            GTEST_SKIP() << "this process can open a read-only file for writing (root without "
+                            "a way to drop its file-access rights)";
+        }
+        HallOfFameTable table(messages, calendar, dir.Path());
+        table.LoadHallOfFame();
+
+        EXPECT_EQ(messages.shown, kReadThenWrite);
+        ExpectResetTable(table, calendar.today);
+        ExpectWorksInMemoryOnly(table, [] {});
+    }
+    EXPECT_EQ(ReadBytes(File()), file) << "the read-only file is untouched";
+}
+
+// Places where no file can be created or opened, whoever runs the test, and how to clear them.
+struct PlaceCase {
+    const char* name;
+    const char* startDirectory;  // below the temporary directory
+    void (*block)(const fs::path& dir);
+    void (*clear)(const fs::path& dir);
+    const std::vector<std::string>* messages;
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HofUnusablePlaces : public HofUnusableFile, public testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(HofUnusablePlaces, FailureIsReportedOnceAndTheEntryStaysInMemory) {
+    const PlaceCase& c = GetParam();
+    c.block(dir.Path());
+    HallOfFameTable table(messages, calendar, dir.Path() / c.startDirectory);
+    table.LoadHallOfFame();
+
+    EXPECT_EQ(messages.shown, *c.messages);
+    ExpectWorksInMemoryOnly(table, [&] { c.clear(dir.Path()); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, HofUnusablePlaces,
+    testing::Values(PlaceCase{"DirectoryIsARegularFile", "plain",
+                              [](const fs::path& d) { WriteBytes(d / "plain", Bytes{1}); },
+                              [](const fs::path& d) {
+                                  fs::remove(d / "plain");
+                                  fs::create_directory(d / "plain");
+                              },
+                              &kWriteOnly},
+                    PlaceCase{"FileIsADirectory", "",
+                              [](const fs::path& d) { fs::create_directory(d / "connect4.hof"); },
+                              [](const fs::path& d) { fs::remove(d / "connect4.hof"); },
+                              &kReadThenWrite}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace halloffame

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "halloffame/windows1252.h"
+
+namespace halloffame {
+namespace {
+
+struct CodeCase {
+    std::u32string text;
+    std::string bytes;
+};
+
+class Windows1252Cases : public testing::TestWithParam<CodeCase> {};
+
+TEST_P(Windows1252Cases, EncodesAndDecodes) {
+    EXPECT_EQ(EncodeWindows1252(GetParam().text), GetParam().bytes);
+    EXPECT_EQ(DecodeWindows1252(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Windows1252Cases,
+                         testing::Values(CodeCase{U"Jan de Vries", "Jan de Vries"},
+                                         CodeCase{U"Zo\u00EB \u00C5sa \u00FF",
+                                                  "Zo\xEB \xC5sa \xFF"},
+                                         CodeCase{U"\u20AC\u2026\u0160\u0178", "\x80\x85\x8A\x9F"},
+                                         CodeCase{U"\u0081\u009D", "\x81\x9D"}, CodeCase{U"", ""}));
+
+TEST(Windows1252, CharactersTheCodePageLacksBecomeQuestionMarks) {
+    EXPECT_EQ(EncodeWindows1252(U"\u03A9\u4E2D\U0001F600\u0100"), "????");
+}
+
+TEST(Windows1252, EveryByteReadsBackAsItWas) {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.push_back(static_cast<char>(b));
+    EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(bytes)), bytes);
+}
+
+}  // namespace
+}  // namespace halloffame
