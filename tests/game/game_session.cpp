@@ -58,6 +58,11 @@ void GameSession::LoadMoves(std::string_view moves, bool computerFirst) {
     window.TakeLog();
 }
 
+void GameSession::ComputerReplies() {
+    window.Advance(10);
+    window.Advance(10);
+}
+
 void GameSession::Hover(int column) {
     const int row = game.board().ColumnFillOf(column) + 1;
     game.spelMouseMove(40 * column, 280 - 40 * row);

@@ -41,6 +41,10 @@ class GameSession {
     // Precondition: the player's turn, its entry run, `moves` ending with the computer's disc.
     void LoadMoves(std::string_view moves, bool computerFirst = false);
 
+    // The computer's step 10 ms after the player's disc, then the entry of the player's turn
+    // 10 ms after the computer's disc.
+    void ComputerReplies();
+
     // The pointer to the centre of the next free hole of `column`, then a click.
     void Hover(int column);
     void ClickColumn(int column);

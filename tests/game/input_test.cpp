@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "game_session.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+TEST_F(GameTest, HitTestCodesAtTheEdges) {
+    const struct {
+        int x, y;
+        int discsInColumnOne;
+        THitResult expected;
+    } cases[] = {
+        {20, 20, 0, {1, 1, 6}},    // top-left pixel of the grid
+        {20, 20, 5, {5, 1, 6}},    // ... the next free hole of column 1
+        {32, 32, 0, {3, 1, 6}},    // centre zone's first pixel
+        {32, 32, 5, {7, 1, 6}},    // ... of the next free hole: the marker's code
+        {48, 48, 5, {7, 1, 6}},    // centre zone's last pixel
+        {31, 32, 5, {5, 1, 6}},    // one left of the zone
+        {49, 32, 5, {5, 1, 6}},    // one right of it
+        {32, 31, 5, {5, 1, 6}},    // one above
+        {32, 49, 5, {5, 1, 6}},    // one below
+        {32, 32, 6, {3, 1, 6}},    // a full column is never playable
+        {19, 100, 0, {0, 0, 0}},   // the left frame
+        {100, 19, 0, {0, 0, 0}},   // the top frame
+        {300, 100, 0, {0, 8, 5}},  // the right frame
+        {299, 259, 0, {5, 7, 1}},  // bottom-right pixel of the grid
+        {280, 240, 0, {7, 7, 1}},  // centre of column 7's first hole
+        {280, 270, 0, {1, 7, 0}},  // the frame strip below: over the column, never playable
+        {40, 279, 0, {3, 1, 0}},  {40, 500, 0, {1, 1, -6}},  // far below, a button held
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+        game.board().ClearBoard();
+        for (int move = 1; move <= c.discsInColumnOne; ++move) {
+            game.board().SetMoveCount(static_cast<std::uint8_t>(move));
+            game.board().PlayDisc(1, move % 2 ? ccPlayer : ccComputer);
+        }
+        const THitResult hit = game.HitTest(c.x, c.y);
+        EXPECT_EQ(hit.code, c.expected.code);
+        if (hit.code != 0) {
+            EXPECT_EQ(hit.column, c.expected.column);
+            EXPECT_EQ(hit.row, c.expected.row);
+        }
+    }
+}
+
+TEST_F(GameTest, TheMarkerStaysInItsColumnsBandAndGoesElsewhere) {
+    StartGame();
+    ClickColumn(4);
+    ComputerReplies();
+    const int row3 = game.board().ColumnFillOf(3) + 1;
+    const int centreY = 280 - 40 * row3;
+    const struct {
+        std::string_view where;
+        int x, y;
+        int hoverCol;
+        std::vector<std::string> drawn;
+    } steps[] = {
+        {"column 3's next hole", 120, centreY, 3, {"cell 3," + std::to_string(row3) + " hover"}},
+        {"its edge", 101, centreY - 19, 3, {}},
+        {"another hole of column 3", 120, 40, 3, {}},
+        {"the frame strip below column 3", 120, 275, 3, {}},
+        {"column 4's band off its centre",
+         141,
+         centreY - 19,
+         -1,
+         {"cell 3," + std::to_string(row3) + " empty"}},
+        {"back to column 3", 120, centreY, 3, {"cell 3," + std::to_string(row3) + " hover"}},
+        {"the left frame", 10, centreY, -1, {"cell 3," + std::to_string(row3) + " empty"}},
+        {"column 3", 120, centreY, 3, {"cell 3," + std::to_string(row3) + " hover"}},
+        {"the top frame", 120, 10, -1, {"cell 3," + std::to_string(row3) + " empty"}},
+        {"column 3", 120, centreY, 3, {"cell 3," + std::to_string(row3) + " hover"}},
+        {"straight to column 6's next hole",
+         240,
+         240,
+         6,
+         {"cell 3," + std::to_string(row3) + " empty", "cell 6,1 hover"}},
+        {"the right frame", 305, 240, -1, {"cell 6,1 empty"}},
+    };
+    window.TakeLog();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.where);
+        game.spelMouseMove(step.x, step.y);
+        EXPECT_EQ(game.HoverCol(), step.hoverCol);
+        EXPECT_EQ(window.TakeLog(), step.drawn);
+    }
+}
+
+TEST_F(GameTest, AClickPlaysTheMarkedColumnWhereverItFalls) {
+    StartGame();
+    Hover(5);
+    game.spelMouseMove(200, 60);  // another hole of column 5
+    game.spelClick();
+    EXPECT_EQ(game.board().ColumnFillOf(5), 1);
+    EXPECT_EQ(game.board().CellCodeOf(5, 1), ccPlayer);
+}
+
+TEST(Input, NoMarkerAndNoMoveUnlessThePlayerMayMove) {
+    const struct {
+        std::string_view name;
+        bool computerFirst;
+        std::string_view moves;  // then the player's disc in column 4
+    } cases[] = {
+        {"the computer's turn", true, ""},
+        {"after the player's win", false, "172737"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession s;
+        s.StartUp();
+        s.ToSetUp();
+        s.window.firstMoveIndex = c.computerFirst;
+        s.game.startBtnClick();
+        if (!c.computerFirst) {
+            s.window.Advance(100);
+            s.LoadMoves(c.moves);
+            s.ClickColumn(4);
+        }
+        const std::string board = s.BoardText();
+        s.window.TakeLog();
+        s.game.spelMouseMove(120, 240);
+        s.game.spelClick();
+        EXPECT_TRUE(s.window.TakeLog().empty());
+        EXPECT_EQ(s.BoardText(), board);
+        EXPECT_FALSE(s.game.FormKeyPress());
+    }
+}
+
+TEST_F(GameTest, TypedCharactersAreDiscardedWhileThePlayerMayMove) {
+    EXPECT_FALSE(game.FormKeyPress());
+    StartGame();
+    EXPECT_TRUE(game.FormKeyPress());
+    ClickColumn(4);
+    EXPECT_FALSE(game.FormKeyPress());
+}
+
+}  // namespace
+}  // namespace game

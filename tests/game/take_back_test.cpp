@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
+
+#include "game_session.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+TEST(TakeBack, IsRefusedBelowMoveThreeAndInTheComputersTurn) {
+    const struct {
+        std::string_view name;
+        std::function<void(GameSession&)> reach;
+    } cases[] = {
+        {"set-up, move 0", [](GameSession& s) { s.ToSetUp(); }},
+        {"player's turn, move 1", [](GameSession& s) { s.StartGame(); }},
+        {"computer first, player's turn at move 2",
+         [](GameSession& s) {
+             s.StartGame(true);
+             s.window.Advance(10);
+         }},
+        {"computer's turn at move 4",
+         [](GameSession& s) {
+             s.StartGame();
+             s.ClickColumn(4);
+             s.ComputerReplies();
+             s.ClickColumn(4);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession s;
+        s.StartUp();
+        c.reach(s);
+        const TGameState state = s.game.GameState();
+        const std::string board = s.BoardText();
+        const std::uint8_t moves = s.game.board().MoveCount();
+        const TFameState fame = s.game.FameState();
+        s.window.TakeLog();
+
+        s.game.TerugBtnClick();
+        EXPECT_TRUE(s.window.TakeLog().empty());
+        EXPECT_EQ(s.game.GameState(), state);
+        EXPECT_EQ(s.BoardText(), board);
+        EXPECT_EQ(s.game.board().MoveCount(), moves);
+        EXPECT_EQ(s.game.FameState(), fame);
+    }
+}
+
+TEST_F(GameTest, InThePlayersTurnTwoMovesGoAndTheTurnResumes) {
+    StartGame();
+    ClickColumn(4);
+    ComputerReplies();
+    ASSERT_EQ(game.board().MoveCount(), 3);
+    const int computersColumn = game.board().MoveHistoryOf(2);
+    const int marked = computersColumn == 1 ? 7 : 1;
+    Hover(marked);
+    window.TakeLog();
+
+    game.TerugBtnClick();
+    const auto log = window.TakeLog();
+    const std::vector<std::string> expected = {
+        "cell " + std::to_string(marked) + ",1 empty",  // the marker goes with its position
+        "TerugBtn off",
+        "label 1 \"  \"",
+        "label 2 \"  \"",
+        "label 3 \"  \"",
+        "label 4 \"  \"",
+        "label 5 \"  \"",
+        "label 6 \"  \"",
+        "label 7 \"  \"",
+        "drop " + std::to_string(computersColumn) + "," +
+            std::to_string(computersColumn == 4 ? 2 : 1) + " empty",
+        "drop 4,1 empty",
+        "fame barred",
+        "Timer1 start 10",
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(BoardText(), "//////");
+    EXPECT_EQ(game.board().MoveCount(), 0);
+    EXPECT_EQ(game.GameState(), gsPlayerTurn);
+    EXPECT_EQ(game.StepResult(), 1);
+    EXPECT_FALSE(game.PlayerMayMove());  // not before the resumed turn's entry
+    EXPECT_EQ(game.FameState(), hfBarred);
+
+    window.Advance(10);
+    EXPECT_EQ(Text(Control::ZetDisplay), "1");
+    EXPECT_TRUE(window.enabled[Control::TerugBtn]);
+    EXPECT_TRUE(game.PlayerMayMove());
+}
+
+TEST_F(GameTest, WithTheComputerFirstMoveFourTakesBackThreeAndTwo) {
+    StartGame(true);
+    window.Advance(10);
+    const int computersFirst = game.board().MoveHistoryOf(1);
+    ClickColumn(computersFirst == 4 ? 3 : 4);
+    ComputerReplies();
+    ASSERT_EQ(game.board().MoveCount(), 4);
+    game.TerugBtnClick();
+    EXPECT_EQ(game.board().DiscCount(), 1);
+    EXPECT_EQ(game.board().MoveCount(), 1);
+    EXPECT_EQ(game.board().ColumnFillOf(computersFirst), 1);
+    window.Advance(10);
+    EXPECT_EQ(Text(Control::ZetDisplay), "2");
+}
+
+TEST_F(GameTest, ATakeBackBeforeTheEntryCountsFromTheDiscsOnTheBoard) {
+    StartGame();
+    ClickColumn(4);
+    ComputerReplies();
+    ClickColumn(4);
+    window.Advance(10);  // the computer's move 4; the entry of move 5 is pending
+    ASSERT_EQ(game.StepResult(), 1);
+    ASSERT_EQ(game.board().MoveCount(), 4);
+    game.TerugBtnClick();
+    EXPECT_EQ(game.board().DiscCount(), 2);
+    EXPECT_EQ(game.board().MoveCount(), 2);
+    window.Advance(10);
+    EXPECT_EQ(Text(Control::ZetDisplay), "3");
+}
+
+TEST_F(GameTest, AfterThePlayersWinOnlyTheWinningDiscGoes) {
+    StartGame();
+    LoadMoves("172737");
+    ClickColumn(4);
+    ASSERT_EQ(BoardText(), "o/o/o/o///XXX");
+    game.ChangeLevel(+1);  // the search depth follows the level again after the take-back
+    game.TerugBtnClick();
+    EXPECT_EQ(BoardText(), "O/O/O////XXX");
+    EXPECT_EQ(ScreenText(), BoardText());
+    EXPECT_EQ(game.board().MoveCount(), 6);
+    EXPECT_EQ(game.engine().SearchDepth(), 7);
+    EXPECT_EQ(game.FameState(), hfBarred);
+    EXPECT_FALSE(window.enabled[Control::TerugBtn]);
+    window.Advance(10);
+    EXPECT_EQ(Text(Control::ZetDisplay), "7");  // the player replays the same move
+    EXPECT_EQ(Text(Control::msg), "... doe een zet ... ");
+}
+
+TEST_F(GameTest, AfterTheComputersWinItsDiscAndThePlayersBeforeGo) {
+    StartGame();
+    LoadMoves("617161");
+    ClickColumn(7);
+    window.Advance(10);
+    ASSERT_EQ(BoardText(), "xxxx/////OO/OO");
+    game.TerugBtnClick();
+    EXPECT_EQ(BoardText(), "XXX/////OO/O");
+    EXPECT_EQ(ScreenText(), BoardText());
+    EXPECT_EQ(game.board().MoveCount(), 6);
+    window.Advance(10);
+    EXPECT_EQ(game.GameState(), gsPlayerTurn);
+    EXPECT_EQ(Text(Control::ZetDisplay), "7");
+}
+
+TEST(TakeBack, AfterAFullBoardTheLastDiscDecidesHowMany) {
+    const struct {
+        std::string_view name;
+        bool computerFirst;
+        std::string_view moves;
+        int movesLeft;
+    } cases[] = {
+        {"disc 42 the computer's", false, kDrawPlayerFirst, 40},
+        {"disc 42 the player's", true, kDrawComputerFirst, 41},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession s;
+        s.StartUp();
+        s.StartGame(c.computerFirst);
+        if (c.computerFirst) s.window.Advance(10);
+        s.LoadMoves(c.moves.substr(0, 40 + c.computerFirst), c.computerFirst);
+        s.ClickColumn(c.moves[40 + c.computerFirst] - '0');
+        s.window.Advance(10);  // the computer's disc, if it has the last hole
+        s.window.Advance(10);  // the end message
+        s.window.Advance(100);
+        ASSERT_EQ(s.game.board().DiscCount(), 42);
+        ASSERT_EQ(s.game.GameState(), gsSetup);
+        s.game.TerugBtnClick();
+        EXPECT_EQ(s.game.board().MoveCount(), c.movesLeft);
+        EXPECT_EQ(s.game.engine().SearchDepth(), 5);
+        s.window.Advance(10);
+        EXPECT_EQ(s.game.GameState(), gsPlayerTurn);
+        EXPECT_EQ(s.game.board().MoveCount(), c.movesLeft + 1);
+    }
+}
+
+}  // namespace
+}  // namespace game
