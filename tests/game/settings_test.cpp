@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "game_session.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+TEST_F(GameTest, HoldingLevelUpStepsAtOnceAfter800MsThenEvery300Ms) {
+    ToSetUp();
+    game.ChangeLevel(-1);
+    ASSERT_EQ(game.Level(), 1);
+
+    game.UpDownProc(kUpBtnTag);
+    EXPECT_EQ(game.RepeatAction(), rkLevelUp);
+    const struct {
+        int msSincePress;
+        int level;
+    } expected[] = {{0, 2},    {799, 2},  {800, 3},  {1099, 3}, {1100, 4},
+                    {1400, 5}, {1700, 6}, {2000, 7}, {2300, 8}, {5000, 8}};
+    int now = 0;
+    for (const auto& e : expected) {
+        window.Advance(e.msSincePress - now);
+        now = e.msSincePress;
+        EXPECT_EQ(game.Level(), e.level) << e.msSincePress << " ms";
+    }
+    EXPECT_EQ(Text(Control::level), "8");
+    EXPECT_EQ(game.engine().SearchDepth(), 17);
+    game.ResetTimer2();
+    EXPECT_EQ(window.Pending(Timer::Timer2), -1);
+    EXPECT_EQ(game.FameState(), hfEligible);  // all in the set-up
+}
+
+TEST_F(GameTest, StepButtonsDoNothingInTheComputersTurn) {
+    ToSetUp();
+    window.firstMoveIndex = 1;
+    game.startBtnClick();  // the pause before the computer's search
+    window.TakeLog();
+    for (int tag : {kStratUpTag, kStratDownTag, kUpBtnTag, kDownBtnTag}) {
+        game.UpDownProc(tag);
+        game.UpDownKeyPress(tag);
+    }
+    EXPECT_TRUE(window.TakeLog().empty());
+    EXPECT_EQ(game.Level(), 2);
+    EXPECT_EQ(game.Strategy(), 0);
+    EXPECT_EQ(window.Pending(Timer::Timer2), -1);
+}
+
+TEST_F(GameTest, AKeyOnAStepButtonStepsOnceWithoutRepeat) {
+    ToSetUp();
+    game.UpDownKeyPress(kStratUpTag);
+    game.UpDownKeyPress(kDownBtnTag);
+    EXPECT_EQ(game.Strategy(), 1);
+    EXPECT_EQ(game.Level(), 1);
+    EXPECT_EQ(window.Pending(Timer::Timer2), -1);
+}
+
+TEST(Settings, StepsBeyondTheEndsChangeNothing) {
+    const struct {
+        std::string_view name;
+        int tag;  // pressed until the end is reached in the set-up, and once more in the game
+    } cases[] = {
+        {"level 8 up", kUpBtnTag},
+        {"level 1 down", kDownBtnTag},
+        {"strategy 7 up", kStratUpTag},
+        {"strategy 0 down", kStratDownTag},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession s;
+        s.StartUp();
+        s.ToSetUp();
+        for (int i = 0; i < 8; ++i)
+            s.game.UpDownKeyPress(c.tag);
+        s.game.startBtnClick();
+        s.window.Advance(100);
+        s.window.TakeLog();
+        s.game.UpDownKeyPress(c.tag);
+        s.game.UpDownProc(c.tag);
+        s.window.Advance(2000);
+        s.game.ResetTimer2();
+        for (const std::string& line : s.window.TakeLog()) {
+            EXPECT_TRUE(line.starts_with("Timer2") || line.starts_with("[")) << line;
+        }
+        EXPECT_EQ(s.game.FameState(), hfEligible);
+    }
+}
+
+TEST_F(GameTest, TheHintsNameTheLevelAndTheStrategy) {
+    ToSetUp();
+    constexpr std::string_view kNames[] = {
+        "random",   "expansief",           "restrictief",           "neutraal",
+        "tactisch", "tactisch, expansief", "tactisch, restrictief", "tactisch, neutraal"};
+    for (int strategy = 0; strategy <= 7; ++strategy) {
+        if (strategy > 0) {
+            game.ChangeStrategy(+1);
+            EXPECT_EQ(Text(Control::StaticText4), std::to_string(strategy));
+        }
+        EXPECT_EQ(window.hints[Control::StaticText4], kNames[strategy]);
+        EXPECT_EQ(StrategyName(strategy), kNames[strategy]);
+    }
+    for (int i = 0; i < 6; ++i)
+        game.ChangeLevel(+1);
+    EXPECT_EQ(window.hints[Control::level], "computer zoekt 17 zetten vooruit");
+    game.ChangeLevel(-1);
+    EXPECT_EQ(window.hints[Control::level], "computer zoekt 15 zetten vooruit");
+    EXPECT_EQ(game.engine().SearchDepth(), 15);
+}
+
+TEST_F(GameTest, TheAnalysisLabelsFollowTheToggle) {
+    ToSetUp();
+    game.AnalyseBtnToggled(true);
+    EXPECT_TRUE(window.labelsVisible);
+    game.AnalyseBtnToggled(false);
+    EXPECT_FALSE(window.labelsVisible);
+    EXPECT_EQ(window.labels,
+              (std::array<std::string, 7>{"  ", "  ", "  ", "  ", "  ", "  ", "  "}));
+}
+
+}  // namespace
+}  // namespace game
