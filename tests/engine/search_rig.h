@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/standalone_engine.h"
+
+namespace engine {
+
+// One search of the computer's move: a position in column notation and the settings that
+// decide the search.
+struct SearchSetup {
+    const char* columns;
+    std::uint8_t depth;
+    std::uint8_t strategy;
+    std::uint32_t ticks;
+    bool analysis;
+};
+
+// What a search leaves to look at.
+struct SearchOutcome {
+    int column = 0;
+    int strategyColumn = 0;
+    int depth = 0;
+    TAnalysisRecord row{};
+    std::uint64_t plies = 0;
+    int stepsBeforeFinish = 0;
+    friend bool operator==(const SearchOutcome&, const SearchOutcome&) = default;
+};
+
+// An engine with a quiet window, kept on the heap: its tables are about 45 KB.
+class SearchRig {
+  public:
+    SearchRig() : standalone_(std::make_unique<StandaloneEngine>()) {}
+
+    StandaloneEngine& standalone() { return *standalone_; }
+    Engine& engine() { return standalone_->engine; }
+    QuietWindow& window() { return standalone_->window; }
+
+    // Sets up the position as the computer's turn; fails the test on an impossible one.
+    void Load(const SearchSetup& setup) {
+        ASSERT_EQ(standalone_->SetComputerTurn(setup.columns), "") << setup.columns;
+        standalone_->game.strategy = setup.strategy;
+        standalone_->clock.ticks = setup.ticks;
+        standalone_->window.analysisDown = setup.analysis;
+        standalone_->window.ClearLabels();
+        standalone_->engine.SetSearchDepth(setup.depth);
+    }
+
+    SearchOutcome Search(const SearchSetup& setup) {
+        Load(setup);
+        SearchOutcome outcome;
+        outcome.column = engine().SearchMove();
+        outcome.strategyColumn = engine().StrategyColumn();
+        outcome.depth = engine().SearchDepth();
+        outcome.row = engine().AnalysisRecord(engine().ComputerMoveNumber());
+        outcome.plies = engine().PliesEntered();
+        outcome.stepsBeforeFinish = engine().StepsBeforeFinish();
+        return outcome;
+    }
+
+  private:
+    std::unique_ptr<StandaloneEngine> standalone_;
+};
+
+}  // namespace engine
