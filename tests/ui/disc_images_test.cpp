@@ -1,0 +1,101 @@
+#include <QTest>
+
+#include "engine/cell_code.h"
+#include "ui/disc_images.h"
+#include "ui/fonts.h"
+
+namespace {
+
+const QRgb kFace = qRgb(235, 233, 211);
+const QRgb kYellow = qRgb(255, 255, 0);
+const QRgb kBlack = qRgb(0, 0, 0);
+
+bool OnDisc(int x, int y) {
+    return (20 - x) * (20 - x) + (20 - y) * (20 - y) < 400;
+}
+
+}  // namespace
+
+class DiscImagesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        ui::RegisterFontSubstitutes();
+        images_ = ui::CreateDiscImages();
+    }
+
+    void pixelsHaveTheirColours_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("empty centre")
+            << int(engine::ccEmpty) << QPoint(20, 20) << QColor(150, 150, 150);
+        QTest::newRow("empty rim")
+            << int(engine::ccEmpty) << QPoint(20, 1) << QColor(207, 207, 207);
+        QTest::newRow("empty rim left")
+            << int(engine::ccEmpty) << QPoint(1, 20) << QColor(207, 207, 207);
+        QTest::newRow("empty just off") << int(engine::ccEmpty) << QPoint(20, 0) << QColor(kFace);
+        QTest::newRow("hover centre")
+            << int(engine::ccHover) << QPoint(20, 20) << QColor(190, 250, 230);
+        QTest::newRow("hover rim") << int(engine::ccHover) << QPoint(20, 1) << QColor(76, 136, 230);
+        QTest::newRow("computer spot")
+            << int(engine::ccComputer) << QPoint(10, 10) << QColor(255, 170, 170);
+        QTest::newRow("player spot")
+            << int(engine::ccPlayer) << QPoint(10, 10) << QColor(180, 220, 255);
+        QTest::newRow("computer win centre")
+            << int(engine::ccComputerWin) << QPoint(20, 20) << QColor(255, 220, 220);
+        QTest::newRow("computer win diagonal")
+            << int(engine::ccComputerWin) << QPoint(10, 10) << QColor(255, 110, 110);
+        QTest::newRow("player win diagonal")
+            << int(engine::ccPlayerWin) << QPoint(10, 10) << QColor(110, 110, 255);
+    }
+    void pixelsHaveTheirColours() {
+        QFETCH(int, code);
+        QFETCH(QPoint, point);
+        QFETCH(QColor, color);
+        QCOMPARE(QColor(images_[code].pixel(point)), color);
+    }
+
+    // Every picture is a full 40 x 40 square: the corners and everything off the disc carry the
+    // board's face colour.
+    void offTheDiscIsTheBoardsFace() {
+        for (const QImage& image : images_) {
+            QCOMPARE(image.size(), QSize(40, 40));
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    if (!OnDisc(x, y)) QCOMPARE(image.pixel(x, y), kFace);
+                }
+            }
+        }
+    }
+
+    // The discs carry their letter in yellow from (14, 11), its black shadow from (16, 12); the
+    // hole and the marker carry none.
+    void lettersStandWhereTheyAreWritten() {
+        for (int code = 0; code < 6; ++code) {
+            const QImage& image = images_[code];
+            QRect yellow;
+            QRect black;
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    if (image.pixel(x, y) == kYellow) yellow |= QRect(x, y, 1, 1);
+                    if (image.pixel(x, y) == kBlack) black |= QRect(x, y, 1, 1);
+                }
+            }
+            const bool hasLetter = code >= engine::ccComputer;
+            QCOMPARE(!yellow.isEmpty(), hasLetter);
+            QCOMPARE(!black.isEmpty(), hasLetter);
+            if (!hasLetter) continue;
+            QVERIFY(yellow.left() >= 14 && yellow.top() >= 11);
+            QVERIFY(black.left() >= 16 && black.top() >= 12);
+            QVERIFY(yellow.bottom() < 11 + 20 && black.bottom() < 12 + 20);
+        }
+    }
+
+  private:
+    ui::TDiscImages images_;
+};
+
+QTEST_MAIN(DiscImagesTest)
+#include "disc_images_test.moc"

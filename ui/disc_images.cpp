@@ -1,0 +1,74 @@
+#include "ui/disc_images.h"
+
+#include <QColor>
+#include <QString>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/cell_code.h"
+#include "ui/canvas.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kSize = 40;
+// The board's face between the holes, also the main window's colour.
+constexpr QRgb kFaceColor = qRgb(235, 233, 211);
+
+// The colour of pixel (x, y) of picture `code`.
+QRgb DiscPixel(int code, int x, int y) {
+    const int dx = 20 - x;
+    const int dy = 20 - y;
+    const int distanceSquared = dx * dx + dy * dy;
+    if (distanceSquared >= 400) return kFaceColor;
+    // The light spot of a plain disc sits at (10, 10), up and left of the centre.
+    const int spot = static_cast<int>(std::sqrt(double((10 - x) * (10 - x) + (10 - y) * (10 - y))));
+    // A winning disc is lightest along its two axes.
+    const int cross = 22000 / (std::abs(dx) * std::abs(dy) + 100);
+    switch (code) {
+        case engine::ccEmpty: {
+            const int grey = static_cast<int>(3 * std::sqrt(double(distanceSquared))) + 150;
+            return qRgb(grey, grey, grey);
+        }
+        case engine::ccHover: {
+            const int t = static_cast<int>(std::sqrt(double(distanceSquared)));
+            return qRgb(190 - 6 * t, 250 - 6 * t, 230);
+        }
+        case engine::ccComputer:
+            return qRgb(255 - spot, 170 - 5 * spot, 170 - 5 * spot);
+        case engine::ccPlayer:
+            return qRgb(180 - 5 * spot, 220 - 5 * spot, 255);
+        case engine::ccComputerWin:
+            return qRgb(255, cross, cross);
+        default:
+            return qRgb(cross, cross, 255);
+    }
+}
+
+}  // namespace
+
+TDiscImages CreateDiscImages() {
+    // A single space on the hole and the marker writes nothing.
+    static const char* const kLetters[] = {" ", " ", "O", "X", "O", "X"};
+    TDiscImages images;
+    for (int code = 0; code < static_cast<int>(images.size()); ++code) {
+        QImage& image = images[code];
+        image = QImage(kSize, kSize, QImage::Format_RGB32);
+        Canvas canvas(image);
+        for (int x = 0; x < kSize; ++x) {
+            for (int y = 0; y < kSize; ++y)
+                canvas.SetPixel(x, y, DiscPixel(code, x, y));
+        }
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.SetFontBold(true);
+        canvas.SetFontCellHeight(20);
+        canvas.SetFontColor(QColor(0, 0, 0));
+        canvas.TextOut(16, 12, kLetters[code]);
+        canvas.SetFontColor(QColor(255, 255, 0));
+        canvas.TextOut(14, 11, kLetters[code]);
+    }
+    return images;
+}
+
+}  // namespace ui
