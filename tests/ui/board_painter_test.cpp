@@ -1,0 +1,169 @@
+#include <QFontMetrics>
+#include <QTest>
+#include <algorithm>
+
+#include "engine/cell_code.h"
+#include "ui/board_painter.h"
+#include "ui/fonts.h"
+#include "ui/support/fake_tick_clock.h"
+#include "ui/support/recording_surface.h"
+
+namespace {
+
+const QRgb kPaper = qRgb(10, 20, 30);
+// Where the paint box `spel` sits in the window, and its size.
+const QRect kSpel(8, 3, 320, 280);
+const QSize kWindow(473, 412);
+
+// Six plain pictures, told apart by colour.
+ui::TDiscImages PlainImages() {
+    ui::TDiscImages images;
+    for (int code = 0; code < 6; ++code) {
+        images[code] = QImage(40, 40, QImage::Format_RGB32);
+        images[code].fill(qRgb(40 * code, 100, 200 - 30 * code));
+    }
+    return images;
+}
+
+// The colour the frame gives pixel (x, y) of `spel`: ring i = the distance to the nearest edge;
+// its top row and left column (bottom-left corner excepted) light, the rest dark.
+QRgb FrameColor(int x, int y) {
+    const int ring = std::min({x, y, 319 - x, 279 - y});
+    const bool light = y == ring || (x == ring && y != 279 - ring);
+    const int level = light ? 250 - 4 * ring : 150 + 4 * ring;
+    return qRgb(level, level, 0);
+}
+
+}  // namespace
+
+class BoardPainterTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { ui::RegisterFontSubstitutes(); }
+
+    // Every pixel of the 20-pixel frame has its ring's colour, with no pixel missing or drawn
+    // twice at a corner, and the holes' area is left alone.
+    void frameRingsHaveTheirColoursAndClose() {
+        QImage image(kWindow, QImage::Format_RGB32);
+        image.fill(kPaper);
+        ui::Canvas spel(image, kSpel);
+        ui::DrawBoardFrame(spel);
+        QCOMPARE(spel.Pixel(0, 0), qRgb(250, 250, 0));
+        QCOMPARE(spel.Pixel(160, 19), qRgb(174, 174, 0));
+        QCOMPARE(spel.Pixel(160, 279), qRgb(150, 150, 0));
+        QCOMPARE(spel.Pixel(300, 140), qRgb(226, 226, 0));
+        for (int y = 0; y < 280; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const bool hole = x >= 20 && x < 300 && y >= 20 && y < 260;
+                const QRgb expected = hole ? kPaper : FrameColor(x, y);
+                if (spel.Pixel(x, y) != expected) {
+                    QFAIL(qPrintable(QString("pixel (%1, %2)").arg(x).arg(y)));
+                }
+            }
+        }
+        QCOMPARE(test::ChangedArea(image, kPaper), kSpel);
+    }
+
+    void drawCellCoversExactlyItsHole_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QRect>("hole");
+        QTest::newRow("bottom left") << 1 << 1 << QRect(20, 220, 40, 40);
+        QTest::newRow("top right") << 7 << 6 << QRect(260, 20, 40, 40);
+    }
+    void drawCellCoversExactlyItsHole() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QRect, hole);
+        test::RecordingSurface surface(kWindow, kPaper);
+        QVERIFY(surface.ShowExposed());
+        ui::Canvas spel(surface.Image(), kSpel, &surface);
+        const ui::TDiscImages images = PlainImages();
+        ui::DrawCellImage(spel, images, column, row, engine::ccPlayer);
+        const QRect inWindow = hole.translated(kSpel.topLeft());
+        QCOMPARE(test::ChangedArea(surface.Image(), kPaper), inWindow);
+        QCOMPARE(surface.Image().pixel(inWindow.topLeft()), images[engine::ccPlayer].pixel(0, 0));
+        QCOMPARE(surface.Painted().size(), std::size_t(1));
+        QCOMPARE(surface.Painted().front(), inWindow);
+    }
+
+    // The numbers stand on the bottom frame, each within the text cell whose top-left is at
+    // window point (40n + 3, 265); the canvas keeps white text of cell height 20 afterwards.
+    void columnNumbersStandUnderTheirColumns() {
+        QImage image(kWindow, QImage::Format_RGB32);
+        image.fill(kPaper);
+        ui::Canvas window(image);
+        window.SetFontFace("Arial");
+        window.SetFontBold(true);
+        window.SetFontPixelSize(15);
+        window.SetBrushColor(QColor(0, 255, 0));
+        ui::DrawColumnNumbers(window);
+
+        const QFontMetrics metrics(window.Font(), &image);
+        QCOMPARE(metrics.ascent() + metrics.descent(), 20);
+        QCOMPARE(window.FontColor(), QColor(255, 255, 255));
+        QCOMPARE(window.GetBrushStyle(), ui::BrushStyle::Clear);
+        QRect cells;
+        for (int n = 1; n <= 7; ++n) {
+            const QRect cell(40 * n + 3, 265, metrics.horizontalAdvance(QString::number(n)), 20);
+            cells |= cell;
+            const QRect ink = test::ChangedArea(image, kPaper, cell);
+            QVERIFY(!ink.isEmpty());
+            bool white = false;
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                for (int x = ink.left(); x <= ink.right(); ++x) {
+                    white = white || image.pixel(x, y) == qRgb(255, 255, 255);
+                }
+            }
+            QVERIFY2(white, qPrintable(QString("number %1").arg(n)));
+            // Nothing between this cell and the next one.
+            const QRect gap(cell.right() + 1, 265, 40 * (n + 1) + 3 - cell.right() - 1, 20);
+            QVERIFY(test::ChangedArea(image, kPaper, gap).isEmpty());
+        }
+        QVERIFY(cells.contains(test::ChangedArea(image, kPaper)));
+    }
+
+    // The drop fills the hole from the top, one flushed row at a time, each row at least 13 ticks
+    // after the one before, also when the tick count wraps during the drop.
+    void animateCellWaitsBeforeEachRowAndFillsFromTheTop() {
+        test::RecordingSurface surface(kWindow, kPaper);
+        QVERIFY(surface.ShowExposed());
+        ui::Canvas spel(surface.Image(), kSpel, &surface);
+        const ui::TDiscImages images = PlainImages();
+        ui::DrawCellImage(spel, images, 3, 2, engine::ccComputer);
+        surface.ClearPainted();
+
+        const std::uint32_t start = 0xFFFFFF00u;
+        test::FakeTickClock clock(start, 1);
+        const QRect hole = QRect(100, 180, 40, 40).translated(kSpel.topLeft());
+        std::vector<std::uint32_t> paintTimes;
+        bool fillsFromTop = true;
+        surface.OnPaint([&] {
+            paintTimes.push_back(clock.Peek());
+            const int filledRows = int(paintTimes.size());
+            for (int y = 0; y < 40; ++y) {
+                const int code = y < filledRows ? engine::ccEmpty : engine::ccComputer;
+                fillsFromTop =
+                    fillsFromTop && surface.Image().pixel(hole.left() + 39, hole.top() + y) ==
+                                        images[code].pixel(39, y);
+            }
+        });
+        ui::AnimateCellImage(spel, images, 3, 2, engine::ccEmpty, clock);
+
+        QVERIFY(fillsFromTop);
+        QCOMPARE(surface.Painted().size(), std::size_t(40));
+        for (int y = 0; y < 40; ++y) {
+            QCOMPARE(surface.Painted()[y], QRect(hole.left(), hole.top() + y, 40, 1));
+            const std::uint32_t previous = y == 0 ? start : paintTimes[y - 1];
+            QVERIFY(paintTimes[y] - previous >= 13);
+        }
+        QVERIFY(clock.Peek() - start >= 520);
+        QVERIFY(clock.Peek() < start);  // the count wrapped during the drop
+        QCOMPARE(test::ChangedArea(surface.Image(), images[engine::ccEmpty].pixel(0, 0), hole),
+                 QRect());
+    }
+};
+
+QTEST_MAIN(BoardPainterTest)
+#include "board_painter_test.moc"
