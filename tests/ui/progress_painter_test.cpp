@@ -1,0 +1,142 @@
+#include <QTest>
+#include <cstdlib>
+
+#include "engine/engine_window.h"
+#include "ui/fonts.h"
+#include "ui/progress_painter.h"
+#include "ui/support/fake_tick_clock.h"
+#include "ui/support/recording_surface.h"
+
+namespace {
+
+const QRgb kPaper = qRgb(10, 20, 30);
+// Where the paint box `progressbar` sits in the window, and its size.
+const QRect kBar(8, 296, 321, 11);
+const QSize kWindow(473, 412);
+
+int RowShift(int y) {
+    return 5 - std::abs(y - 5);
+}
+
+QRgb FillColor(int y) {
+    if (y <= 3) return qRgb(250, 0, 0);
+    if (y <= 5) return qRgb(250, 250, 250);
+    return qRgb(0, 0, 250);
+}
+
+// The window's image after a reset and `steps` steps.
+QImage BarAfterSteps(int steps) {
+    QImage image(kWindow, QImage::Format_RGB32);
+    image.fill(kPaper);
+    ui::Canvas bar(image, kBar);
+    test::FakeTickClock clock(0, 4);
+    ui::PaintProgressBar(bar, engine::pmReset, 0, clock);
+    for (int step = 0; step < steps; ++step) {
+        ui::PaintProgressBar(bar, engine::pmStep, std::uint8_t(step), clock);
+    }
+    return image;
+}
+
+QImage BarRepainted(int steps) {
+    QImage image(kWindow, QImage::Format_RGB32);
+    image.fill(kPaper);
+    ui::Canvas bar(image, kBar);
+    test::FakeTickClock clock(0, 4);
+    ui::PaintProgressBar(bar, engine::pmRepaint, std::uint8_t(steps), clock);
+    return image;
+}
+
+}  // namespace
+
+class ProgressPainterTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { ui::RegisterFontSubstitutes(); }
+
+    // Grey rows in a bevel: dark along the top and the notched left end, light along the bottom
+    // and the pointed right end; the notch itself is left as it was.
+    void emptyBarHasItsBevelAndArrowheads() {
+        const QImage image = BarAfterSteps(0);
+        const auto at = [&](int x, int y) { return image.pixel(kBar.left() + x, kBar.top() + y); };
+        QCOMPARE(at(100, 0), qRgb(0, 0, 0));
+        QCOMPARE(at(100, 1), qRgb(0, 0, 0));
+        QCOMPARE(at(100, 2), qRgb(128, 128, 128));
+        QCOMPARE(at(100, 8), qRgb(128, 128, 128));
+        QCOMPARE(at(100, 9), qRgb(240, 240, 240));
+        QCOMPARE(at(100, 10), qRgb(240, 240, 240));
+        QCOMPARE(at(5, 5), qRgb(0, 0, 0));
+        QCOMPARE(at(6, 5), qRgb(0, 0, 0));
+        QCOMPARE(at(7, 5), qRgb(128, 128, 128));
+        QCOMPARE(at(320, 5), qRgb(240, 240, 240));
+        QCOMPARE(at(319, 5), qRgb(240, 240, 240));
+        QCOMPARE(at(318, 5), qRgb(128, 128, 128));
+        for (int x = 0; x < 5; ++x)
+            QCOMPARE(at(x, 5), kPaper);
+        QCOMPARE(test::ChangedArea(image, kPaper), kBar);
+    }
+
+    // After k steps every row is coloured from its shift up to the last pixel of step k - 1, and
+    // not beyond.
+    void stepsFillTheRowsUpToTheLastStep_data() {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("lastFilled");
+        QTest::newRow("0") << 0 << -1;
+        QTest::newRow("1") << 1 << 3;
+        QTest::newRow("25") << 25 << 78;
+        QTest::newRow("99") << 99 << 312;
+        QTest::newRow("100") << 100 << 315;
+    }
+    void stepsFillTheRowsUpToTheLastStep() {
+        QFETCH(int, steps);
+        QFETCH(int, lastFilled);
+        const QImage image = BarAfterSteps(steps);
+        for (int y = 0; y < 11; ++y) {
+            const int left = kBar.left() + RowShift(y);
+            for (int x = 0; x <= lastFilled; ++x) {
+                QCOMPARE(image.pixel(left + x, kBar.top() + y), FillColor(y));
+            }
+            QVERIFY(image.pixel(left + lastFilled + 1, kBar.top() + y) != FillColor(y));
+        }
+    }
+
+    // A repaint shows what the steps drew; a reset takes any fill away again.
+    void repaintAndResetGiveTheSamePictureAsTheSteps() {
+        const QImage full = BarAfterSteps(100);
+        QCOMPARE(BarRepainted(100), full);
+        QCOMPARE(BarRepainted(0), BarAfterSteps(0));
+
+        QImage image = full;
+        ui::Canvas bar(image, kBar);
+        test::FakeTickClock clock(0, 1);
+        ui::PaintProgressBar(bar, engine::pmReset, 0, clock);
+        QCOMPARE(image, BarAfterSteps(0));
+    }
+
+    // A step is flushed at once, then the call waits at least 4 ticks, also across the wrap of
+    // the tick count; a reset or a repaint flushes without waiting.
+    void aStepFlushesThenWaits() {
+        test::RecordingSurface surface(kWindow, kPaper);
+        QVERIFY(surface.ShowExposed());
+        ui::Canvas bar(surface.Image(), kBar, &surface);
+        const std::uint32_t start = 0xFFFFFFFEu;
+        test::FakeTickClock clock(start, 1);
+        std::uint32_t paintTime = 0;
+        surface.OnPaint([&] { paintTime = clock.Peek(); });
+
+        ui::PaintProgressBar(bar, engine::pmReset, 0, clock);
+        ui::PaintProgressBar(bar, engine::pmRepaint, 50, clock);
+        QCOMPARE(clock.Reads(), 0);
+        QCOMPARE(surface.Painted().size(), std::size_t(2));
+
+        ui::PaintProgressBar(bar, engine::pmStep, 50, clock);
+        QCOMPARE(surface.Painted().size(), std::size_t(3));
+        QCOMPARE(surface.Painted().back(), kBar);
+        QCOMPARE(paintTime, start);
+        QVERIFY(clock.Peek() - paintTime >= 4);
+        QVERIFY(clock.Peek() < start);
+    }
+};
+
+QTEST_MAIN(ProgressPainterTest)
+#include "progress_painter_test.moc"
