@@ -1,0 +1,44 @@
+#include "ui/background_painter.h"
+
+#include <QImage>
+#include <QString>
+#include <random>
+
+namespace ui {
+
+namespace {
+
+constexpr int kNoiseBase = 160;
+constexpr int kNoiseRange = 20;
+
+// Never seeded: every run paints the same sequence of greys, as the old program did.
+std::minstd_rand& NoiseGenerator() {
+    static std::minstd_rand generator;
+    return generator;
+}
+
+}  // namespace
+
+void PaintFormBackground(Canvas& window, QSize outerSize) {
+    // The greys go straight into the rows of an off-screen image, not pixel by pixel through a
+    // canvas, since the whole window is repainted this way every time.
+    QImage noise(outerSize, QImage::Format_RGB32);
+    std::uniform_int_distribution<int> offset(0, kNoiseRange - 1);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            const int grey = kNoiseBase + offset(NoiseGenerator());
+            row[x] = qRgb(grey, grey, grey);
+        }
+    }
+    window.Draw(0, 0, noise);
+    window.SetBrushStyle(BrushStyle::Clear);
+    for (const TC4Label& label : WindowLabels) {
+        window.SetFontColor(QColor(0, 0, 0));
+        window.TextOut(label.X, label.Y, label.Text);
+        window.SetFontColor(label.Color);
+        window.TextOut(label.X - 2, label.Y - 1, label.Text);
+    }
+}
+
+}  // namespace ui

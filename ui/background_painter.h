@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <array>
+#include <cstdint>
+
+#include "ui/canvas.h"
+
+namespace ui {
+
+// A caption painted on the main window's background, with a black shadow.
+struct TC4Label {
+    std::int32_t X;  // window x of the shadow; the face stands 2 pixels to its left
+    std::int32_t Y;  // window y of the shadow; the face stands 1 pixel above it
+    const char* Text;
+    QColor Color;  // the face colour
+};
+
+// The captions over the controls, in painting order.
+inline const std::array<TC4Label, 4> WindowLabels = {{
+    {344, 95, "eerste zet", QColor(255, 255, 0)},
+    {344, 150, "strategie", QColor(255, 255, 0)},
+    {344, 220, "level", QColor(255, 255, 0)},
+    {385, 325, "zet", QColor(255, 255, 0)},
+}};
+
+// Paints the main window's background: a fresh random grey noise (160..179) over the whole
+// window, `outerSize` being the window's size with its border, then the WindowLabels in the
+// window canvas's current font (the caller sets the face, style and height). Leaves the canvas's
+// brush clear and its font colour that of the last caption. Does not flush.
+void PaintFormBackground(Canvas& window, QSize outerSize);
+
+}  // namespace ui
