@@ -155,6 +155,22 @@ TEST_F(GameTest, AfterTheComputersWinItsDiscAndThePlayersBeforeGo) {
     EXPECT_EQ(Text(Control::ZetDisplay), "7");
 }
 
+TEST_F(GameTest, WithTheAnalysisOnTheReadOutOfTheEarlierMoveReturns) {
+    window.analysisDown = true;
+    StartGame();
+    ClickColumn(4);
+    ComputerReplies();
+    ClickColumn(4);
+    ComputerReplies();  // the computer's move 4, searched ahead
+    const auto readOutOfMove4 = window.labels;
+    ASSERT_NE(readOutOfMove4,
+              (std::array<std::string, 7>{"  ", "  ", "  ", "  ", "  ", "  ", "  "}));
+    ClickColumn(3);
+    ComputerReplies();
+    game.TerugBtnClick();
+    EXPECT_EQ(window.labels, readOutOfMove4);
+}
+
 TEST(TakeBack, AfterAFullBoardTheLastDiscDecidesHowMany) {
     const struct {
         std::string_view name;

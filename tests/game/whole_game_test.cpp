@@ -130,14 +130,15 @@ TEST_F(GameTest, TheComputerBeginsAndNieuwAbandonsTheGame) {
     window.Advance(10);
     EXPECT_EQ(Text(Control::ZetDisplay), "2");
 
-    // Alternate turns, the computer searching each time.
+    // Alternate turns; with three discs the computer cannot have won yet.
     for (int move = 2; move <= 4; move += 2) {
-        ClickColumn(game.board().ColumnFillOf(4) < 6 ? 4 : 3);
+        ClickColumn(4);
         window.Advance(10);
         EXPECT_EQ(game.board().DiscCount(), move + 1);
         window.Advance(10);
         EXPECT_EQ(Text(Control::ZetDisplay), std::to_string(move + 2));
     }
+    EXPECT_GT(game.engine().PliesEntered(), 0u);  // disc 5 was searched ahead
 
     Hover(1);
     EXPECT_EQ(window.screen[0][game.board().ColumnFillOf(1)], ccHover);
