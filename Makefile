@@ -7,8 +7,10 @@ PACKAGES := cmake g++ make ninja-build qt6-base-dev libgtest-dev libbenchmark-de
 
 DEBUG_DIR   := build/debug
 RELEASE_DIR := build/release
+FUZZ_DIR    := build/fuzz
+FUZZ_SECONDS ?= 180
 
-.PHONY: run test deps debug release bench format clean
+.PHONY: run test deps debug release bench fuzz format clean
 
 run: release
 	$(RELEASE_DIR)/app/kolomix
@@ -43,6 +45,21 @@ release: deps
 	@[ -f $(RELEASE_DIR)/build.ninja ] || cmake -S . -B $(RELEASE_DIR) -G Ninja \
 	  -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_DIR)
+
+# Feeds arbitrary bytes to the hall of fame as its file, for FUZZ_SECONDS; not part of `make test`.
+# The corpus in $(FUZZ_DIR)/corpus grows from run to run; it starts from files of 79, 80 and 81
+# records. Each input writes the file three times, so it runs in /dev/shm where there is one.
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
+	mkdir -p $(FUZZ_DIR)/corpus
+	clang++ -std=c++20 -g -O1 -I. -Wall -Wextra -fsanitize=fuzzer,address,undefined \
+	  -fno-sanitize-recover=undefined tests/fuzz/hof_fuzz.cpp halloffame/*.cpp -o $(FUZZ_DIR)/hof_fuzz
+	@for records in 79 80 81; do \
+	  seed=$(FUZZ_DIR)/corpus/seed-$$records; \
+	  [ -f $$seed ] || { printf '\032\024\004Anna'; head -c $$((36 * records)) /dev/zero; } > $$seed; \
+	done
+	TMPDIR=$$([ -d /dev/shm ] && echo /dev/shm || echo "$${TMPDIR:-/tmp}") \
+	  $(FUZZ_DIR)/hof_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=3000 $(FUZZ_DIR)/corpus
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -36,7 +36,8 @@ class HallOfFameTable {
     // Ranks a new winner into the places of `strategy` (0..7) with the first 20 bytes of
     // `name` (Windows-1252), `level`, `moves` and today's date, and returns its place 1..10:
     // above every entry of a lower level, or of its level with as many moves or more; below
-    // the rest; place 10 when it ranks below all ten. Only the table in memory changes.
+    // the rest; place 10 when it ranks below all ten. Only the table in memory changes. A
+    // strategy outside 0..7 changes nothing and returns 0.
     int InsertWinner(int strategy, std::string_view name, std::uint8_t level, std::uint8_t moves);
     // Writes the 80 records over the file's start, keeping any bytes beyond them, while the
     // table is valid. A failure shows "kan ere-galerij niet schrijven" and makes the table
