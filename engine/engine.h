@@ -40,7 +40,7 @@ class Engine {
 
     // SearchDepth := 2 * level + 1.
     void UpdateSearchDepth(std::uint8_t level);
-    // SearchDepth := depth (1..17), for the command-line tool.
+    // SearchDepth := depth (1..17) directly, for the command-line tool and the tests.
     void SetSearchDepth(std::uint8_t depth) { searchDepth_ = depth; }
 
     // The column the computer plays (1..7). The game has already counted this move and at
@@ -71,7 +71,6 @@ class Engine {
 
     const SearchPosition& Position() const { return position_; }
     const TLineTable& LineTable() const { return lineTable_; }
-    const SearchTables& Tables() const { return tables_; }
     std::uint8_t SearchDepth() const { return searchDepth_; }
     std::uint8_t ProgressStep() const { return progressStep_; }
 

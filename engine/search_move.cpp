@@ -41,8 +41,7 @@ void Engine::PrepareSearch() {
     strategyColumn_ = StrategyMove();
     s.PlyFirst[1] = strategyColumn_;
     s.BestColumn = strategyColumn_;
-    for (auto& row : analysisTable_)
-        row.fill(0);
+    analysisTable_ = TAnalysisTable{};
     // Ply p starts at the strategy's column moved p - 1 columns right, wrapping from 7 to 1.
     for (int p = 1; p < kPlies - 1; ++p) {
         s.PlyFirst[p + 1] = static_cast<std::uint8_t>(s.PlyFirst[p] % kColumns + 1);
