@@ -1,0 +1,29 @@
+#include "ui/static_text.h"
+
+#include <QPalette>
+
+namespace ui {
+
+void MakeStaticText(QLabel& label, QColor background) {
+    label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label.setLineWidth(1);
+    label.setAutoFillBackground(true);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, background);
+    label.setPalette(palette);
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(true);
+    label.setMargin(0);
+    label.setIndent(0);
+    label.setAlignment(Qt::AlignTop | Qt::AlignLeft);
+}
+
+void SetTextColor(QWidget& widget, QColor color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget.setPalette(palette);
+}
+
+}  // namespace ui

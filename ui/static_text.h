@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace ui {
+
+// Gives a label the look of the old static text: a sunken border, a filled background, the
+// text at the top with no margin or indent, word wrap, '&' shown as a plain character.
+void MakeStaticText(QLabel& label, QColor background);
+
+// Sets the label's text colour.
+void SetTextColor(QWidget& widget, QColor color);
+
+}  // namespace ui

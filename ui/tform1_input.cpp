@@ -1,0 +1,124 @@
+// The main window's input: the pointer on the board, the step buttons, key preview, the logo,
+// and the blocking of all input while another window of the program is shown.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "ui/tform1.h"
+
+namespace ui {
+
+namespace {
+
+constexpr QRect kSpelBox(8, 3, 320, 280);
+
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (kSpelBox.contains(at) || spelPressed_) {
+        game_.spelMouseMove(at.x() - kSpelBox.left(), at.y() - kSpelBox.top());
+    }
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    spelPressed_ = kSpelBox.contains(event->position().toPoint());
+}
+
+// A click on the board is a left press and release both inside it; it plays the marked
+// column wherever it falls.
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = spelPressed_ && event->button() == Qt::LeftButton &&
+                       kSpelBox.contains(event->position().toPoint());
+    spelPressed_ = event->buttons() != Qt::NoButton && spelPressed_;
+    if (click) game_.spelClick();
+}
+
+int TForm1::StepButtonTag(QObject* watched) const {
+    if (watched != StratUp && watched != StratDown && watched != UpBtn && watched != DownBtn) {
+        return 0;
+    }
+    return watched->property("tag").toInt();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    if (inputBlocked_ && IsInput(event->type())) return true;
+
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+            if (const int tag = StepButtonTag(watched)) game_.UpDownProc(tag);
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (StepButtonTag(watched) != 0) game_.ResetTimer2();
+            if (watched == Image1 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                Image1->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                Image1Click();
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+// Key preview: the window sees every typed character before its controls. While the player
+// may move, characters are discarded; Space and Enter still click a focused button, as they
+// did, but never reach a step button's own key handler.
+bool TForm1::FilterKeyPress(QObject* watched, QKeyEvent* event) {
+    const bool character =
+        !event->text().isEmpty() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
+    if (!character) return false;
+    if (game_.FormKeyPress()) {
+        const bool buttonKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                               event->key() == Qt::Key_Enter;
+        return !(buttonKey && qobject_cast<QAbstractButton*>(watched) != nullptr);
+    }
+    if (const int tag = StepButtonTag(watched)) game_.UpDownKeyPress(tag);
+    return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (inputBlocked_) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TForm1::DisableMainWindow() {
+    inputBlocked_ = true;
+}
+
+void TForm1::EnableMainWindow() {
+    inputBlocked_ = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace ui
