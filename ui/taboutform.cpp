@@ -1,0 +1,153 @@
+#include "ui/taboutform.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QHideEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <string_view>
+#include <utility>
+
+#include "ui/help_code.h"
+#include "ui/help_items.h"
+
+namespace ui {
+namespace {
+
+QStringList StoredHelpItems() {
+    QStringList items;
+    for (const std::string_view item : ScrambledHelpItems()) {
+        items.append(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+    }
+    return items;
+}
+
+// One help line from its stored item: a help character from each pair of stored characters; a
+// last odd character is ignored. The help characters are Latin-1.
+QString UnscrambleItem(const QString& stored) {
+    const qsizetype pairs = stored.size() / 2;
+    QString line;
+    line.reserve(pairs);
+    for (qsizetype j = 0; j < pairs; ++j) {
+        const std::uint8_t c =
+            UnscrambleHelpChar(stored[2 * j].unicode(), stored[2 * j + 1].unicode());
+        line.append(QChar::fromLatin1(static_cast<char>(c)));
+    }
+    return line;
+}
+
+}  // namespace
+
+Taboutform::Taboutform(MainWindowAccess& mainWindow, QWidget* parent)
+    : Taboutform(mainWindow, StoredHelpItems(), parent) {}
+
+Taboutform::Taboutform(MainWindowAccess& mainWindow, QStringList scrambledItems, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      MainWindow(&mainWindow),
+      Memo1(new QPlainTextEdit(this)),
+      ListBox1(std::move(scrambledItems)) {
+    setObjectName("aboutform");
+    setWindowTitle("help / info");
+    setFixedSize(503, 435);
+    QFont windowFont("MS Sans Serif");
+    windowFont.setPixelSize(13);
+    setFont(windowFont);
+
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(8, 8, 481, 417);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A memo's vertical scroll bar stays in place, greyed while the text fits.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont memoFont("Comic Sans MS");
+    memoFont.setPixelSize(17);
+    Memo1->setFont(memoFont);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Text, QColor(0, 128, 0));
+    Memo1->setPalette(memoPalette);
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Taboutform::ActiveWindowChanged);
+    FormCreate();
+}
+
+Taboutform::~Taboutform() {
+    // At program end the main window may already be destroyed, or be in its own destructor:
+    // destruction only hides this window.
+    MainWindow = nullptr;
+    BitBtn1Click();
+}
+
+void Taboutform::FormCreate() {
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, QColor(243, 221, 172));
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+}
+
+void Taboutform::FormActivate() {
+    if (!HelpPending) return;
+    HelpPending = false;
+    for (QString& item : ListBox1)
+        item = UnscrambleItem(item);
+    QString text;
+    for (const QString& item : ListBox1)
+        text += item + QStringLiteral("\r\n");
+    Memo1->setPlainText(text);
+}
+
+void Taboutform::BitBtn1Click() {
+    if (GivingBack) return;
+    GivingBack = true;
+    hide();
+    if (MainWindow != nullptr) MainWindow->EnableMainWindow();
+    GivingBack = false;
+}
+
+void Taboutform::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    CentreOnScreen();
+    // The text is there before the window is first seen; activation may come later or, on some
+    // platforms, not at all.
+    FormActivate();
+    activateWindow();
+}
+
+void Taboutform::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hiding is what the program or the close box does; the window system's own hiding
+    // (minimising, another desktop) gives nothing back.
+    if (!event->spontaneous()) BitBtn1Click();
+}
+
+void Taboutform::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void Taboutform::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+// Runs on every change of the focus window, after the application's active window has been
+// updated. The window deactivates when activation moves to another window of this program; a
+// switch to another application leaves no active window and keeps it open, and pop-ups such as
+// the memo's context menu do not change the active window.
+void Taboutform::ActiveWindowChanged() {
+    const QWidget* active = QApplication::activeWindow();
+    if (isVisible() && active != nullptr && active != this) BitBtn1Click();
+}
+
+}  // namespace ui
