@@ -1,5 +1,7 @@
 #include <QColor>
+#include <QIcon>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
