@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 

@@ -19,9 +19,9 @@ class Taboutform : public QWidget {
     Q_OBJECT
 
   public:
-    // A hidden help window holding the program's stored help text. mainWindow must outlive the
-    // window or the window must be destroyed first; the window never calls it from its
-    // destructor.
+    // A hidden help window holding the program's stored help text. mainWindow must stay valid
+    // while the window can be shown or hidden; the destructor never calls it, so at program end
+    // either window may be destroyed first.
     explicit Taboutform(MainWindowAccess& mainWindow, QWidget* parent = nullptr);
     // The same holding the given stored items, one per help line.
     Taboutform(MainWindowAccess& mainWindow, QStringList scrambledItems, QWidget* parent = nullptr);

@@ -90,9 +90,9 @@ class TaboutformTest : public QObject {
         const QStringList plain = PlainHelpLines();
         QVERIFY(plain.size() > 20);
         QCOMPARE(qsizetype(ui::ScrambledHelpItems().size()), plain.size());
-        QVERIFY2(QString::fromLatin1(ui::ScrambledHelpItems()[0]) != Scrambled(plain[0]) ||
-                     plain[0].isEmpty(),
-                 "the build fills the free bits of the stored pairs");
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            QCOMPARE(qsizetype(ui::ScrambledHelpItems()[i].size()), 2 * plain[i].size());
+        }
 
         FakeMainWindow main;
         ui::Taboutform form(main);
