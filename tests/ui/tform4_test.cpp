@@ -1,0 +1,487 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "halloffame/hall_of_fame.h"
+#include "support/fake_tick_clock.h"
+#include "support/message_recorder.h"
+#include "ui/fame_glyph.h"
+#include "ui/fonts.h"
+#include "ui/qt_hof_services.h"
+#include "ui/tform1.h"
+#include "ui/tform4.h"
+#include "ui/tform4_date.h"
+#include "ui/tform4_name_edit.h"
+
+namespace {
+
+using halloffame::HofRecordNumber;
+
+const QRgb kFormColor = qRgb(132, 171, 198);
+const QRgb kPlaceColors[] = {0, qRgb(255, 255, 166), qRgb(217, 217, 217), qRgb(255, 205, 0),
+                             qRgb(252, 173, 228)};
+const QPoint kTable(3, 88);  // PaintBox2's top-left in the window
+const QPoint kTitle(88, 8);  // PaintBox1's
+
+QRgb Stripe(int n) {
+    return n % 2 == 1 ? qRgb(0, 0, 170) : qRgb(0, 0, 150);
+}
+
+QRgb PlaceColor(int place) {
+    return kPlaceColors[place < 4 ? place : 4];
+}
+
+// Stripe n of the table, in window coordinates.
+QRect StripeRect(int n) {
+    return QRect(kTable + QPoint(25, 25 * n), QSize(469, 24));
+}
+
+int CountColor(const QImage& image, const QRect& area, QRgb color) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == color;
+    }
+    return count;
+}
+
+struct Entry {
+    int strategy;
+    const char* name;
+    int level;
+    int moves;
+};
+
+// The messages of a table that the test builds itself, where none may come.
+class NoMessages : public halloffame::HofMessages {
+  public:
+    void ShowMessage(std::string_view text) override {
+        QFAIL(qPrintable(QString::fromUtf8(text.data(), qsizetype(text.size()))));
+    }
+};
+
+// Writes "connect4.hof" in `directory` holding `entries`, ranked as the program ranks them.
+void WriteHallOfFame(const QString& directory, const std::vector<Entry>& entries) {
+    NoMessages messages;
+    ui::QtHofCalendar calendar;
+    halloffame::HallOfFameTable table(messages, calendar, directory.toStdString());
+    table.LoadHallOfFame();
+    for (const Entry& entry : entries) {
+        table.InsertWinner(entry.strategy, entry.name, std::uint8_t(entry.level),
+                           std::uint8_t(entry.moves));
+    }
+    table.SaveHallOfFame();
+}
+
+// The main window and the hall-of-fame window as start-up creates them, the hall of fame kept in
+// `directory`, with every message recorded.
+struct Windows {
+    explicit Windows(const QString& directory)
+        : form4(form1.Game(), form1, directory.toStdString()) {
+        form1.SetOtherWindows(nullptr, &form4);
+    }
+
+    // Shows the main window and brings the game from the welcome to the set-up, with no step
+    // left on the timer.
+    bool ToSetUp() {
+        form1.show();
+        if (!QTest::qWaitForWindowExposed(&form1)) return false;
+        Game().GameStep(game::evTimer);  // the welcome's second is over
+        Game().GameStep(game::evTimer);  // the set-up is shown
+        return Game().GameState() == game::gsSetup && Game().StepResult() == 0;
+    }
+
+    // Starts a game as the player and wins it on the seventh move: four in the bottom row, in
+    // columns 1 to 4, against three of the computer's discs in column 7.
+    void WinCleanGame() {
+        Game().startBtnClick();
+        Game().GameStep(game::evTimer);  // the player's first turn
+        game::Board& board = Game().board();
+        board.ClearBoard();
+        const char moves[] = "172737";
+        for (int i = 0; i < 6; ++i) {
+            board.SetMoveCount(std::uint8_t(i + 1));
+            board.PlayDisc(moves[i] - '0', i % 2 == 0 ? engine::ccPlayer : engine::ccComputer);
+        }
+        board.SetMoveCount(7);
+        Game().spelMouseMove(40 * 4, 280 - 40);  // the bottom hole of column 4
+        Game().spelClick();
+    }
+
+    // Clicks famebtn and waits until the hall-of-fame window is active.
+    bool OpenHallOfFame() {
+        QTest::mouseClick(Child<QPushButton>(form1, "famebtn"), Qt::LeftButton);
+        return form4.isVisible() && QTest::qWaitForWindowActive(&form4);
+    }
+
+    template <typename T>
+    static T* Child(const QWidget& window, const char* name) {
+        return window.findChild<T*>(name);
+    }
+    template <typename T>
+    T* Child(const char* name) const {
+        return Child<T>(form4, name);
+    }
+    game::Game& Game() { return form1.Game(); }
+    QImage Image() const { return form4.CanvasImage(); }
+
+    test::MessageRecorder messages;
+    test::FakeTickClock clock{0, 13};
+    ui::TForm1 form1{clock};
+    ui::TForm4 form4;
+};
+
+}  // namespace
+
+class TForm4Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { ui::RegisterFontSubstitutes(); }
+
+    // Every test, and every row of a table, starts in a directory of its own.
+    void init() {
+        directory_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(directory_->isValid());
+    }
+
+    // A clean win, famebtn, a name typed and Enter: the entry at its rank in the won game's
+    // strategy, dated today and written to the file; the entry locked, the cross on famebtn,
+    // the main window blocked while the window is shown.
+    void aCleanWinEntersItsName() {
+        WriteHallOfFame(Directory(), {{2, "Anna", 5, 20}, {2, "Bert", 3, 5}, {2, "Cor", 2, 9}});
+        Windows w(Directory());
+        QVERIFY(w.ToSetUp());
+        w.Game().ChangeStrategy(+2);
+        w.Game().ChangeLevel(+1);
+        w.WinCleanGame();
+        QCOMPARE(w.Game().FameState(), game::hfWinner);
+
+        QVERIFY(w.OpenHallOfFame());
+        QVERIFY(w.form1.InputBlocked());
+        auto* edit = w.Child<QLineEdit>("Edit1");
+        auto* add = w.Child<QPushButton>("BitBtn1");
+        QCOMPARE(w.form4.ShownStrategy(), 2);
+        QCOMPARE(w.Child<QLabel>("StaticText1")->text(), QString("2"));
+        QVERIFY(!edit->isReadOnly());
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(add->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+
+        QTest::keyClicks(edit, "Zo");
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Ediaeresis, QString::fromUtf8("ë"),
+                            Qt::NoModifier);
+        QTest::keyClick(edit, Qt::Key_Return);
+
+        // Level 3 in 7 moves ranks below (3, 5) and above (2, 9).
+        const halloffame::THofRecord& entry = w.form4.HallOfFame().Record(HofRecordNumber(2, 3));
+        QCOMPARE(std::string(halloffame::HofName(entry)), std::string("Zo\xEB"));
+        QCOMPARE(int(entry.Level), 3);
+        QCOMPARE(int(entry.Moves), 7);
+        QCOMPARE(double(entry.Date), ui::QtHofCalendar().Today());
+        QCOMPARE(
+            std::string(halloffame::HofName(w.form4.HallOfFame().Record(HofRecordNumber(2, 4)))),
+            std::string("Cor"));
+        QVERIFY(CountColor(w.Image(), StripeRect(3), PlaceColor(3)) > 0);
+        QVERIFY(CountColor(w.Image(), StripeRect(4), PlaceColor(4)) > 0);
+
+        // The file holds the entry: a table read afresh from it finds it.
+        QCOMPARE(QFileInfo(QDir(Directory()).filePath("connect4.hof")).size(), qint64(2880));
+        NoMessages noMessages;
+        ui::QtHofCalendar calendar;
+        halloffame::HallOfFameTable reread(noMessages, calendar, Directory().toStdString());
+        reread.LoadHallOfFame();
+        QCOMPARE(std::string(halloffame::HofName(reread.Record(HofRecordNumber(2, 3)))),
+                 std::string("Zo\xEB"));
+
+        QCOMPARE(edit->text(), QString("   geen toegang"));
+        QVERIFY(edit->isReadOnly());
+        QVERIFY(!add->isEnabled());
+        QCOMPARE(w.Game().FameState(), game::hfBarred);
+        const QImage glyph =
+            w.Child<QPushButton>(w.form1, "famebtn")->icon().pixmap(34, 34).toImage();
+        QCOMPARE(glyph.convertToFormat(QImage::Format_RGB32),
+                 ui::FameGlyph(game::hfBarred).toImage().convertToFormat(QImage::Format_RGB32));
+
+        // Browsing is allowed again; closing gives the main window back, and the next showing
+        // is on the game's strategy with the entry locked.
+        QTest::mouseClick(w.Child<QPushButton>("BitBtn4"), Qt::LeftButton);
+        QCOMPARE(w.form4.ShownStrategy(), 3);
+        w.form4.close();
+        QVERIFY(!w.form4.isVisible());
+        QVERIFY(!w.form1.InputBlocked());
+        QVERIFY(w.OpenHallOfFame());
+        QCOMPARE(w.form4.ShownStrategy(), 2);
+        QCOMPARE(edit->text(), QString("   geen toegang"));
+        QTRY_COMPARE(QApplication::focusWidget(), w.Child<QPushButton>("BitBtn4"));
+        QTest::mouseClick(w.Child<QPushButton>("BitBtn5"), Qt::LeftButton);
+        QVERIFY(!w.form4.isVisible());
+        QVERIFY(!w.form1.InputBlocked());
+        QVERIFY(w.messages.Messages().empty());
+    }
+
+    void browsingStaysWithinTheStrategies_data() {
+        QTest::addColumn<int>("strategy");
+        QTest::addColumn<bool>("winner");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("up from 3") << 3 << false << "BitBtn4" << 4;
+        QTest::newRow("down from 5") << 5 << false << "BitBtn3" << 4;
+        QTest::newRow("up from 7") << 7 << false << "BitBtn4" << 7;
+        QTest::newRow("down from 0") << 0 << false << "BitBtn3" << 0;
+        QTest::newRow("up refused to a winner") << 3 << true << "BitBtn4" << 3;
+        QTest::newRow("down refused to a winner") << 5 << true << "BitBtn3" << 5;
+    }
+    // Strategy 4 alone has an entry: its first stripe is written only when 4 is shown.
+    void browsingStaysWithinTheStrategies() {
+        QFETCH(int, strategy);
+        QFETCH(bool, winner);
+        QFETCH(QString, button);
+        QFETCH(int, shown);
+        WriteHallOfFame(Directory(), {{4, "Dirk", 4, 15}});
+        Windows w(Directory());
+        QVERIFY(w.ToSetUp());
+        w.Game().ChangeStrategy(strategy);
+        if (winner) w.Game().SetFameState(game::hfWinner);
+        QVERIFY(w.OpenHallOfFame());
+
+        QTest::mouseClick(w.Child<QPushButton>(qPrintable(button)), Qt::LeftButton);
+        QCOMPARE(w.form4.ShownStrategy(), shown);
+        QCOMPARE(w.Child<QLabel>("StaticText1")->text(), QString::number(shown));
+        QCOMPARE(CountColor(w.Image(), StripeRect(1), PlaceColor(1)) > 0, shown == 4);
+    }
+
+    // The shaded title, the rings, the headings, the stripes with the form's colour between
+    // them, and three entries in their place colours over ten stripes.
+    void theTableIsDrawnInItsColours() {
+        WriteHallOfFame(Directory(), {{0, "Anna", 5, 20}, {0, "Bert", 4, 12}, {0, "Cor", 3, 8}});
+        Windows w(Directory());
+        QVERIFY(w.ToSetUp());
+        QVERIFY(w.OpenHallOfFame());
+        const QImage image = w.Image();
+
+        // Every pixel of the title is the form's colour or its row's shade, none black; its
+        // last rows, from window row 65 on, hold the tops of the headings.
+        int shaded = 0;
+        for (int y = 0; y < 65 - kTitle.y(); ++y) {
+            const QRgb shade = qRgb(255, 255 - 5 * std::abs(29 - y), 0);
+            for (int x = 0; x < 385; ++x) {
+                const QRgb pixel = image.pixel(kTitle + QPoint(x, y));
+                QVERIFY2(pixel == kFormColor || pixel == shade,
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+                shaded += pixel == shade;
+            }
+        }
+        QVERIFY(shaded > 1000);
+        QVERIFY(CountColor(image, QRect(kTitle + QPoint(0, 29), QSize(385, 1)), qRgb(255, 255, 0)) >
+                0);
+
+        const struct {
+            QPoint at;  // in the table
+            QRgb color;
+        } rings[] = {
+            {{0, 0}, qRgb(0, 120, 255)},     {{250, 0}, qRgb(0, 120, 255)},
+            {{0, 150}, qRgb(0, 120, 255)},   {{517, 150}, qRgb(0, 125, 255)},
+            {{250, 299}, qRgb(0, 125, 255)}, {{24, 150}, qRgb(0, 240, 255)},
+            {{494, 150}, qRgb(0, 240, 255)}, {{250, 24}, qRgb(0, 240, 255)},
+            {{250, 276}, qRgb(0, 240, 255)},
+        };
+        for (const auto& ring : rings)
+            QCOMPARE(image.pixel(kTable + ring.at), ring.color);
+
+        QVERIFY(CountColor(image, QRect(60, 65, 250, 20), qRgb(255, 212, 0)) > 0);
+
+        for (int n = 1; n <= 10; ++n) {
+            const QRect stripe = StripeRect(n);
+            QCOMPARE(image.pixel(stripe.topLeft()), Stripe(n));
+            QCOMPARE(image.pixel(stripe.bottomRight()), Stripe(n));
+            QCOMPARE(image.pixel(stripe.bottomLeft() + QPoint(0, 1)), kFormColor);
+            if (n <= 3) {
+                QVERIFY2(CountColor(image, stripe, PlaceColor(n)) > 0,
+                         qPrintable(QString::number(n)));
+            } else {
+                QCOMPARE(CountColor(image, stripe, Stripe(n)), stripe.width() * stripe.height());
+            }
+        }
+        QVERIFY(w.messages.Messages().empty());
+    }
+
+    // A full strategy: places 4 to 10 share one colour, and browsing wipes the stripes.
+    void placesFourToTenShareTheirColour() {
+        std::vector<Entry> entries = {{0, "Anna", 5, 20}};
+        for (int i = 0; i < 10; ++i)
+            entries.push_back({1, "Eva", 8, 10 + i});
+        WriteHallOfFame(Directory(), entries);
+        Windows w(Directory());
+        QVERIFY(w.ToSetUp());
+        QVERIFY(w.OpenHallOfFame());
+        QTest::mouseClick(w.Child<QPushButton>("BitBtn4"), Qt::LeftButton);
+        for (int n = 1; n <= 10; ++n) {
+            QVERIFY2(CountColor(w.Image(), StripeRect(n), PlaceColor(n)) > 0,
+                     qPrintable(QString::number(n)));
+        }
+        QTest::mouseClick(w.Child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(CountColor(w.Image(), StripeRect(2), Stripe(2)), 469 * 24);
+    }
+
+    void datesOutsideTheCalendarAreLeftBlank_data() {
+        QTest::addColumn<double>("date");
+        QTest::addColumn<QString>("text");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("day 0") << 0.0 << "12/30/99";
+        QTest::newRow("time of day ignored") << 45658.75 << "1/1/25";
+        QTest::newRow("1 January 0001") << -693593.0 << "1/1/01";
+        QTest::newRow("its whole part") << -693593.9 << "1/1/01";
+        QTest::newRow("the day before") << -693594.0 << "";
+        QTest::newRow("31 December 9999") << 2958465.9 << "12/31/99";
+        QTest::newRow("the day after") << 2958466.0 << "";
+        QTest::newRow("huge") << 1e300 << "";
+        QTest::newRow("infinite") << -infinity << "";
+        QTest::newRow("not a number") << nan << "";
+    }
+    void datesOutsideTheCalendarAreLeftBlank() {
+        QFETCH(double, date);
+        QFETCH(QString, text);
+        QCOMPARE(ui::HofDateText(date, "M/d/yy"), text);
+    }
+
+    void fileFailuresReachTheMessageBox_data() {
+        QTest::addColumn<bool>("fileIsDirectory");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("no such directory")
+            << false << QStringList{"kan ere-galerij niet schrijven"};
+        QTest::newRow("the file is a directory")
+            << true << QStringList{"kan ere-galerij niet lezen", "kan ere-galerij niet schrijven"};
+    }
+    // The messages come at the first showing, over the window, titled with its caption; the
+    // window goes on, and a name added afterwards is shown though it is never written.
+    void fileFailuresReachTheMessageBox() {
+        QFETCH(bool, fileIsDirectory);
+        QFETCH(QStringList, texts);
+        QDir start(Directory());
+        if (fileIsDirectory) {
+            QVERIFY(start.mkdir("connect4.hof"));
+        } else {
+            start.setPath(start.filePath("missing"));
+        }
+        Windows w(start.path());
+        QVERIFY(w.ToSetUp());
+        w.Game().SetFameState(game::hfWinner);
+        QVERIFY(w.OpenHallOfFame());
+        QCOMPARE(w.messages.Texts(), texts);
+        for (const auto& message : w.messages.Messages()) {
+            QCOMPARE(message.title, QString("ere - galerij"));
+            QCOMPARE(message.owner, &w.form4);
+        }
+
+        auto* edit = w.Child<QLineEdit>("Edit1");
+        QTest::keyClicks(edit, "Ida");
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w.messages.Texts(), texts);
+        QVERIFY(CountColor(w.Image(), StripeRect(1), PlaceColor(1)) > 0);
+        QCOMPARE(edit->text(), QString("   geen toegang"));
+    }
+
+    void enterAddsTheNameWhenNoButtonHasTheFocus_data() {
+        QTest::addColumn<bool>("winner");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("editReturns");  // Enter keys that reached the field itself
+        QTest::newRow("Return in an empty field")
+            << true << ""
+            << "Edit1" << int(Qt::Key_Return) << false << true << 0;
+        QTest::newRow("Enter in the field") << true << "Jan"
+                                            << "Edit1" << int(Qt::Key_Enter) << true << true << 0;
+        QTest::newRow("Return on a focused button clicks it")
+            << true << "Jan"
+            << "BitBtn5" << int(Qt::Key_Return) << false << false << 0;
+        QTest::newRow("Return without a winner passes on")
+            << false << ""
+            << "Edit1" << int(Qt::Key_Return) << false << true << 1;
+    }
+    void enterAddsTheNameWhenNoButtonHasTheFocus() {
+        QFETCH(bool, winner);
+        QFETCH(QString, text);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, added);
+        QFETCH(bool, shown);
+        QFETCH(int, editReturns);
+        Windows w(Directory());
+        QVERIFY(w.ToSetUp());
+        if (winner) w.Game().SetFameState(game::hfWinner);
+        QVERIFY(w.OpenHallOfFame());
+        auto* edit = w.Child<QLineEdit>("Edit1");
+        QSignalSpy returns(edit, &QLineEdit::returnPressed);
+        if (winner) QTest::keyClicks(edit, text);
+        QWidget* target = w.Child<QWidget>(qPrintable(focus));
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(w.form4.HallOfFame().Record(1).Level != 0, added);
+        const game::TFameState before = winner ? game::hfWinner : game::hfEligible;
+        QCOMPARE(w.Game().FameState(), added ? game::hfBarred : before);
+        QCOMPARE(w.form4.isVisible(), shown);
+        QCOMPARE(int(returns.count()), editReturns);
+        if (shown) QTRY_COMPARE(QApplication::focusWidget(), target);
+    }
+
+    // The settings of the window and of its name field that the user meets.
+    void windowAndNameFieldSettings() {
+        Windows w(Directory());
+        QVERIFY(w.ToSetUp());
+        w.Game().SetFameState(game::hfWinner);
+        QVERIFY(w.OpenHallOfFame());
+        QCOMPARE(w.form4.windowTitle(), QString("ere - galerij"));
+        QCOMPARE(w.form4.size(), QSize(632, 440));
+        QCOMPARE(w.form4.minimumSize(), w.form4.maximumSize());
+        QVERIFY(!(w.form4.windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+        // The controls that take the focus, in the order Tab visits them.
+        QStringList order;
+        QWidget* widget = w.Child<QWidget>("BitBtn1");
+        for (int i = 0; i < 5; ++i, widget = widget->nextInFocusChain()) {
+            while (!(widget->focusPolicy() & Qt::TabFocus))
+                widget = widget->nextInFocusChain();
+            order.append(widget->objectName());
+        }
+        QCOMPARE(order, QStringList({"BitBtn1", "BitBtn3", "BitBtn4", "BitBtn5", "Edit1"}));
+
+        auto* edit = w.Child<QLineEdit>("Edit1");
+        QTest::keyClicks(edit, "abcdefghijklmnopqrstu");
+        QCOMPARE(edit->text(), QString("abcdefghijklmnopq"));
+        // Tabbing into the field leaves its text unselected; a selection outlives the focus.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.Child<QWidget>("BitBtn1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(!edit->hasSelectedText());
+        edit->setSelection(2, 3);
+        w.Child<QWidget>("BitBtn5")->setFocus();
+        QCOMPARE(edit->selectedText(), QString("cde"));
+    }
+
+  private:
+    QString Directory() const { return directory_->path(); }
+
+    std::unique_ptr<QTemporaryDir> directory_;
+};
+
+QTEST_MAIN(TForm4Test)
+#include "tform4_test.moc"
