@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -13,15 +14,12 @@
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
-#include "support/fake_tick_clock.h"
-#include "support/message_recorder.h"
+#include "support/hall_of_fame_windows.h"
 #include "ui/fame_glyph.h"
 #include "ui/fonts.h"
 #include "ui/qt_hof_services.h"
-#include "ui/tform1.h"
 #include "ui/tform4.h"
 #include "ui/tform4_date.h"
-#include "ui/tform4_name_edit.h"
 
 namespace {
 
@@ -55,92 +53,6 @@ int CountColor(const QImage& image, const QRect& area, QRgb color) {
     return count;
 }
 
-struct Entry {
-    int strategy;
-    const char* name;
-    int level;
-    int moves;
-};
-
-// The messages of a table that the test builds itself, where none may come.
-class NoMessages : public halloffame::HofMessages {
-  public:
-    void ShowMessage(std::string_view text) override {
-        QFAIL(qPrintable(QString::fromUtf8(text.data(), qsizetype(text.size()))));
-    }
-};
-
-// Writes "connect4.hof" in `directory` holding `entries`, ranked as the program ranks them.
-void WriteHallOfFame(const QString& directory, const std::vector<Entry>& entries) {
-    NoMessages messages;
-    ui::QtHofCalendar calendar;
-    halloffame::HallOfFameTable table(messages, calendar, directory.toStdString());
-    table.LoadHallOfFame();
-    for (const Entry& entry : entries) {
-        table.InsertWinner(entry.strategy, entry.name, std::uint8_t(entry.level),
-                           std::uint8_t(entry.moves));
-    }
-    table.SaveHallOfFame();
-}
-
-// The main window and the hall-of-fame window as start-up creates them, the hall of fame kept in
-// `directory`, with every message recorded.
-struct Windows {
-    explicit Windows(const QString& directory)
-        : form4(form1.Game(), form1, directory.toStdString()) {
-        form1.SetOtherWindows(nullptr, &form4);
-    }
-
-    // Shows the main window and brings the game from the welcome to the set-up, with no step
-    // left on the timer.
-    bool ToSetUp() {
-        form1.show();
-        if (!QTest::qWaitForWindowExposed(&form1)) return false;
-        Game().GameStep(game::evTimer);  // the welcome's second is over
-        Game().GameStep(game::evTimer);  // the set-up is shown
-        return Game().GameState() == game::gsSetup && Game().StepResult() == 0;
-    }
-
-    // Starts a game as the player and wins it on the seventh move: four in the bottom row, in
-    // columns 1 to 4, against three of the computer's discs in column 7.
-    void WinCleanGame() {
-        Game().startBtnClick();
-        Game().GameStep(game::evTimer);  // the player's first turn
-        game::Board& board = Game().board();
-        board.ClearBoard();
-        const char moves[] = "172737";
-        for (int i = 0; i < 6; ++i) {
-            board.SetMoveCount(std::uint8_t(i + 1));
-            board.PlayDisc(moves[i] - '0', i % 2 == 0 ? engine::ccPlayer : engine::ccComputer);
-        }
-        board.SetMoveCount(7);
-        Game().spelMouseMove(40 * 4, 280 - 40);  // the bottom hole of column 4
-        Game().spelClick();
-    }
-
-    // Clicks famebtn and waits until the hall-of-fame window is active.
-    bool OpenHallOfFame() {
-        QTest::mouseClick(Child<QPushButton>(form1, "famebtn"), Qt::LeftButton);
-        return form4.isVisible() && QTest::qWaitForWindowActive(&form4);
-    }
-
-    template <typename T>
-    static T* Child(const QWidget& window, const char* name) {
-        return window.findChild<T*>(name);
-    }
-    template <typename T>
-    T* Child(const char* name) const {
-        return Child<T>(form4, name);
-    }
-    game::Game& Game() { return form1.Game(); }
-    QImage Image() const { return form4.CanvasImage(); }
-
-    test::MessageRecorder messages;
-    test::FakeTickClock clock{0, 13};
-    ui::TForm1 form1{clock};
-    ui::TForm4 form4;
-};
-
 }  // namespace
 
 class TForm4Test : public QObject {
@@ -159,8 +71,9 @@ class TForm4Test : public QObject {
     // strategy, dated today and written to the file; the entry locked, the cross on famebtn,
     // the main window blocked while the window is shown.
     void aCleanWinEntersItsName() {
-        WriteHallOfFame(Directory(), {{2, "Anna", 5, 20}, {2, "Bert", 3, 5}, {2, "Cor", 2, 9}});
-        Windows w(Directory());
+        test::WriteHallOfFame(Directory(),
+                              {{2, "Anna", 5, 20}, {2, "Bert", 3, 5}, {2, "Cor", 2, 9}});
+        test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
         w.Game().ChangeStrategy(+2);
         w.Game().ChangeLevel(+1);
@@ -197,7 +110,7 @@ class TForm4Test : public QObject {
 
         // The file holds the entry: a table read afresh from it finds it.
         QCOMPARE(QFileInfo(QDir(Directory()).filePath("connect4.hof")).size(), qint64(2880));
-        NoMessages noMessages;
+        test::NoHofMessages noMessages;
         ui::QtHofCalendar calendar;
         halloffame::HallOfFameTable reread(noMessages, calendar, Directory().toStdString());
         reread.LoadHallOfFame();
@@ -248,8 +161,8 @@ class TForm4Test : public QObject {
         QFETCH(bool, winner);
         QFETCH(QString, button);
         QFETCH(int, shown);
-        WriteHallOfFame(Directory(), {{4, "Dirk", 4, 15}});
-        Windows w(Directory());
+        test::WriteHallOfFame(Directory(), {{4, "Dirk", 4, 15}});
+        test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
         w.Game().ChangeStrategy(strategy);
         if (winner) w.Game().SetFameState(game::hfWinner);
@@ -264,8 +177,9 @@ class TForm4Test : public QObject {
     // The shaded title, the rings, the headings, the stripes with the form's colour between
     // them, and three entries in their place colours over ten stripes.
     void theTableIsDrawnInItsColours() {
-        WriteHallOfFame(Directory(), {{0, "Anna", 5, 20}, {0, "Bert", 4, 12}, {0, "Cor", 3, 8}});
-        Windows w(Directory());
+        test::WriteHallOfFame(Directory(),
+                              {{0, "Anna", 5, 20}, {0, "Bert", 4, 12}, {0, "Cor", 3, 8}});
+        test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
         QVERIFY(w.OpenHallOfFame());
         const QImage image = w.Image();
@@ -318,11 +232,11 @@ class TForm4Test : public QObject {
 
     // A full strategy: places 4 to 10 share one colour, and browsing wipes the stripes.
     void placesFourToTenShareTheirColour() {
-        std::vector<Entry> entries = {{0, "Anna", 5, 20}};
+        std::vector<test::HofEntry> entries = {{0, "Anna", 5, 20}};
         for (int i = 0; i < 10; ++i)
             entries.push_back({1, "Eva", 8, 10 + i});
-        WriteHallOfFame(Directory(), entries);
-        Windows w(Directory());
+        test::WriteHallOfFame(Directory(), entries);
+        test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
         QVERIFY(w.OpenHallOfFame());
         QTest::mouseClick(w.Child<QPushButton>("BitBtn4"), Qt::LeftButton);
@@ -375,7 +289,7 @@ class TForm4Test : public QObject {
         } else {
             start.setPath(start.filePath("missing"));
         }
-        Windows w(start.path());
+        test::HallOfFameWindows w(start.path());
         QVERIFY(w.ToSetUp());
         w.Game().SetFameState(game::hfWinner);
         QVERIFY(w.OpenHallOfFame());
@@ -421,7 +335,7 @@ class TForm4Test : public QObject {
         QFETCH(bool, added);
         QFETCH(bool, shown);
         QFETCH(int, editReturns);
-        Windows w(Directory());
+        test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
         if (winner) w.Game().SetFameState(game::hfWinner);
         QVERIFY(w.OpenHallOfFame());
@@ -443,7 +357,7 @@ class TForm4Test : public QObject {
 
     // The settings of the window and of its name field that the user meets.
     void windowAndNameFieldSettings() {
-        Windows w(Directory());
+        test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
         w.Game().SetFameState(game::hfWinner);
         QVERIFY(w.OpenHallOfFame());

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+#include <vector>
+
+#include "halloffame/hof_services.h"
+#include "ui/support/fake_tick_clock.h"
+#include "ui/support/message_recorder.h"
+#include "ui/tform1.h"
+#include "ui/tform4.h"
+
+namespace test {
+
+// An entry of the hall of fame as a test writes it.
+struct HofEntry {
+    int strategy;
+    const char* name;  // Windows-1252 bytes
+    int level;
+    int moves;
+};
+
+// The messages of a table that a test builds itself, where none may come: each one fails it.
+class NoHofMessages : public halloffame::HofMessages {
+  public:
+    void ShowMessage(std::string_view text) override;
+};
+
+// Writes "connect4.hof" in `directory` holding `entries`, ranked as the program ranks them and
+// dated today.
+void WriteHallOfFame(const QString& directory, const std::vector<HofEntry>& entries);
+
+// The main window and the hall-of-fame window as start-up creates them, the hall of fame kept in
+// `directory`, with every message recorded and the waits of the game ending at once.
+struct HallOfFameWindows {
+    explicit HallOfFameWindows(const QString& directory);
+
+    // Shows the main window and brings the game from the welcome to the set-up, with no step
+    // left on the timer; true when it got there.
+    bool ToSetUp();
+    // From the set-up: starts a game as the player and wins it on the seventh move, four in the
+    // bottom row (columns 1 to 4) against three of the computer's discs in column 7.
+    void WinCleanGame();
+    // Clicks famebtn; true when the hall-of-fame window is then shown and active.
+    bool OpenHallOfFame();
+
+    template <typename T>
+    static T* Child(const QWidget& window, const char* name) {
+        return window.findChild<T*>(name);
+    }
+    // A control of the hall-of-fame window.
+    template <typename T>
+    T* Child(const char* name) const {
+        return Child<T>(form4, name);
+    }
+    game::Game& Game() { return form1.Game(); }
+    QImage Image() const { return form4.CanvasImage(); }
+
+    MessageRecorder messages;
+    FakeTickClock clock{0, 13};
+    ui::TForm1 form1{clock};
+    ui::TForm4 form4;
+};
+
+}  // namespace test
