@@ -177,8 +177,10 @@ void TForm1::CreateControls() {
     SetTextColor(*beginkeuze, QColor(128, 0, 0));
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
     connect(Timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
     Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
     connect(Timer2, &QTimer::timeout, this, [this] { game_.Timer2Timer(); });
 }
 

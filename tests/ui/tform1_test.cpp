@@ -4,26 +4,317 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
+#include <string_view>
 
 #include "support/fake_tick_clock.h"
 #include "ui/fonts.h"
 #include "ui/tform1.h"
 
+using engine::ccComputer;
+using engine::ccComputerWin;
+using engine::ccPlayer;
+using engine::ccPlayerWin;
+
+namespace {
+
+constexpr QPoint kSpel(8, 3);
+
+// The window point of the centre of hole (column, row).
+QPoint Hole(int column, int row) {
+    return kSpel + QPoint(40 * column, 280 - 40 * row);
+}
+
+}  // namespace
+
 class TForm1Test : public QObject {
     Q_OBJECT
+
+  private:
+    // Every read of the tick count moves it by 22: the waits end at their first poll, and the
+    // strategy's tie-break always counts from the first tied column.
+    test::FakeTickClock clock_{0, 22};
+    std::unique_ptr<ui::TForm1> form_;
+
+    template <typename T>
+    T* Child(const char* name) {
+        T* child = form_->findChild<T*>(name);
+        if (child == nullptr) qFatal("no control %s", name);
+        return child;
+    }
+    QString Text(const char* name) { return Child<QLabel>(name)->text(); }
+    game::Game& Game() { return form_->Game(); }
+    const game::Board& Board() { return form_->Game().board(); }
+
+    void ToSetUp() {
+        QTRY_COMPARE_WITH_TIMEOUT(Text("msg"), QString("kies level/strategie .. en start"), 3000);
+    }
+    void StartGame() {
+        ToSetUp();
+        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
+        QTRY_COMPARE(Text("msg"), QString("... doe een zet ... "));
+    }
+    // Replaces the board by `moves` (column digits, the first by the side that began) and
+    // counts the next move as the player's turn had counted its own.
+    void LoadMoves(std::string_view moves, bool computerFirst) {
+        game::Board& board = Game().board();
+        board.ClearBoard();
+        std::uint8_t count = 0;
+        for (char column : moves) {
+            const bool computer = (count % 2 == 0) == computerFirst;
+            board.SetMoveCount(++count);
+            board.PlayDisc(column - '0', computer ? ccComputer : ccPlayer);
+        }
+        board.SetMoveCount(++count);
+    }
+    // A move to where the pointer already is would be dropped, so it comes from outside first.
+    void MoveTo(QPoint at) {
+        QTest::mouseMove(form_.get(), QPoint(2, 2));
+        QTest::mouseMove(form_.get(), at);
+    }
+    void ClickColumn(int column) {
+        const QPoint hole = Hole(column, Board().ColumnFillOf(column) + 1);
+        MoveTo(hole);
+        QTest::mouseClick(form_.get(), Qt::LeftButton, {}, hole);
+    }
+    QRgb CanvasPixel(QPoint at) { return form_->CanvasImage().pixel(at) & 0xFFFFFF; }
 
   private slots:
     void initTestCase() { ui::RegisterFontSubstitutes(); }
 
-    void windowHasItsFixedSizeAndCaption() {
-        test::FakeTickClock clock(0, 13);
-        ui::TForm1 form(clock);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.size(), QSize(473, 412));
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(form.windowTitle(), QString("KOLOMIX 4.0N"));
-        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    void init() {
+        form_ = std::make_unique<ui::TForm1>(clock_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void theWindowIsLaidOutAsDesigned() {
+        QCOMPARE(form_->size(), QSize(473, 412));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QCOMPARE(form_->windowTitle(), QString("KOLOMIX 4.0N"));
+        QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const struct {
+            const char* name;
+            QRect geometry;
+            bool enabled;
+            const char* hint;
+        } controls[] = {
+            {"AnalyseBtn", {344, 48, 113, 41}, true, "vanaf niveau 2"},
+            {"Image1", {16, 376, 79, 19}, true, "bezoek website"},
+            {"level", {344, 240, 65, 41}, true, "computer zoekt 5 zetten vooruit"},
+            {"startBtn", {384, 360, 81, 41}, false, ""},
+            {"msg", {12, 320, 317, 30}, true, ""},
+            {"UpBtn", {416, 240, 41, 17}, false, ""},
+            {"DownBtn", {416, 264, 41, 17}, false, ""},
+            {"StaticText4", {344, 168, 65, 42}, true, "random"},
+            {"StratUp", {416, 168, 41, 17}, false, ""},
+            {"StratDown", {416, 192, 41, 17}, false, ""},
+            {"TerugBtn", {336, 360, 33, 41}, true, "zet terug"},
+            {"ZetDisplay", {416, 320, 41, 29}, true, ""},
+            {"famebtn", {280, 360, 40, 40}, true, "ere-galerij"},
+            {"InfoBtn", {344, 8, 75, 33}, true, ""},
+            {"beginkeuze", {344, 112, 113, 28}, true, ""},
+        };
+        for (const auto& control : controls) {
+            QWidget* widget = Child<QWidget>(control.name);
+            QCOMPARE(widget->geometry(), control.geometry);
+            QCOMPARE(widget->isEnabled(), control.enabled);
+            QCOMPARE(widget->toolTip(), QString(control.hint));
+        }
+        const char* tabOrder[] = {"StratUp",  "StratDown", "UpBtn",   "DownBtn",   "startBtn",
+                                  "TerugBtn", "famebtn",   "InfoBtn", "beginkeuze"};
+        for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
+            QWidget* next = Child<QWidget>(tabOrder[i])->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus)
+                next = next->nextInFocusChain();
+            QCOMPARE(next->objectName(), QString(tabOrder[i + 1]));
+        }
+        QCOMPARE(Child<QWidget>("AnalyseBtn")->focusPolicy(), Qt::NoFocus);
+        for (int i = 1; i <= 7; ++i) {
+            auto* label = Child<QLabel>(qPrintable(QString("AnalysisLabel%1").arg(i)));
+            QCOMPARE(label->geometry(), QRect(40 * i - 12, 4, 36, 18));
+            QVERIFY(!label->isVisible());
+        }
+        QCOMPARE(Child<QComboBox>("beginkeuze")->count(), 2);
+    }
+
+    void theWelcomeStandsASecondThenTheSetUpIsShown() {
+        QCOMPARE(Text("msg"), QString("... welkom bij KOLOMIX ..."));
+        QCOMPARE(Game().FameState(), game::hfEligible);
+        ToSetUp();
+        QVERIFY(Child<QWidget>("startBtn")->isEnabled());
+        QVERIFY(Child<QWidget>("UpBtn")->isEnabled());
+        QCOMPARE(Text("ZetDisplay"), QString("0"));
+    }
+
+    void thePlayerWinsWithTheMouse() {
+        StartGame();
+        // Three in the bottom row, open at both ends: whatever the computer answers, one end
+        // wins.
+        LoadMoves("3344", false);
+        const QPoint hole = Hole(5, 1);
+        MoveTo(hole);
+        QCOMPARE(Game().HoverCol(), 5);
+        QTest::mouseClick(form_.get(), Qt::LeftButton, {}, hole + QPoint(0, -80));
+        QCOMPARE(Board().CellCodeOf(5, 1), ccPlayer);
+        QTRY_COMPARE(Text("ZetDisplay"), QString("7"));
+        QCOMPARE(Text("msg"), QString("... doe een zet ... "));
+        ClickColumn(Board().ColumnFillOf(2) == 0 ? 2 : 6);
+        QCOMPARE(Text("msg"), QString(" ... je hebt gewonnen ... !"));
+        QCOMPARE(Game().FameState(), game::hfWinner);
+        for (int column = 3; column <= 5; ++column) {
+            QCOMPARE(Board().CellCodeOf(column, 1), ccPlayerWin);
+            // On the disc's horizontal axis a winning disc is (220, 220, 255).
+            QCOMPARE(CanvasPixel(Hole(column, 1) + QPoint(-15, 0)), qRgb(220, 220, 255) & 0xFFFFFF);
+        }
+        QCOMPARE(Child<QPushButton>("startBtn")->text(), QString("nieuw"));
+    }
+
+    void theComputerWins() {
+        StartGame();
+        LoadMoves("617161", false);  // the computer has three in column 1
+        ClickColumn(7);
+        QTRY_COMPARE(Text("msg"), QString(" ... computer wint ... "));
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(Board().CellCodeOf(1, row), ccComputerWin);
+        QCOMPARE(CanvasPixel(Hole(1, 4) + QPoint(-15, 0)), qRgb(255, 220, 220) & 0xFFFFFF);
+        QCOMPARE(Game().FameState(), game::hfBarred);
+        QVERIFY(Child<QWidget>("startBtn")->isEnabled());
+    }
+
+    void nieuwAbandonsTheGame() {
+        StartGame();
+        ClickColumn(4);
+        QTRY_COMPARE(Text("ZetDisplay"), QString("3"));
+        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
+        QTRY_COMPARE(Text("msg"), QString("kies level/strategie .. en start"));
+        QCOMPARE(Board().DiscCount(), 0);
+        QCOMPARE(Text("ZetDisplay"), QString("0"));
+        QCOMPARE(Child<QPushButton>("startBtn")->text(), QString("start"));
+        QVERIFY(Child<QWidget>("beginkeuze")->isEnabled());
+    }
+
+    void aTakeBackReturnsToTheFirstMove() {
+        StartGame();
+        ClickColumn(4);
+        QTRY_COMPARE(Text("ZetDisplay"), QString("3"));
+        QTest::mouseClick(Child<QPushButton>("TerugBtn"), Qt::LeftButton);
+        QCOMPARE(Board().DiscCount(), 0);
+        QVERIFY(!Child<QWidget>("TerugBtn")->isEnabled());
+        QCOMPARE(Game().FameState(), game::hfBarred);
+        QTRY_COMPARE(Text("ZetDisplay"), QString("1"));
+        QVERIFY(Child<QWidget>("TerugBtn")->isEnabled());
+        QCOMPARE(CanvasPixel(Hole(4, 1)), qRgb(150, 150, 150) & 0xFFFFFF);  // an empty hole
+    }
+
+    void aHeldLevelButtonRepeats() {
+        ToSetUp();
+        auto* up = Child<QPushButton>("UpBtn");
+        auto* down = Child<QPushButton>("DownBtn");
+        auto* timer2 = Child<QTimer>("Timer2");
+        QTest::mousePress(down, Qt::RightButton);  // any mouse button steps
+        QTest::mouseRelease(down, Qt::RightButton);
+        QCOMPARE(Text("level"), QString("1"));
+        QVERIFY(!timer2->isActive());
+
+        QTest::mousePress(up, Qt::LeftButton);
+        QCOMPARE(Text("level"), QString("2"));
+        QVERIFY(timer2->isActive());
+        QCOMPARE(timer2->interval(), 800);
+        Game().Timer2Timer();
+        QCOMPARE(Text("level"), QString("3"));
+        QCOMPARE(timer2->interval(), 300);
+        for (int i = 0; i < 6; ++i)
+            Game().Timer2Timer();
+        QCOMPARE(Text("level"), QString("8"));
+        QCOMPARE(Child<QLabel>("level")->toolTip(), QString("computer zoekt 17 zetten vooruit"));
+        QTest::mouseRelease(up, Qt::LeftButton);
+        QVERIFY(!timer2->isActive());
+        QCOMPARE(Game().FameState(), game::hfEligible);
+    }
+
+    void keysAreSwallowedWhileThePlayerMayMove() {
+        ToSetUp();
+        auto* up = Child<QPushButton>("UpBtn");
+        up->setFocus();
+        QTest::keyClick(up, 'a');
+        QCOMPARE(Text("level"), QString("3"));
+
+        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
+        QTRY_VERIFY(Game().PlayerMayMove());
+        up->setFocus();
+        QTest::keyClick(up, 'a');
+        QTest::keyClick(up, Qt::Key_Space);
+        QCOMPARE(Text("level"), QString("3"));
+        QCOMPARE(Game().FameState(), game::hfEligible);
+
+        // Space still clicks a focused button: "nieuw" abandons the game.
+        auto* start = Child<QPushButton>("startBtn");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Space);
+        QTRY_COMPARE(Text("msg"), QString("kies level/strategie .. en start"));
+    }
+
+    void theToggleShowsAndHidesTheLabels() {
+        auto* toggle = Child<QToolButton>("AnalyseBtn");
+        auto* label = Child<QLabel>("AnalysisLabel4");
+        QTest::mouseClick(toggle, Qt::RightButton);
+        QVERIFY(!toggle->isChecked());
+        QVERIFY(!label->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(toggle->isChecked());
+        QVERIFY(label->isVisible());
+        QTest::mousePress(toggle, Qt::LeftButton);
+        QTest::mouseRelease(toggle, Qt::LeftButton, {}, QPoint(-20, -20));  // dragged off
+        QVERIFY(toggle->isChecked());
+        QVERIFY(label->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(!label->isVisible());
+    }
+
+    void theAnalysisShowsWhatTheSearchFound() {
+        ToSetUp();
+        Child<QComboBox>("beginkeuze")->setCurrentIndex(1);
+        QTest::mouseClick(Child<QToolButton>("AnalyseBtn"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
+        QTRY_COMPARE(Text("msg"), QString("... doe een zet ... "));
+        // The player's disc in column 6 gives XX/XX/O/OOO/OX/XOO/X with the computer to move:
+        // every column loses, column 4 latest.
+        LoadMoves("1324657416245", true);
+        ClickColumn(6);
+        QTRY_COMPARE(Text("ZetDisplay"), QString("16"));
+        QCOMPARE(Board().CellCodeOf(4, 4), ccComputer);
+        const struct {
+            const char* text;
+            QColor color;
+        } expected[] = {{"  ", {}},
+                        {" ==", QColor(0, 200, 0)},
+                        {"V1", QColor(220, 0, 0)},
+                        {" ==", QColor(0, 200, 0)},
+                        {" ==", QColor(0, 200, 0)},
+                        {"W2", QColor(0, 0, 250)},
+                        {"  ", {}}};
+        for (int i = 1; i <= 7; ++i) {
+            auto* label = Child<QLabel>(qPrintable(QString("AnalysisLabel%1").arg(i)));
+            QCOMPARE(label->text(), QString(expected[i - 1].text));
+            if (expected[i - 1].color.isValid()) {
+                QCOMPARE(label->palette().color(QPalette::WindowText), expected[i - 1].color);
+            }
+        }
+    }
+
+    void labelsSwitchedOnBetweenMovesAreBlank() {
+        StartGame();
+        ClickColumn(4);
+        QTRY_COMPARE(Text("ZetDisplay"), QString("3"));
+        QTest::mouseClick(Child<QToolButton>("AnalyseBtn"), Qt::LeftButton);
+        for (int i = 1; i <= 7; ++i) {
+            auto* label = Child<QLabel>(qPrintable(QString("AnalysisLabel%1").arg(i)));
+            QVERIFY(label->isVisible());
+            QCOMPARE(label->text(), QString("  "));
+        }
     }
 };
 
