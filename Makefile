@@ -13,12 +13,14 @@ FUZZ_SECONDS ?= 180
 .PHONY: run test deps debug release bench fuzz format clean
 
 run: release
+	cmake --build $(RELEASE_DIR) --target kolomix
 	$(RELEASE_DIR)/app/kolomix
 
 test: debug
 	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j 2
 
 bench: release
+	cmake --build $(RELEASE_DIR) --target kolomix-bench
 	$(RELEASE_DIR)/bench/kolomix-bench
 
 # Installs the Debian packages that are missing: as root directly, otherwise through sudo.
@@ -41,10 +43,10 @@ debug: deps
 	  -DCMAKE_BUILD_TYPE=Debug -DKOLOMIX_SANITIZE=ON
 	cmake --build $(DEBUG_DIR)
 
+# Configures the optimised build; `run` and `bench` build only what they start.
 release: deps
 	@[ -f $(RELEASE_DIR)/build.ninja ] || cmake -S . -B $(RELEASE_DIR) -G Ninja \
 	  -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RELEASE_DIR)
 
 # Feeds arbitrary bytes to the hall of fame as its file, for FUZZ_SECONDS; not part of `make test`.
 # The corpus in $(FUZZ_DIR)/corpus grows from run to run; it starts from files of 79, 80 and 81
