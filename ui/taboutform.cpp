@@ -6,7 +6,6 @@
 #include <QHideEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -16,6 +15,7 @@
 
 #include "ui/help_code.h"
 #include "ui/help_items.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 namespace {
@@ -114,7 +114,7 @@ void Taboutform::BitBtn1Click() {
 void Taboutform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
-    CentreOnScreen();
+    CentreOnScreen(*this);
     // The text is there before the window is first seen; activation may come later or, on some
     // platforms, not at all.
     FormActivate();
@@ -131,15 +131,6 @@ void Taboutform::hideEvent(QHideEvent* event) {
 void Taboutform::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-}
-
-void Taboutform::CentreOnScreen() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
 }
 
 // Runs on every change of the focus window, after the application's active window has been

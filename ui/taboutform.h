@@ -42,7 +42,6 @@ class Taboutform : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void CentreOnScreen();
     void ActiveWindowChanged();
 
     // Null once destruction has begun: the main window may already be gone at program end.

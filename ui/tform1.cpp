@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
@@ -18,6 +17,7 @@
 #include "ui/pictures.h"
 #include "ui/static_text.h"
 #include "ui/tinfo.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 
@@ -242,10 +242,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        const QRect screen = this->screen()->availableGeometry();
-        move(screen.center() - rect().center());
-    }
+    if (!event->spontaneous()) CentreOnScreen(*this);
     RebuildCanvas();
     QWidget::showEvent(event);
 }

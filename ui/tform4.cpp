@@ -8,13 +8,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <string>
 
 #include "halloffame/windows1252.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
+#include "ui/window_placement.h"
 #include "ui/tform4_name_edit.h"
 
 namespace ui {
@@ -246,7 +246,7 @@ void TForm4::paintEvent(QPaintEvent* event) {
 void TForm4::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
-    CentreOnScreen();
+    CentreOnScreen(*this);
     FormShow();
     // After FormShow, so that a reopened window shows the game's current strategy.
     RebuildCanvas();
@@ -258,15 +258,6 @@ void TForm4::hideEvent(QHideEvent* event) {
     // Hiding is what the program or the close box does; the window system's own hiding
     // (minimising, another desktop) gives nothing back.
     if (!event->spontaneous()) BitBtn5Click();
-}
-
-void TForm4::CentreOnScreen() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
 }
 
 }  // namespace ui

@@ -49,7 +49,6 @@ class TForm4 : public QWidget {
   private:
     void CreateControls();
     void SetTabOrder();
-    void CentreOnScreen();
 
     void FormCreate();
     void FormShow();
