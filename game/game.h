@@ -55,8 +55,9 @@ std::string_view StrategyName(int strategy);
 // through GameWindow.
 class Game : public engine::GameSource {
 public:
-    // Builds the engine's tables and draws nothing: the window's creation then sets the
-    // FameState, draws the empty board (board().ClearBoard()) and starts with GameStep(evInit).
+    // Draws nothing: the window's creation then sets the FameState, builds the engine's
+    // tables (engine().InitEngine()), draws the empty board (board().ClearBoard()) and starts
+    // with GameStep(evInit).
     Game(GameWindow& window, engine::TickClock& clock);
 
     // The state machine's single entry.

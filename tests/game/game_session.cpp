@@ -27,6 +27,7 @@ GameSession::GameSession() {
 
 void GameSession::StartUp() {
     game.SetFameState(hfEligible);
+    game.engine().InitEngine();
     game.board().ClearBoard();
     game.GameStep(evInit);
     game.SetFameState(hfBarred);
