@@ -90,7 +90,8 @@ TForm1::TForm1(engine::TickClock& clock, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    // Releases what FormCreate made: the labels go before the images.
+    qApp->removeEventFilter(this);
+    // FormDestroy: the analysis labels are hidden and freed; the disc images go with the window.
     for (TInfo*& label : analysisLabels_) {
         label->hide();
         delete label;
@@ -173,6 +174,9 @@ void TForm1::CreateControls() {
     beginkeuze->setObjectName("beginkeuze");
     beginkeuze->setGeometry(344, 112, 113, 28);
     beginkeuze->addItems({"speler", "computer"});
+    for (int item = 0; item < beginkeuze->count(); ++item) {
+        beginkeuze->setItemData(item, QSize(0, 20), Qt::SizeHintRole);
+    }
     beginkeuze->setFont(Font("MS Sans Serif", 17, true));
     SetTextColor(*beginkeuze, QColor(128, 0, 0));
 
