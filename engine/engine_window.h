@@ -22,7 +22,7 @@ struct TLabelColor {
 // What the engine needs of the main window: its progress bar, the seven analysis labels,
 // and two controls it reads. The window implements it; tests and tools fake it.
 class EngineWindow {
-public:
+  public:
     virtual ~EngineWindow() = default;
 
     // Draws the progress bar. pmReset and pmRepaint draw the empty bar, pmRepaint then the

@@ -9,7 +9,7 @@ namespace engine {
 // What the engine reads of the game: the position, the move being made and the strategy.
 // The game implements it; the engine never sees the game's own types.
 class GameSource {
-public:
+  public:
     virtual ~GameSource() = default;
 
     // Discs in column 0..8; 0 for the border columns 0 and 8.

@@ -17,8 +17,12 @@ using TLineTable = std::array<TLine, kLineCount>;
 inline constexpr std::uint8_t LineCell(int column, int row) {
     return static_cast<std::uint8_t>(column + 16 * row);
 }
-inline constexpr int CellColumn(std::uint8_t cell) { return cell & 0x0F; }
-inline constexpr int CellRow(std::uint8_t cell) { return cell >> 4; }
+inline constexpr int CellColumn(std::uint8_t cell) {
+    return cell & 0x0F;
+}
+inline constexpr int CellRow(std::uint8_t cell) {
+    return cell >> 4;
+}
 
 // Fills the table column by column from the left and, within a column, row by row from the
 // bottom; from each cell up to four lines start, in this order: horizontal, vertical, rising

@@ -26,7 +26,7 @@ std::string ParseColumns(std::string_view text, ColumnPosition& position);
 // A game that stands still: a parsed position with a move count and a strategy, for the
 // engine's command-line tool and its tests.
 class FixedGameSource : public GameSource {
-public:
+  public:
     ColumnPosition position;
     std::uint8_t moveCount = 0;
     std::uint8_t strategy = 0;

@@ -6,9 +6,12 @@ namespace {
 
 std::uint8_t SideOf(TCellCode code) {
     switch (code) {
-        case ccComputer: return kComputerSide;
-        case ccPlayer: return kPlayerSide;
-        default: return 0;
+        case ccComputer:
+            return kComputerSide;
+        case ccPlayer:
+            return kPlayerSide;
+        default:
+            return 0;
     }
 }
 
@@ -30,7 +33,8 @@ TLineDirection SearchPosition::FourInRow(std::uint8_t side, int column, int row)
     // The discs of `side` in a row from p, p excluded; the zero border ends every walk.
     auto run = [board, side, p](int step) {
         int count = 0;
-        for (int q = p + step; board[q] == side; q += step) ++count;
+        for (int q = p + step; board[q] == side; q += step)
+            ++count;
         return count;
     };
     if (1 + run(8) + run(-8) > 3) return ldHorizontal;

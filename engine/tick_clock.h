@@ -7,7 +7,7 @@ namespace engine {
 // The system's millisecond tick count: a monotonic clock read as an unsigned 32-bit number
 // that wraps after about 49.7 days.
 class TickClock {
-public:
+  public:
     virtual ~TickClock() = default;
     virtual std::uint32_t GetTickCount() = 0;
 };

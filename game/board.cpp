@@ -10,7 +10,8 @@ Board::Board(BoardView& view, Engine& engine) : view_(view), engine_(engine) {}
 
 void Board::ClearBoard() {
     ColumnFill.fill(0);
-    for (auto& column : GameBoard) column.fill(ccEmpty);
+    for (auto& column : GameBoard)
+        column.fill(ccEmpty);
     view_.DrawBoard();
 }
 
@@ -36,11 +37,22 @@ void Board::MarkLine(int column, int row, TCellCode code, TLineDirection directi
     int dc = 0;
     int dr = 0;
     switch (direction) {
-        case ldHorizontal: dc = 1; break;
-        case ldRisingDiagonal: dc = 1; dr = 1; break;
-        case ldVertical: dr = 1; break;
-        case ldFallingDiagonal: dc = -1; dr = 1; break;
-        case ldNone: return;
+        case ldHorizontal:
+            dc = 1;
+            break;
+        case ldRisingDiagonal:
+            dc = 1;
+            dr = 1;
+            break;
+        case ldVertical:
+            dr = 1;
+            break;
+        case ldFallingDiagonal:
+            dc = -1;
+            dr = 1;
+            break;
+        case ldNone:
+            return;
     }
     // The walks compare with the new disc's own code, so the new disc is marked first and
     // never met again; each stops at the edge or at the first hole that holds anything else.
@@ -81,6 +93,8 @@ std::uint8_t Board::ColumnFillOf(int column) const {
     return column >= 1 && column <= kColumns ? ColumnFill[column - 1] : 0;
 }
 
-int Board::DiscCount() const { return std::accumulate(ColumnFill.begin(), ColumnFill.end(), 0); }
+int Board::DiscCount() const {
+    return std::accumulate(ColumnFill.begin(), ColumnFill.end(), 0);
+}
 
 }  // namespace game

@@ -19,7 +19,7 @@ using engine::kRows;
 // so the disc of the last move is the topmost of its column. DiscCount() equals MoveCount()
 // except while a turn has begun and its disc is not yet played, when it is one less.
 class Board {
-public:
+  public:
     Board(BoardView& view, engine::Engine& engine);
 
     // Empties every hole and redraws the whole board.
@@ -44,7 +44,7 @@ public:
     // The number of discs on the board.
     int DiscCount() const;
 
-private:
+  private:
     void MarkLine(int column, int row, TCellCode code, engine::TLineDirection direction);
     void SetCell(int column, int row, TCellCode code) { GameBoard[column - 1][row - 1] = code; }
 

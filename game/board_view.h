@@ -8,7 +8,7 @@ using engine::TCellCode;
 
 // How the game's board is drawn; the main window implements it.
 class BoardView {
-public:
+  public:
     virtual ~BoardView() = default;
 
     // Draws the image of `code` into hole (column, row) at once.

@@ -11,11 +11,11 @@
 namespace game {
 
 enum TGameState : std::uint8_t {
-    gsWelcome = 0,       // program start: the welcome is shown
-    gsSetup = 1,         // between games (with StepResult 1: the set-up is still to be shown)
+    gsWelcome = 0,  // program start: the welcome is shown
+    gsSetup = 1,    // between games (with StepResult 1: the set-up is still to be shown)
     gsPlayerTurn = 2,
     gsComputerTurn = 3,
-    gsBoardFull = 4,     // all 42 holes filled without a win
+    gsBoardFull = 4,  // all 42 holes filled without a win
 };
 
 enum TGameEvent : std::uint8_t {
@@ -54,7 +54,7 @@ std::string_view StrategyName(int strategy);
 // the take-back, over the game's board and the engine. All it needs of the window goes
 // through GameWindow.
 class Game : public engine::GameSource {
-public:
+  public:
     // Draws nothing: the window's creation then sets the FameState, builds the engine's
     // tables (engine().InitEngine()), draws the empty board (board().ClearBoard()) and starts
     // with GameStep(evInit).
@@ -78,7 +78,7 @@ public:
     bool FormKeyPress() const;
 
     // The step buttons, told apart by their tags.
-    void UpDownProc(int tag);      // a mouse button pressed on one
+    void UpDownProc(int tag);  // a mouse button pressed on one
     void Timer2Timer();
     void ResetTimer2();            // a mouse button released on one
     void UpDownKeyPress(int tag);  // a character typed on a focused one
@@ -115,7 +115,7 @@ public:
     std::uint8_t CurrentMoveCount() const override { return board_.MoveCount(); }
     std::uint8_t CurrentStrategy() const override { return strategy_; }
 
-private:
+  private:
     bool WelcomeStep();
     std::uint8_t SetupStep(TGameEvent event);
     std::uint8_t PlayerStep(TGameEvent event);

@@ -37,7 +37,7 @@ enum TFameState : std::uint8_t {
 // Everything the game logic needs of the main window: the board view, the engine's read-outs,
 // and plain operations on its controls and timers. The window implements it; tests fake it.
 class GameWindow : public BoardView, public engine::EngineWindow {
-public:
+  public:
     // Sets the text of a static text, or the caption of a button.
     virtual void SetText(Control control, std::string_view text) = 0;
     virtual void SetEnabled(Control control, bool enabled) = 0;

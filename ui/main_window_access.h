@@ -5,7 +5,7 @@ namespace ui {
 // What the hall-of-fame and help windows do to the main window while they are shown. The main
 // window implements it.
 class MainWindowAccess {
-public:
+  public:
     virtual ~MainWindowAccess() = default;
 
     // The main window takes no input (its look does not change) until enabled again.

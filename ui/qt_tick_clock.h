@@ -8,13 +8,11 @@ namespace ui {
 
 // The tick count from Qt's monotonic clock, truncated to 32 bits as the system's count is.
 class QtTickClock : public engine::TickClock {
-public:
+  public:
     QtTickClock() { clock_.start(); }
-    std::uint32_t GetTickCount() override {
-        return static_cast<std::uint32_t>(clock_.elapsed());
-    }
+    std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(clock_.elapsed()); }
 
-private:
+  private:
     QElapsedTimer clock_;
 };
 

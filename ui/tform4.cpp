@@ -14,8 +14,8 @@
 #include "halloffame/windows1252.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
-#include "ui/window_placement.h"
 #include "ui/tform4_name_edit.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 

@@ -23,12 +23,13 @@ TEST(LineTable, FirstLinesLine11AndLine69) {
 
 TEST(LineTable, EveryCellLiesInItsNumberOfLines) {
     constexpr int expected[6][7] = {
-        {3, 4, 5, 7, 5, 4, 3},     {4, 6, 8, 10, 8, 6, 4}, {5, 8, 11, 13, 11, 8, 5},
+        {3, 4, 5, 7, 5, 4, 3},    {4, 6, 8, 10, 8, 6, 4}, {5, 8, 11, 13, 11, 8, 5},
         {5, 8, 11, 13, 11, 8, 5}, {4, 6, 8, 10, 8, 6, 4}, {3, 4, 5, 7, 5, 4, 3},
     };
     int count[7][6] = {};
     for (const TLine& line : Built()) {
-        for (std::uint8_t cell : line) ++count[CellColumn(cell) - 1][CellRow(cell) - 1];
+        for (std::uint8_t cell : line)
+            ++count[CellColumn(cell) - 1][CellRow(cell) - 1];
     }
     for (int r = 1; r <= 6; ++r) {
         for (int c = 1; c <= 7; ++c) {

@@ -19,7 +19,8 @@ TEST(FourInRow, EmptyBoardHasNoFourAnywhere) {
     const SearchPosition position = Loaded("//////");
     for (std::uint8_t side : {kComputerSide, kPlayerSide}) {
         for (int c = 1; c <= 7; ++c) {
-            for (int r = 1; r <= 6; ++r) EXPECT_EQ(position.FourInRow(side, c, r), ldNone);
+            for (int r = 1; r <= 6; ++r)
+                EXPECT_EQ(position.FourInRow(side, c, r), ldNone);
         }
     }
 }
@@ -48,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         FourCase{"OtherSideSeesNothing", "X/X/X////", 2, 4, 1, ldNone},
         FourCase{"RunOfFiveThroughTheMiddle", "X/X//X/X//", 1, 3, 1, ldHorizontal},
         FourCase{"HorizontalWinsOverVertical", "XXX/OOOX/OOOX/OOOX///", 1, 1, 4, ldHorizontal},
-        FourCase{"FallingDiagonalWinsOverVertical", "///XXX/OOX/OX/X", 1, 4, 4,
-                 ldFallingDiagonal},
+        FourCase{"FallingDiagonalWinsOverVertical", "///XXX/OOX/OX/X", 1, 4, 4, ldFallingDiagonal},
         FourCase{"RisingDiagonal", "X/OX/OOX////", 1, 4, 4, ldRisingDiagonal},
         FourCase{"FallingDiagonal", "OOOX/OOX/OX////", 1, 4, 1, ldFallingDiagonal},
         FourCase{"VerticalBelow", "XXX//////", 1, 1, 4, ldVertical},

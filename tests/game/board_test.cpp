@@ -20,7 +20,7 @@ struct DrawCall {
 };
 
 class RecordingView : public BoardView {
-public:
+  public:
     std::vector<DrawCall> calls;
     void DrawCell(int c, int r, TCellCode code) override { calls.push_back({'c', c, r, code}); }
     void AnimateCell(int c, int r, TCellCode code) override { calls.push_back({'a', c, r, code}); }
@@ -28,7 +28,7 @@ public:
 };
 
 class SilentWindow : public EngineWindow {
-public:
+  public:
     void PaintProgress(TProgressMode, std::uint8_t) override {}
     void SetAnalysisLabel(int, std::string_view, TLabelColor) override {}
     bool IsAnalysisDown() const override { return false; }
@@ -36,13 +36,13 @@ public:
 };
 
 class StoppedClock : public TickClock {
-public:
+  public:
     std::uint32_t GetTickCount() override { return 0; }
 };
 
 // The engine reads the board it is testing.
 class BoardSource : public GameSource {
-public:
+  public:
     const Board* board = nullptr;
     std::uint8_t ColumnFillOf(int c) const override { return board->ColumnFillOf(c); }
     TCellCode CellCodeOf(int c, int r) const override { return board->CellCodeOf(c, r); }
@@ -51,7 +51,7 @@ public:
 };
 
 class BoardTest : public testing::Test {
-protected:
+  protected:
     BoardTest() {
         source.board = &board;
         engine.InitEngine();
@@ -79,7 +79,8 @@ protected:
 
     std::string Row(int r) const {
         std::string row;
-        for (int c = 1; c <= kColumns; ++c) row += ".?XOxo"[board.CellCodeOf(c, r)];
+        for (int c = 1; c <= kColumns; ++c)
+            row += ".?XOxo"[board.CellCodeOf(c, r)];
         return row;
     }
 
@@ -130,7 +131,8 @@ TEST_F(BoardTest, AVerticalWinMarksTheNewDiscAndThoseBelow) {
     Play("XOOO//////");
     EXPECT_TRUE(PlayNext(1, ccPlayer));
     EXPECT_EQ(board.CellCodeOf(1, 1), ccComputer);
-    for (int r = 2; r <= 5; ++r) EXPECT_EQ(board.CellCodeOf(1, r), ccPlayerWin) << r;
+    for (int r = 2; r <= 5; ++r)
+        EXPECT_EQ(board.CellCodeOf(1, r), ccPlayerWin) << r;
 }
 
 TEST_F(BoardTest, TheMarkingStopsAtAnEmptyHole) {
@@ -157,7 +159,8 @@ TEST_F(BoardTest, ClearBoardEmptiesEveryHoleAndRedraws) {
     board.ClearBoard();
     EXPECT_EQ(view.calls, (std::vector<DrawCall>{{'b', 0, 0, ccEmpty}}));
     EXPECT_EQ(board.DiscCount(), 0);
-    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(Row(r), ".......");
+    for (int r = 1; r <= kRows; ++r)
+        EXPECT_EQ(Row(r), ".......");
 }
 
 }  // namespace
