@@ -35,7 +35,7 @@ QFont Font(const char* face, int pixelSize, bool bold = false) {
 }
 
 QLabel* StaticText(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                   QFont font, QColor color) {
+                   const QFont& font, QColor color) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     MakeStaticText(*label, QApplication::palette().color(QPalette::Light));

@@ -51,7 +51,7 @@ QPushButton* ArrowButton(QWidget* parent, const char* name, QRect geometry, bool
 
 // A static text without a border, on the window's colour.
 QLabel* PlainStaticText(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                        QFont font, QColor color) {
+                        const QFont& font, QColor color) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     MakeStaticText(*label, kFormColor);
