@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/form_controls.h"
 #include "ui/help_code.h"
 #include "ui/help_items.h"
 #include "ui/window_placement.h"
@@ -56,9 +57,7 @@ Taboutform::Taboutform(MainWindowAccess& mainWindow, QStringList scrambledItems,
     setObjectName("aboutform");
     setWindowTitle("help / info");
     setFixedSize(503, 435);
-    QFont windowFont("MS Sans Serif");
-    windowFont.setPixelSize(13);
-    setFont(windowFont);
+    setFont(PixelFont("MS Sans Serif", 13));
 
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(8, 8, 481, 417);
@@ -67,9 +66,7 @@ Taboutform::Taboutform(MainWindowAccess& mainWindow, QStringList scrambledItems,
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A memo's vertical scroll bar stays in place, greyed while the text fits.
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont memoFont("Comic Sans MS");
-    memoFont.setPixelSize(17);
-    Memo1->setFont(memoFont);
+    Memo1->setFont(PixelFont("Comic Sans MS", 17));
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Text, QColor(0, 128, 0));
     Memo1->setPalette(memoPalette);

@@ -14,6 +14,7 @@
 #include "ui/analyse_button.h"
 #include "ui/background_painter.h"
 #include "ui/board_painter.h"
+#include "ui/form_controls.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
 #include "ui/tinfo.h"
@@ -27,13 +28,6 @@ constexpr QColor kFormColor(235, 233, 211);
 constexpr QRect kSpelBox(8, 3, 320, 280);
 constexpr QRect kProgressBox(8, 296, 321, 11);
 
-QFont Font(const char* face, int pixelSize, bool bold = false) {
-    QFont font(face);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* StaticText(QWidget* parent, const char* name, QRect geometry, const QString& text,
                    const QFont& font, QColor color) {
     auto* label = new QLabel(text, parent);
@@ -45,18 +39,8 @@ QLabel* StaticText(QWidget* parent, const char* name, QRect geometry, const QStr
     return label;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, QRect geometry) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(true);
-    return button;
-}
-
 QPushButton* StepButton(QWidget* parent, const char* name, QRect geometry, bool up, int tag) {
-    QPushButton* button = Button(parent, name, geometry);
-    button->setIcon(ArrowGlyph(up));
-    button->setIconSize(QSize(17, 10));
+    QPushButton* button = MakeArrowButton(parent, name, geometry, up);
     button->setProperty("tag", tag);
     button->setEnabled(false);
     return button;
@@ -78,7 +62,7 @@ TForm1::TForm1(engine::TickClock& clock, QWidget* parent)
     setWindowTitle("KOLOMIX 4.0N");
     setWindowIcon(KolomixIcon());
     setFixedSize(473, 412);
-    setFont(Font("Arial", 15, true));
+    setFont(PixelFont("Arial", 15, true));
     setMouseTracking(true);
     canvas_.SetFontFace("Arial");
     canvas_.SetFontPixelSize(15);
@@ -105,7 +89,7 @@ void TForm1::SetOtherWindows(QWidget* aboutform, QWidget* form4) {
 }
 
 void TForm1::CreateControls() {
-    const QFont comic17 = Font("Comic Sans MS", 17);
+    const QFont comic17 = PixelFont("Comic Sans MS", 17);
     const QColor blue(0, 0, 255);
     const QColor red(255, 0, 0);
 
@@ -126,13 +110,14 @@ void TForm1::CreateControls() {
     Image1->setToolTip("bezoek website");
     Image1->installEventFilter(this);
 
-    level = StaticText(this, "level", QRect(344, 240, 65, 41), "2", Font("Comic Sans MS", 33), red);
+    level = StaticText(this, "level", QRect(344, 240, 65, 41), "2", PixelFont("Comic Sans MS", 33),
+                       red);
     level->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     level->setToolTip("aantal zetten,dat computer vooruitdenkt");
 
-    startBtn = Button(this, "startBtn", QRect(384, 360, 81, 41));
+    startBtn = MakeButton(this, "startBtn", QRect(384, 360, 81, 41));
     startBtn->setText("start");
-    startBtn->setFont(Font("Comic Sans MS", 20));
+    startBtn->setFont(PixelFont("Comic Sans MS", 20));
     SetTextColor(*startBtn, blue);
     startBtn->setEnabled(false);
     connect(startBtn, &QPushButton::clicked, this, [this] { game_.startBtnClick(); });
@@ -143,28 +128,28 @@ void TForm1::CreateControls() {
     DownBtn = StepButton(this, "DownBtn", QRect(416, 264, 41, 17), false, game::kDownBtnTag);
 
     StaticText4 = StaticText(this, "StaticText4", QRect(344, 168, 65, 42), "0",
-                             Font("Comic Sans MS", 33), red);
+                             PixelFont("Comic Sans MS", 33), red);
     StaticText4->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     StratUp = StepButton(this, "StratUp", QRect(416, 168, 41, 17), true, game::kStratUpTag);
     StratDown = StepButton(this, "StratDown", QRect(416, 192, 41, 17), false, game::kStratDownTag);
 
-    TerugBtn = Button(this, "TerugBtn", QRect(336, 360, 33, 41));
+    TerugBtn = MakeButton(this, "TerugBtn", QRect(336, 360, 33, 41));
     TerugBtn->setIcon(TerugGlyph());
     TerugBtn->setIconSize(QSize(26, 26));
     TerugBtn->setToolTip("zet terug");
     connect(TerugBtn, &QPushButton::clicked, this, [this] { game_.TerugBtnClick(); });
 
     ZetDisplay = StaticText(this, "ZetDisplay", QRect(416, 320, 41, 29), "0",
-                            Font("MS Sans Serif", 20), QColor(128, 0, 0));
+                            PixelFont("MS Sans Serif", 20), QColor(128, 0, 0));
     ZetDisplay->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    famebtn = Button(this, "famebtn", QRect(280, 360, 40, 40));
+    famebtn = MakeButton(this, "famebtn", QRect(280, 360, 40, 40));
     famebtn->setIconSize(QSize(34, 34));
     famebtn->setToolTip("ere-galerij");
     connect(famebtn, &QPushButton::clicked, this, [this] { famebtnClick(); });
 
-    InfoBtn = Button(this, "InfoBtn", QRect(344, 8, 75, 33));
+    InfoBtn = MakeButton(this, "InfoBtn", QRect(344, 8, 75, 33));
     InfoBtn->setText("info");
     InfoBtn->setFont(comic17);
     SetTextColor(*InfoBtn, blue);
@@ -177,7 +162,7 @@ void TForm1::CreateControls() {
     for (int item = 0; item < beginkeuze->count(); ++item) {
         beginkeuze->setItemData(item, QSize(0, 20), Qt::SizeHintRole);
     }
-    beginkeuze->setFont(Font("MS Sans Serif", 17, true));
+    beginkeuze->setFont(PixelFont("MS Sans Serif", 17, true));
     SetTextColor(*beginkeuze, QColor(128, 0, 0));
 
     Timer1 = new QTimer(this);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "halloffame/windows1252.h"
+#include "ui/form_controls.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
 #include "ui/tform4_name_edit.h"
@@ -28,25 +29,7 @@ constexpr int kLastStrategy = halloffame::kStrategies - 1;
 constexpr int kNameMaxLength = 17;
 
 QFont Font(int pixelSize, bool bold) {
-    QFont font("MS Sans Serif");
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, QRect geometry) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(true);  // Enter clicks the focused button
-    return button;
-}
-
-QPushButton* ArrowButton(QWidget* parent, const char* name, QRect geometry, bool up) {
-    QPushButton* button = Button(parent, name, geometry);
-    button->setIcon(ArrowGlyph(up));
-    button->setIconSize(QSize(17, 10));
-    return button;
+    return PixelFont("MS Sans Serif", pixelSize, bold);
 }
 
 // A static text without a border, on the window's colour.
@@ -90,16 +73,16 @@ TForm4::TForm4(game::Game& game, MainWindowAccess& mainWindow,
 }
 
 void TForm4::CreateControls() {
-    BitBtn1 = Button(this, "BitBtn1", QRect(532, 392, 89, 41));
+    BitBtn1 = MakeButton(this, "BitBtn1", QRect(532, 392, 89, 41));
     BitBtn1->setText("add name");
     BitBtn1->setFont(Font(13, true));
     SetTextColor(*BitBtn1, QColor(255, 0, 255));
     BitBtn1->setEnabled(false);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
-    BitBtn4 = ArrowButton(this, "BitBtn4", QRect(592, 128, 33, 25), true);
+    BitBtn4 = MakeArrowButton(this, "BitBtn4", QRect(592, 128, 33, 25), true);
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    BitBtn3 = ArrowButton(this, "BitBtn3", QRect(592, 152, 33, 25), false);
+    BitBtn3 = MakeArrowButton(this, "BitBtn3", QRect(592, 152, 33, 25), false);
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
 
     StaticText1 = new QLabel("0", this);
@@ -116,7 +99,7 @@ void TForm4::CreateControls() {
     StaticText2->setWordWrap(false);
     StaticText2->adjustSize();  // sized to its text
 
-    BitBtn5 = Button(this, "BitBtn5", QRect(532, 336, 89, 41));
+    BitBtn5 = MakeButton(this, "BitBtn5", QRect(532, 336, 89, 41));
     BitBtn5->setText("sluiten");
     BitBtn5->setFont(Font(17, true));
     SetTextColor(*BitBtn5, kBlue);

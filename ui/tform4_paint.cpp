@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "halloffame/windows1252.h"
+#include "ui/form_controls.h"
 #include "ui/tform4.h"
 #include "ui/tform4_date.h"
 
@@ -35,9 +36,7 @@ QColor PlaceColor(int place) {
 }
 
 QFont TitleFont() {
-    QFont font("MS Sans Serif");
-    font.setPixelSize(40);
-    font.setBold(true);
+    QFont font = PixelFont("MS Sans Serif", 40, true);
     // Every pixel of the letters must be exactly black to take the row's shade.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
