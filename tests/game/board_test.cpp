@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/position_notation.h"
+#include "engine/standalone_engine.h"
 #include "game/board.h"
 
 namespace game {
@@ -25,19 +26,6 @@ class RecordingView : public BoardView {
     void DrawCell(int c, int r, TCellCode code) override { calls.push_back({'c', c, r, code}); }
     void AnimateCell(int c, int r, TCellCode code) override { calls.push_back({'a', c, r, code}); }
     void DrawBoard() override { calls.push_back({'b', 0, 0, ccEmpty}); }
-};
-
-class SilentWindow : public EngineWindow {
-  public:
-    void PaintProgress(TProgressMode, std::uint8_t) override {}
-    void SetAnalysisLabel(int, std::string_view, TLabelColor) override {}
-    bool IsAnalysisDown() const override { return false; }
-    int FirstMoveIndex() const override { return 0; }
-};
-
-class StoppedClock : public TickClock {
-  public:
-    std::uint32_t GetTickCount() override { return 0; }
 };
 
 // The engine reads the board it is testing.
@@ -85,8 +73,8 @@ class BoardTest : public testing::Test {
     }
 
     RecordingView view;
-    SilentWindow window;
-    StoppedClock clock;
+    QuietWindow window;
+    SetTickClock clock;
     BoardSource source;
     Engine engine{source, window, clock};
     Board board{view, engine};
