@@ -3,14 +3,15 @@
 
 PACKAGES := cmake g++ make ninja-build qt6-base-dev libgtest-dev libbenchmark-dev \
             fonts-liberation2 fonts-dejavu-core fonts-comic-neue \
-            xvfb xauth xdotool imagemagick desktop-file-utils
+            xvfb xauth xdotool imagemagick desktop-file-utils appstream
 
 DEBUG_DIR   := build/debug
 RELEASE_DIR := build/release
 FUZZ_DIR    := build/fuzz
 FUZZ_SECONDS ?= 180
+PREFIX ?= /usr/local
 
-.PHONY: run test deps debug release bench fuzz format clean
+.PHONY: run test deps debug release install bench fuzz format clean
 
 run: release
 	cmake --build $(RELEASE_DIR) --target kolomix
@@ -18,6 +19,13 @@ run: release
 
 test: debug
 	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j 2
+
+# Builds what is installed, optimised, and installs it under PREFIX: the two programs, the menu
+# entry, the icons and the AppStream file. Writing to /usr/local needs root; PREFIX=~/.local
+# installs for the current user alone.
+install: release
+	cmake --build $(RELEASE_DIR) --target kolomix kolomix-engine kolomix-icons
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 bench: release
 	cmake --build $(RELEASE_DIR) --target kolomix-bench
