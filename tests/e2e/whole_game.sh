@@ -1,0 +1,457 @@
+#!/usr/bin/env bash
+# The whole game, end to end: the real kolomix on its own Xvfb display, driven only by X input
+# events (xdotool) and read only from screenshots of its windows (ImageMagick).
+#
+#   whole_game.sh KOLOMIX ARTEFACTS
+#
+# KOLOMIX is the program; ARTEFACTS a directory that receives a numbered screenshot of every step
+# and the program's output. The program runs in a fresh temporary directory, so the hall-of-fame
+# window creates "connect4.hof" there. The board is read from the colours of the holes: each hole
+# is sampled at two points that no letter covers, and the disc images' colours there are known.
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 KOLOMIX ARTEFACTS" >&2
+    exit 2
+fi
+KOLOMIX=$(realpath "$1")
+ARTEFACTS=$(realpath -m "$2")
+HERE=$(dirname "$(realpath "$0")")
+source "$HERE/board.sh"
+
+# /usr/local/bin may hold a wrapper of convert; the package's own binary reads pixels fastest.
+CONVERT=/usr/bin/convert
+[[ -x $CONVERT ]] || CONVERT=$(command -v convert)
+
+# The main window's controls: left, top, width, height in its client area.
+START_BTN=(384 360 81 41)
+TERUG_BTN=(336 360 33 41)
+FAME_BTN=(280 360 40 40)
+INFO_BTN=(344 8 75 33)
+ANALYSE_BTN=(344 48 113 41)
+DOWN_BTN=(416 264 41 17)
+STRAT_UP=(416 168 41 17)
+LEVEL=(344 240 65 41)
+SLUITEN_BTN=(532 336 89 41)  # of the hall-of-fame window
+# A spot of the window's noise background away from every control and from the board.
+REST_X=400
+REST_Y=300
+# Left of the holes, on the board's frame: moving there erases a hover marker.
+FRAME_X=14
+
+BLUE_TEXT='b>0.7 && r<0.35 && g<0.35'
+RED_TEXT='r>0.7 && g<0.35 && b<0.35'
+LABEL_GREY='abs(r-224/255)<0.04 && abs(g-224/255)<0.04 && abs(b-224/255)<0.04'
+HELP_GREEN='r<0.3 && abs(g-128/255)<0.2 && b<0.3'
+STRIPE_BLUE='r<0.05 && g<0.05 && b>0.5 && b<0.75'
+
+STEP="start-up"
+SHOT_NUMBER=0
+WORK=""
+XVFB_PID=""
+KOLOMIX_PID=""
+STARTED=${EPOCHREALTIME/./}
+
+# Prints $* after the time since the start, in seconds and tenths.
+log() {
+    local tenths=$(((${EPOCHREALTIME/./} - STARTED) / 100000))
+    printf 'e2e [%3d.%ds] %s\n' $((tenths / 10)) $((tenths % 10)) "$*"
+}
+
+step() {
+    STEP=$1
+    log "step: $STEP"
+}
+
+# Ends the program and the display server that this script started, and removes the directory.
+cleanup() {
+    set +e
+    local pid
+    for pid in $KOLOMIX_PID $XVFB_PID; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    [[ -n $WORK ]] && rm -rf "$WORK"
+    return 0
+}
+trap cleanup EXIT
+
+# Stops the test with a message that names the step, a screenshot of the whole screen and the end
+# of the program's output.
+fail() {
+    echo "e2e: FAILED in step '$STEP': $*" >&2
+    if [[ -n ${DISPLAY:-} ]]; then
+        local shot
+        shot=$ARTEFACTS/$(printf '%02d' $((SHOT_NUMBER + 1)))-FAILED.png
+        import -window root "$shot" 2>/dev/null || true
+    fi
+    if [[ -f $ARTEFACTS/kolomix.log ]]; then
+        echo "--- last lines of the program's output:" >&2
+        tail -n 30 "$ARTEFACTS/kolomix.log" >&2
+    fi
+    exit 1
+}
+
+# Runs "$@" every 0.15 s until it succeeds or $1 seconds have passed; fails in the latter case.
+# The limits are generous: on a loaded machine the debug build with sanitizers is slow.
+poll() {
+    local seconds=$1
+    shift
+    local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
+    until "$@"; do
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        kill -0 "$WATCHED_PID" 2>/dev/null || fail "$WATCHED is no longer running"
+        sleep "${POLL_PAUSE:-0.15}"
+    done
+}
+
+# --- X input ---------------------------------------------------------------------------------
+
+# Sets ORIGIN_X and ORIGIN_Y to the screen position of window $1's client area. Without a window
+# manager there is no frame: it is where the program centred its window.
+window_origin() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    ORIGIN_X=$X ORIGIN_Y=$Y
+}
+
+# Moves the pointer to (x, y) of the window $1.
+point_at() {
+    window_origin "$1"
+    xdotool mousemove $((ORIGIN_X + $2)) $((ORIGIN_Y + $3))
+}
+
+# Left click at (x, y) of the window $1: a real pointer move, press and release.
+click_at() {
+    point_at "$@"
+    xdotool click 1
+}
+
+# Clicks the middle of a control given as left top width height.
+click_control() {
+    local window=$1 left=$2 top=$3 width=$4 height=$5
+    click_at "$window" $((left + width / 2)) $((top + height / 2))
+}
+
+# --- Screenshots and pixels ------------------------------------------------------------------
+
+# Captures window $1 into $SHOT.
+grab() {
+    SHOT=$WORK/shot.png
+    import -window "$1" "$SHOT" 2>/dev/null
+}
+
+# Keeps the last capture as the artefact of this step, numbered in order.
+keep() {
+    SHOT_NUMBER=$((SHOT_NUMBER + 1))
+    cp "$SHOT" "$ARTEFACTS/$(printf '%02d' "$SHOT_NUMBER")-$1.png"
+}
+
+# The colours "r,g,b" of the points "x,y" given, one word each, of the capture $SHOT.
+pixels() {
+    local format="" point
+    for point in "$@"; do
+        format+="%[fx:int(255*p{$point}.r+0.5)],%[fx:int(255*p{$point}.g+0.5)],%[fx:int(255*p{$point}.b+0.5)] "
+    done
+    "$CONVERT" "$SHOT" -format "$format" info:
+}
+
+# How many pixels of the rectangle (left top width height) of $SHOT satisfy the fx test $5.
+count_pixels() {
+    "$CONVERT" "$SHOT" -crop "$3x$4+$1+$2" +repage -fx "$5" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# --- The board -------------------------------------------------------------------------------
+
+# Reads the 42 holes of the main window's capture into SEEN (see board.sh for the notation).
+read_board() {
+    local -a colours
+    read -r -a colours <<<"$(pixels "${BOARD_POINTS[@]}")"
+    board_from_colours "${colours[@]}"
+    SEEN=$BOARD_READ
+}
+
+# Succeeds when a fresh capture shows the board $1.
+board_is() {
+    grab "$MAIN"
+    read_board
+    [[ $SEEN == "$1" ]]
+}
+
+wait_for_board() {
+    poll "${2:-20}" board_is "$1" ||
+        fail "the board should be"$'\n'"$(board_grid "$1")"$'\n'"but is"$'\n'"$(board_grid "$SEEN")"
+    BOARD=$SEEN
+}
+
+# Succeeds when a fresh capture shows the board $BOARD with one computer's disc more, settled.
+computer_answered() {
+    grab "$MAIN"
+    read_board
+    computer_answer "$BOARD" "$SEEN"
+}
+
+wait_for_computer() {
+    poll 40 computer_answered ||
+        fail "no computer's disc was added to"$'\n'"$(board_grid "$BOARD")"$'\n'"the board is"$'\n'"$(board_grid "$SEEN")"
+    BOARD=$SEEN
+    log "the computer played column $ANSWER_COLUMN"
+}
+
+# Succeeds when the hover marker shows in the hole (c, r). The marker follows pointer motion only
+# while the player may move, so every try moves the pointer anew within the hole's centre zone.
+hover_shows() {
+    local c=$1 r=$2
+    HOVER_WIGGLE=$((1 - ${HOVER_WIGGLE:-0}))
+    hole_left "$c"
+    hole_top "$r"
+    point_at "$MAIN" $((HOLE_LEFT + 20 + HOVER_WIGGLE)) $((HOLE_TOP + 20))
+    grab "$MAIN"
+    read_board
+    [[ ${SEEN:6*(c-1)+r-1:1} == H ]]
+}
+
+# Waits until the marker shows over the next free hole of column $1, which the player may then
+# play; sets ROW to that hole's row.
+wait_for_marker() {
+    next_row "$BOARD" "$1" || fail "column $1 is full"
+    poll 20 hover_shows "$1" "$ROW" || fail "no hover marker over column $1: is it the player's turn?"
+}
+
+# Waits for the player's turn, shown by the marker over column $1, and erases the marker again
+# by moving the pointer onto the board's frame.
+wait_for_player_turn() {
+    wait_for_marker "$1"
+    hole_top "$ROW"
+    point_at "$MAIN" "$FRAME_X" $((HOLE_TOP + 20))
+}
+
+# The player drops a disc into column $1 with the pointer, and it must land in the next free hole.
+play_column() {
+    wait_for_marker "$1"
+    xdotool click 1
+    with_disc "$BOARD" "$1" "$ROW" P
+    wait_for_board "$WITH"
+    point_at "$MAIN" "$REST_X" "$REST_Y"
+    log "the player played column $1"
+}
+
+# --- The controls ----------------------------------------------------------------------------
+
+# The step buttons are enabled from the first set-up on: their triangles turn from grey to red.
+# ("start" is no witness: its blue caption looks the same disabled.)
+step_buttons_enabled() {
+    grab "$MAIN"
+    (($(count_pixels "${STRAT_UP[@]}" "$RED_TEXT") > 20))
+}
+
+# "1" has fewer red pixels than "2", which the level display showed when RED_BEFORE was counted.
+level_lowered() {
+    grab "$MAIN"
+    (($(count_pixels "${LEVEL[@]}" "$RED_TEXT") < RED_BEFORE))
+}
+
+# START_TEXT: how many pixels of the start button's caption are blue. "start" and "nieuw" have
+# different numbers of them, each always the same.
+start_caption_pixels() {
+    grab "$MAIN"
+    START_TEXT=$(count_pixels "${START_BTN[@]}" "$BLUE_TEXT")
+}
+
+start_caption_changed_from() {
+    start_caption_pixels
+    ((START_TEXT < $1 - 3 || START_TEXT > $1 + 3))
+}
+
+start_caption_back_to() {
+    start_caption_pixels
+    ((START_TEXT >= $1 - 3 && START_TEXT <= $1 + 3))
+}
+
+# How many of the seven analysis labels show their grey face above their column.
+labels_showing() {
+    local shown=0 i
+    for ((i = 1; i <= 7; i++)); do
+        (($(count_pixels $((40 * i - 12)) 4 36 18 "$LABEL_GREY") > 36 * 18 / 2)) &&
+            shown=$((shown + 1))
+    done
+    echo "$shown"
+}
+
+labels_are() {
+    grab "$MAIN"
+    [[ $(labels_showing) == "$1" ]]
+}
+
+window_visible() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+window_hidden() {
+    ! window_visible "$1"
+}
+
+# Sets FOUND to the id of the visible window titled $1 (a regular expression).
+window_found() {
+    FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [[ -n $FOUND ]]
+}
+
+# Waits for the visible window titled $1 and sets FOUND to its id. Polled more often than
+# xdotool's own --sync does, so that the one-second welcome is still on when the window is found.
+find_window() {
+    POLL_PAUSE=0.05 poll 20 window_found "$1" || fail "no visible window named '$1'"
+}
+
+# --- The test --------------------------------------------------------------------------------
+
+rm -rf "$ARTEFACTS"
+mkdir -p "$ARTEFACTS"
+WORK=$(mktemp -d)
+cd "$WORK"
+
+step "Xvfb"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$ARTEFACTS/xvfb.log" 2>&1 &
+XVFB_PID=$!
+display_ready() { [[ -s $WORK/display ]]; }
+WATCHED=Xvfb WATCHED_PID=$XVFB_PID
+poll 20 display_ready || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$WORK/display")"
+log "display $DISPLAY"
+
+step "launch"
+# The real window system, unscaled, and the leak checker off: Qt's own allocations at exit are
+# not the program's.
+unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY
+export QT_SCALE_FACTOR=1
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$KOLOMIX" >"$ARTEFACTS/kolomix.log" 2>&1 &
+KOLOMIX_PID=$!
+WATCHED=kolomix WATCHED_PID=$KOLOMIX_PID
+find_window '^KOLOMIX 4\.0N$'
+MAIN=$FOUND
+eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+[[ $WIDTH == 473 && $HEIGHT == 412 ]] || fail "the main window is ${WIDTH}x$HEIGHT, not 473x412"
+log "main window $MAIN at $X,$Y"
+
+step "welcome"
+# The welcome lasts one second from start-up; a slow start may only show the set-up.
+if step_buttons_enabled; then
+    log "the welcome was over before the first capture"
+else
+    log "the welcome shows: the step buttons are disabled"
+fi
+keep welcome
+
+step "set-up"
+poll 20 step_buttons_enabled || fail "the step buttons were never enabled"
+wait_for_board "$EMPTY_BOARD"
+start_caption_pixels
+START_CAPTION=$START_TEXT
+keep setup
+
+step "level 1"
+RED_BEFORE=$(count_pixels "${LEVEL[@]}" "$RED_TEXT")
+click_control "$MAIN" "${DOWN_BTN[@]}"
+poll 20 level_lowered || fail "the level display did not change from \"2\""
+keep level-1
+
+step "start"
+click_control "$MAIN" "${START_BTN[@]}"
+poll 20 start_caption_changed_from "$START_CAPTION" || fail "\"start\" did not become \"nieuw\""
+point_at "$MAIN" "$REST_X" "$REST_Y"
+keep started
+
+step "moves 1 and 2"
+play_column 1
+keep move-1
+wait_for_computer
+keep move-2
+AFTER_MOVE_2=$BOARD
+
+step "moves 3 and 4"
+play_column 7
+keep move-3
+wait_for_computer
+keep move-4
+
+step "take-back"
+wait_for_player_turn 4
+click_control "$MAIN" "${TERUG_BTN[@]}"
+point_at "$MAIN" "$REST_X" "$REST_Y"
+wait_for_board "$AFTER_MOVE_2"
+keep take-back
+
+step "moves 3 and 4 again"
+play_column 2
+keep move-3-again
+wait_for_computer
+keep move-4-again
+
+step "analysis on"
+click_control "$MAIN" "${ANALYSE_BTN[@]}"
+poll 20 labels_are 7 || fail "the analysis labels did not appear above the columns"
+keep analysis-on
+
+step "moves 5 and 6 with the analysis"
+play_column 6
+wait_for_computer
+labels_are 7 || fail "the analysis labels did not stay above the columns"
+keep move-6-analysed
+
+step "help window"
+point_at "$MAIN" "$REST_X" "$REST_Y"
+click_control "$MAIN" "${INFO_BTN[@]}"
+find_window '^help / info$'
+HELP=$FOUND
+grab "$HELP"
+# The memo's help text is green; hundreds of its pixels show it was unscrambled and shown.
+(($(count_pixels 8 8 481 417 "$HELP_GREEN") > 500)) || fail "the help window shows no green text"
+keep help
+# Without a window manager nobody clicks the close box: the focus moving to the main window,
+# as a click on it would do, is the help window's other way out.
+xdotool windowfocus "$MAIN"
+poll 20 window_hidden '^help / info$' || fail "the help window did not close"
+grab "$MAIN"
+keep help-closed
+
+step "input after the help window"
+click_control "$MAIN" "${ANALYSE_BTN[@]}"
+poll 20 labels_are 0 || fail "the main window ignored the click on the analysis button"
+keep analysis-off
+
+step "hall-of-fame window"
+click_control "$MAIN" "${FAME_BTN[@]}"
+find_window '^ere - galerij$'
+FAME=$FOUND
+grab "$FAME"
+# The table's ten dark-blue stripes, 10 × 472 × 24 pixels, show that the window drew itself.
+(($(count_pixels 3 88 518 300 "$STRIPE_BLUE") > 100000)) || fail "the hall of fame shows no table"
+keep hall-of-fame
+click_control "$FAME" "${SLUITEN_BTN[@]}"
+poll 20 window_hidden '^ere - galerij$' || fail "\"sluiten\" did not close the hall-of-fame window"
+grab "$MAIN"
+keep hall-of-fame-closed
+
+step "moves 7 and 8 after the hall-of-fame window"
+play_column 1
+keep move-7
+wait_for_computer
+keep move-8
+
+step "nieuw"
+click_control "$MAIN" "${START_BTN[@]}"
+point_at "$MAIN" "$REST_X" "$REST_Y"
+wait_for_board "$EMPTY_BOARD"
+poll 20 start_caption_back_to "$START_CAPTION" || fail "\"nieuw\" did not become \"start\" again"
+keep nieuw
+
+step "hall-of-fame file"
+[[ -f connect4.hof ]] || fail "connect4.hof was not created in the current directory"
+SIZE=$(stat -c %s connect4.hof)
+[[ $SIZE == 2880 ]] || fail "connect4.hof has $SIZE bytes, not 2880"
+
+kill -0 "$KOLOMIX_PID" 2>/dev/null || fail "kolomix is no longer running"
+log "whole game passed; screenshots in $ARTEFACTS"
