@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Engine::Engine(const GameSource& game, EngineWindow& window, TickClock& clock)
-    : game_(game), window_(window), clock_(clock) {}
+Engine::Engine(const GameSource& game, EngineWindow& window, TickClock& clock, SearchWalk walk)
+    : game_(game), window_(window), clock_(clock), walk_(walk) {}
 
 void Engine::InitEngine() {
     BuildLineTable(lineTable_);

@@ -22,12 +22,19 @@ using TAnalysisTable = std::array<std::array<TValueCode, 8>, 8>;
 
 inline constexpr int kComputerMoves = 21;
 
+// How SearchMove walks its tree. Both walks enter the same plies in the same order and give
+// the same results. The literal walk follows the search's steps one by one on the byte board;
+// it is kept as the reference that the fast walk, which the game plays with, is tested and
+// measured against.
+enum class SearchWalk : std::uint8_t { kFast, kLiteral };
+
 // The computer player: its copy of the position, the line table, the strategy chooser, the
 // look-ahead search and the read-outs the search drives. One object holds the whole state of
 // the engine; nothing is allocated after construction.
 class Engine {
   public:
-    Engine(const GameSource& game, EngineWindow& window, TickClock& clock);
+    Engine(const GameSource& game, EngineWindow& window, TickClock& clock,
+           SearchWalk walk = SearchWalk::kFast);
 
     // Builds the fixed tables once, before the first game: the line table, then KeyIndex,
     // then the value tables.
@@ -87,6 +94,9 @@ class Engine {
     enum class Step : std::uint8_t { kEnter, kNext, kLeave, kBackUp, kFinish };
 
     void PrepareSearch();
+    // The tree below ply 1, from its entry to its leaving, on the loaded position.
+    void FastWalk();
+    void LiteralWalk();
     Step Enter();
     Step Next();
     Step Leave();
@@ -96,6 +106,7 @@ class Engine {
     const GameSource& game_;
     EngineWindow& window_;
     TickClock& clock_;
+    const SearchWalk walk_;
 
     SearchPosition position_;
     TLineTable lineTable_{};

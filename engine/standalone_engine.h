@@ -55,9 +55,12 @@ class StandaloneEngine {
     FixedGameSource game;
     QuietWindow window;
     SetTickClock clock;
-    Engine engine{game, window, clock};
+    Engine engine;
 
-    StandaloneEngine() { engine.InitEngine(); }
+    explicit StandaloneEngine(SearchWalk walk = SearchWalk::kFast)
+        : engine(game, window, clock, walk) {
+        engine.InitEngine();
+    }
     StandaloneEngine(const StandaloneEngine&) = delete;
     StandaloneEngine& operator=(const StandaloneEngine&) = delete;
 

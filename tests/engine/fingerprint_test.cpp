@@ -8,13 +8,14 @@
 namespace engine {
 namespace {
 
-class Fingerprints : public testing::TestWithParam<std::tuple<int, int>> {};
+// Both walks of the search leave the same fingerprint.
+class Fingerprints : public testing::TestWithParam<std::tuple<SearchWalk, int, int>> {};
 
 TEST_P(Fingerprints, AreUnchanged) {
-    const auto [index, level] = GetParam();
+    const auto [walk, index, level] = GetParam();
     const Fingerprint& print = kFingerprints[index];
     const FingerprintResult& expected = print.results[level];
-    SearchRig rig;
+    SearchRig rig(walk);
     const auto depth = static_cast<std::uint8_t>(2 * kFingerprintLevels[level] + 1);
     const SearchOutcome outcome =
         rig.Search({print.columns, depth, print.strategy, print.ticks, print.analysis});
@@ -24,15 +25,16 @@ TEST_P(Fingerprints, AreUnchanged) {
     EXPECT_EQ(rig.window().StepsPainted(), 100);
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<int, int>>& info) {
-    const int index = std::get<0>(info.param);
-    const int level = kFingerprintLevels[std::get<1>(info.param)];
-    return "position" + std::to_string(index + 1) + "_level" + std::to_string(level);
+std::string CaseName(const testing::TestParamInfo<std::tuple<SearchWalk, int, int>>& info) {
+    const auto [walk, index, level] = info.param;
+    return std::string(walk == SearchWalk::kFast ? "fast" : "literal") + "_position" +
+           std::to_string(index + 1) + "_level" + std::to_string(kFingerprintLevels[level]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Fingerprints,
-    testing::Combine(testing::Range(0, static_cast<int>(std::size(kFingerprints))),
+    testing::Combine(testing::Values(SearchWalk::kFast, SearchWalk::kLiteral),
+                     testing::Range(0, static_cast<int>(std::size(kFingerprints))),
                      testing::Range(0, static_cast<int>(kFingerprintLevels.size()))),
     CaseName);
 

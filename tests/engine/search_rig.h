@@ -34,7 +34,8 @@ struct SearchOutcome {
 // An engine with a quiet window, kept on the heap: its tables are about 45 KB.
 class SearchRig {
   public:
-    SearchRig() : standalone_(std::make_unique<StandaloneEngine>()) {}
+    explicit SearchRig(SearchWalk walk = SearchWalk::kFast)
+        : standalone_(std::make_unique<StandaloneEngine>(walk)) {}
 
     StandaloneEngine& standalone() { return *standalone_; }
     Engine& engine() { return standalone_->engine; }

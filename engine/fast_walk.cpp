@@ -1,0 +1,178 @@
+#include <array>
+#include <cassert>
+
+#include "engine/bit_board.h"
+#include "engine/engine.h"
+
+namespace engine {
+
+// LiteralWalk's steps, in the same order and with the same values, made fast:
+// - the position is two bitboards held in registers, the occupied cells and the computer's
+//   discs; a trial disc is an OR and its take-back an XOR. The byte board stays as loaded.
+// - The immediate-win test of a ply is one AND with the next free cells. The cells where its
+//   side would complete four depend only on that side's discs, which stay the same while the
+//   parent ply tries its columns, so the parent works them out once for all its children.
+// - The per-ply arrays are local, so that no store to the memo can alias them.
+// - The steps are labels and every transition a jump, as in the search's own description.
+void Engine::FastWalk() {
+    using namespace bit_board;
+    SearchState& s = search_;
+    const SearchTables& tables = tables_;
+    const bool analysisOn = s.AnalysisOn;
+    const int depth = searchDepth_;
+    const int memoDepth = s.MemoDepth;
+
+    std::uint64_t computer = DiscsOf(position_, kComputerSide);
+    std::uint64_t occupied = computer | DiscsOf(position_, kPlayerSide);
+
+    // The per-ply arrays of the search state, as PrepareSearch left them.
+    std::array<std::uint8_t, kPlies> column = s.PlyColumn;
+    std::array<TValueCode, kPlies> best = s.PlyBest;
+    std::array<TValueCode, kPlies> bound = s.PlyBound;
+    const std::array<std::uint8_t, kPlies> first = s.PlyFirst;
+    std::array<std::uint16_t, kPlies> moveKey = s.MoveKey;
+    std::array<std::uint32_t, kPlies> stamp = s.MemoStamp;
+    // The cell of the trial disc of ply p.
+    std::array<std::uint64_t, kPlies> trialCell{};
+    // The cells where the side to move at ply p + 1 completes four with one disc.
+    std::array<std::uint64_t, kPlies> moverFours{};
+    moverFours[0] = FourCells(computer);
+
+    std::uint8_t bestColumn = s.BestColumn;
+    std::uint8_t winColumn = s.WinColumn;
+    std::uint64_t plies = 0;
+    int p = 0;
+    // The result of the ply being backed up.
+    TValueCode result = 0;
+
+enter:
+    ++plies;
+    ++p;
+    assert(p < kPlies);
+    column[p] = 0;
+    // Enter: the upper bound; ply 3 gets the full window while the analysis is on.
+    bound[p] = p == 3 && analysisOn ? kWinNow : tables.ChildBound[best[p - 1]];
+    // Enter: immediate win, the lowest column first. Only plies 1 and 2 ever read which
+    // column it is.
+    if (const std::uint64_t wins = moverFours[p - 1] & NextFreeCells(occupied); wins != 0) {
+        if (p <= 2) winColumn = static_cast<std::uint8_t>(LowestColumn(wins));
+        goto leave;
+    }
+    // Enter: the lower bound, the cap and the empty window.
+    best[p] = tables.ChildBound[bound[p - 1]];
+    if (bound[p] == kWinNow) bound[p] = p < depth - 1 ? kWinNext : kUndecided;
+    if (bound[p] <= best[p]) goto leave;
+    // The opponent moves at the next ply; its discs stay as they are while this ply tries
+    // its columns.
+    moverFours[p] = FourCells(p % 2 == 1 ? occupied ^ computer : computer);
+
+next : {
+    int c = column[p];
+    for (;;) {
+        // Next: the following column, from the ply's first one round to it again.
+        if (c == 0) {
+            c = first[p];
+        } else {
+            c = c == kColumns ? 1 : c + 1;
+            if (c == first[p]) {
+                bound[p] = best[p];
+                column[p] = 0;
+                goto leave;
+            }
+        }
+        if (IsFull(occupied, c)) continue;
+        column[p] = static_cast<std::uint8_t>(c);
+
+        if (p <= memoDepth) {
+            moveKey[p] = static_cast<std::uint16_t>((16 * moveKey[p - 1] + c) % 4096);
+            // Next: memo skip.
+            if (p > 3 || (p == 3 && !analysisOn)) {
+                if (const std::int32_t slot = tables.SlotOf(moveKey[p]); slot != 0) {
+                    const TMemoEntry& entry = s.MemoTable[p][slot];
+                    if (entry.stamp == stamp[p] && best[p] >= entry.value) continue;
+                }
+            }
+            // Next: a new line of play below ply p + 3.
+            ++stamp[p + 3];
+        }
+
+        // Next: play the trial disc.
+        assert(p < depth || p == 1);
+        const std::uint64_t cell = NextFreeCell(occupied, c);
+        if (p + 1 == depth && p >= 3) {
+            // A ply at the search depth is entered, tested for an immediate win and left at
+            // once: its result is worked out here, without playing the disc. Plies 2 and 3
+            // leave with more to do, so they always take the full way.
+            ++plies;
+            result = tables.ChildBound[best[p]];
+            if ((moverFours[p] & NextFreeCells(occupied | cell)) == 0) {
+                const TValueCode childBest = tables.ChildBound[bound[p]];
+                if (result == kWinNow) result = kUndecided;
+                if (result > childBest) goto play;
+            }
+            goto back_up;
+        }
+    play:
+        trialCell[p] = cell;
+        occupied |= cell;
+        if (p % 2 == 1) computer |= cell;
+        goto enter;
+    }
+}
+
+leave:
+    if (p == 1) goto done;
+    // Leave: the player completes four at once while no computer column survives that yet.
+    if (p == 2 && bound[2] == kWinNow) {
+        analysisTable_[column[1]][winColumn] = kReplyWins;
+        if (winColumn != column[1]) {
+            bestColumn = winColumn;
+            if (!analysisOn) goto done;
+        }
+    }
+    // Leave: a finished ply 3 is one step of the bar and, with the analysis on, one reply's
+    // value.
+    if (p == 3) {
+        DrawProgress(pmStep);
+        if (analysisOn) analysisTable_[column[1]][column[2]] = bound[3];
+    }
+
+    // Back up: take back the trial disc.
+    --p;
+    occupied ^= trialCell[p];
+    computer &= ~trialCell[p];
+    result = bound[p + 1];
+
+back_up : {
+    // Back up: the child's result in the view of ply p.
+    const TValueCode v = tables.ParentValue[result];
+    // Back up: memo store, bound or exact value alike.
+    if (p >= 3 && p <= memoDepth && !(p == 3 && analysisOn)) {
+        if (const std::int32_t slot = tables.SlotOf(moveKey[p]); slot != 0) {
+            s.MemoTable[p][slot] = TMemoEntry{stamp[p], v};
+        }
+    }
+    // Back up: a better column; ply 1 keeps the first of equally good ones.
+    if (v > best[p]) {
+        if (p == 1) bestColumn = column[1];
+        best[p] = v;
+        if (p == 3 && analysisOn) goto next;
+    }
+}
+    // Back up: cut-off, the upper bound being the ply's result.
+    if (best[p] >= bound[p]) goto leave;
+    goto next;
+
+done:
+    s.PlyColumn = column;
+    s.PlyBest = best;
+    s.PlyBound = bound;
+    s.MoveKey = moveKey;
+    s.MemoStamp = stamp;
+    s.Ply = static_cast<std::uint8_t>(p);
+    s.BestColumn = bestColumn;
+    s.WinColumn = winColumn;
+    pliesEntered_ = plies;
+}
+
+}  // namespace engine
