@@ -70,8 +70,10 @@ constexpr std::uint64_t FourCells(std::uint64_t discs) {
     std::uint64_t cells = (discs << 1) & (discs << 2) & (discs << 3);
     for (const int step : {kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
         const std::uint64_t twoBefore = (discs << step) & (discs << 2 * step);
-        const std::uint64_t twoAfter = (discs >> step) & (discs >> 2 * step);
         cells |= twoBefore & ((discs << 3 * step) | (discs >> step));
+        // The same pair seen from the other side. No disc lies above bit 47, so the shifts
+        // by up to 16 above lost none.
+        const std::uint64_t twoAfter = twoBefore >> 3 * step;
         cells |= twoAfter & ((discs << step) | (discs >> 3 * step));
     }
     return cells;

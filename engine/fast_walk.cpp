@@ -7,12 +7,15 @@
 namespace engine {
 
 // LiteralWalk's steps, in the same order and with the same values, made fast:
-// - the position is two bitboards held in registers, the occupied cells and the computer's
-//   discs; a trial disc is an OR and its take-back an XOR. The byte board stays as loaded.
+// - the position is two bitboards held in registers, the occupied cells and the discs of the
+//   side to move; a trial disc or its take-back is an OR or XOR and an XOR that hands the move
+//   to the other side. The byte board stays as loaded.
 // - The immediate-win test of a ply is one AND with the next free cells. The cells where its
 //   side would complete four depend only on that side's discs, which stay the same while the
 //   parent ply tries its columns, so the parent works them out once for all its children.
-// - The per-ply arrays are local, so that no store to the memo can alias them.
+// - A ply at the search depth is valued by its parent without playing the disc.
+// - What depends on the ply number alone is decided once per search, and the per-ply arrays
+//   are local, so that no store to the memo can alias them.
 // - The steps are labels and every transition a jump, as in the search's own description.
 void Engine::FastWalk() {
     using namespace bit_board;
@@ -22,8 +25,18 @@ void Engine::FastWalk() {
     const int depth = searchDepth_;
     const int memoDepth = s.MemoDepth;
 
-    std::uint64_t computer = DiscsOf(position_, kComputerSide);
-    std::uint64_t occupied = computer | DiscsOf(position_, kPlayerSide);
+    // The ply that gets the full window and values every reply: 3 while the analysis is on.
+    const int analysedPly = analysisOn ? 3 : 0;
+    // The ply whose children lie at the search depth, from ply 3 on; 0 for none.
+    const int lastParent = depth - 1 >= 3 ? depth - 1 : 0;
+    // Where the memo is read (Next) and written (Back up).
+    std::array<bool, kPlies> memoReads{}, memoWrites{};
+    for (int p = 3; p <= memoDepth; ++p)
+        memoReads[p] = memoWrites[p] = p != analysedPly;
+
+    // The computer moves at ply 1.
+    std::uint64_t mover = DiscsOf(position_, kComputerSide);
+    std::uint64_t occupied = mover | DiscsOf(position_, kPlayerSide);
 
     // The per-ply arrays of the search state, as PrepareSearch left them.
     std::array<std::uint8_t, kPlies> column = s.PlyColumn;
@@ -36,22 +49,24 @@ void Engine::FastWalk() {
     std::array<std::uint64_t, kPlies> trialCell{};
     // The cells where the side to move at ply p + 1 completes four with one disc.
     std::array<std::uint64_t, kPlies> moverFours{};
-    moverFours[0] = FourCells(computer);
+    moverFours[0] = FourCells(mover);
 
     std::uint8_t bestColumn = s.BestColumn;
     std::uint8_t winColumn = s.WinColumn;
     std::uint64_t plies = 0;
     int p = 0;
-    // The result of the ply being backed up.
+    // The column being tried at ply p, and the cell its disc goes to.
+    int c = 0;
+    std::uint64_t cell = 0;
+    // The result of the child ply being backed up into ply p.
     TValueCode result = 0;
 
 enter:
     ++plies;
     ++p;
     assert(p < kPlies);
-    column[p] = 0;
-    // Enter: the upper bound; ply 3 gets the full window while the analysis is on.
-    bound[p] = p == 3 && analysisOn ? kWinNow : tables.ChildBound[best[p - 1]];
+    // Enter: the upper bound.
+    bound[p] = p == analysedPly ? kWinNow : tables.ChildBound[best[p - 1]];
     // Enter: immediate win, the lowest column first. Only plies 1 and 2 ever read which
     // column it is.
     if (const std::uint64_t wins = moverFours[p - 1] & NextFreeCells(occupied); wins != 0) {
@@ -64,29 +79,27 @@ enter:
     if (bound[p] <= best[p]) goto leave;
     // The opponent moves at the next ply; its discs stay as they are while this ply tries
     // its columns.
-    moverFours[p] = FourCells(p % 2 == 1 ? occupied ^ computer : computer);
+    moverFours[p] = FourCells(occupied ^ mover);
+    c = first[p];
+    goto try_column;
 
-next : {
-    int c = column[p];
+next:
+    // Next: the following column, from the ply's first one round to it again.
+    c = column[p];
     for (;;) {
-        // Next: the following column, from the ply's first one round to it again.
-        if (c == 0) {
-            c = first[p];
-        } else {
-            c = c == kColumns ? 1 : c + 1;
-            if (c == first[p]) {
-                bound[p] = best[p];
-                column[p] = 0;
-                goto leave;
-            }
+        c = c == kColumns ? 1 : c + 1;
+        if (c == first[p]) {
+            bound[p] = best[p];
+            goto leave;
         }
+    try_column:
         if (IsFull(occupied, c)) continue;
         column[p] = static_cast<std::uint8_t>(c);
 
         if (p <= memoDepth) {
             moveKey[p] = static_cast<std::uint16_t>((16 * moveKey[p - 1] + c) % 4096);
             // Next: memo skip.
-            if (p > 3 || (p == 3 && !analysisOn)) {
+            if (memoReads[p]) {
                 if (const std::int32_t slot = tables.SlotOf(moveKey[p]); slot != 0) {
                     const TMemoEntry& entry = s.MemoTable[p][slot];
                     if (entry.stamp == stamp[p] && best[p] >= entry.value) continue;
@@ -98,67 +111,66 @@ next : {
 
         // Next: play the trial disc.
         assert(p < depth || p == 1);
-        const std::uint64_t cell = NextFreeCell(occupied, c);
-        if (p + 1 == depth && p >= 3) {
-            // A ply at the search depth is entered, tested for an immediate win and left at
-            // once: its result is worked out here, without playing the disc. Plies 2 and 3
-            // leave with more to do, so they always take the full way.
+        cell = NextFreeCell(occupied, c);
+        if (p == lastParent) {
+            // The child is entered, tested for an immediate win and left at once: its result
+            // is Enter's upper bound, capped, when that does not exceed its lower bound.
+            // Plies 2 and 3 leave with more to do, so they are never valued here.
             ++plies;
             result = tables.ChildBound[best[p]];
             if ((moverFours[p] & NextFreeCells(occupied | cell)) == 0) {
-                const TValueCode childBest = tables.ChildBound[bound[p]];
                 if (result == kWinNow) result = kUndecided;
-                if (result > childBest) goto play;
+                if (result > tables.ChildBound[bound[p]]) goto play;
             }
             goto back_up;
         }
     play:
         trialCell[p] = cell;
+        mover ^= occupied;
         occupied |= cell;
-        if (p % 2 == 1) computer |= cell;
         goto enter;
     }
-}
 
 leave:
-    if (p == 1) goto done;
-    // Leave: the player completes four at once while no computer column survives that yet.
-    if (p == 2 && bound[2] == kWinNow) {
-        analysisTable_[column[1]][winColumn] = kReplyWins;
-        if (winColumn != column[1]) {
-            bestColumn = winColumn;
-            if (!analysisOn) goto done;
+    if (p <= 3) {
+        if (p == 1) goto done;
+        // Leave: the player completes four at once while no computer column survives that
+        // yet.
+        if (p == 2 && bound[2] == kWinNow) {
+            analysisTable_[column[1]][winColumn] = kReplyWins;
+            if (winColumn != column[1]) {
+                bestColumn = winColumn;
+                if (!analysisOn) goto done;
+            }
+        }
+        // Leave: a finished ply 3 is one step of the bar and, with the analysis on, one
+        // reply's value.
+        if (p == 3) {
+            DrawProgress(pmStep);
+            if (analysisOn) analysisTable_[column[1]][column[2]] = bound[3];
         }
     }
-    // Leave: a finished ply 3 is one step of the bar and, with the analysis on, one reply's
-    // value.
-    if (p == 3) {
-        DrawProgress(pmStep);
-        if (analysisOn) analysisTable_[column[1]][column[2]] = bound[3];
-    }
-
     // Back up: take back the trial disc.
     --p;
     occupied ^= trialCell[p];
-    computer &= ~trialCell[p];
+    mover ^= occupied;
     result = bound[p + 1];
 
-back_up : {
-    // Back up: the child's result in the view of ply p.
-    const TValueCode v = tables.ParentValue[result];
-    // Back up: memo store, bound or exact value alike.
-    if (p >= 3 && p <= memoDepth && !(p == 3 && analysisOn)) {
+back_up:
+    // Back up: the child's result in the view of ply p, and the memo store, bound or exact
+    // value alike.
+    result = tables.ParentValue[result];
+    if (memoWrites[p]) {
         if (const std::int32_t slot = tables.SlotOf(moveKey[p]); slot != 0) {
-            s.MemoTable[p][slot] = TMemoEntry{stamp[p], v};
+            s.MemoTable[p][slot] = TMemoEntry{stamp[p], result};
         }
     }
     // Back up: a better column; ply 1 keeps the first of equally good ones.
-    if (v > best[p]) {
+    if (result > best[p]) {
         if (p == 1) bestColumn = column[1];
-        best[p] = v;
-        if (p == 3 && analysisOn) goto next;
+        best[p] = result;
+        if (p == analysedPly) goto next;
     }
-}
     // Back up: cut-off, the upper bound being the ply's result.
     if (best[p] >= bound[p]) goto leave;
     goto next;
