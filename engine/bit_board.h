@@ -62,21 +62,24 @@ constexpr bool IsFull(std::uint64_t occupied, int column) {
     return (occupied & kColumnMasks.top[column]) != 0;
 }
 
+// The cells that complete four along the line with shift `step`: the cell two before and
+// one after, or three before, a pair of discs; and the same seen from the other side. No disc
+// lies above bit 47, so the shifts by up to 16 bits lose none.
+template <int step>
+constexpr std::uint64_t FourCellsAlong(std::uint64_t discs) {
+    const std::uint64_t twoBefore = (discs << step) & (discs << 2 * step);
+    const std::uint64_t twoAfter = twoBefore >> 3 * step;
+    return (twoBefore & ((discs << 3 * step) | (discs >> step))) |
+           (twoAfter & ((discs << step) | (discs >> 3 * step)));
+}
+
 // Every cell where a disc of the side holding `discs` has three discs of that side beside it
 // in one line of four: horizontally, on either diagonal, or below it in its column. For an
 // empty cell that is the next free one of its column this is FourInRow(side, c, r) != ldNone;
 // cells above the next free one, filled cells and guard bits may be set as well.
 constexpr std::uint64_t FourCells(std::uint64_t discs) {
-    std::uint64_t cells = (discs << 1) & (discs << 2) & (discs << 3);
-    for (const int step : {kColumnBits, kColumnBits - 1, kColumnBits + 1}) {
-        const std::uint64_t twoBefore = (discs << step) & (discs << 2 * step);
-        cells |= twoBefore & ((discs << 3 * step) | (discs >> step));
-        // The same pair seen from the other side. No disc lies above bit 47, so the shifts
-        // by up to 16 above lost none.
-        const std::uint64_t twoAfter = twoBefore >> 3 * step;
-        cells |= twoAfter & ((discs << step) | (discs >> 3 * step));
-    }
-    return cells;
+    return ((discs << 1) & (discs << 2) & (discs << 3)) | FourCellsAlong<kColumnBits>(discs) |
+           FourCellsAlong<kColumnBits - 1>(discs) | FourCellsAlong<kColumnBits + 1>(discs);
 }
 
 // The column (1..7) of the lowest set bit of `cells`, which holds playing cells only: the

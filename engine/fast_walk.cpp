@@ -13,7 +13,10 @@ namespace engine {
 // - The immediate-win test of a ply is one AND with the next free cells. The cells where its
 //   side would complete four depend only on that side's discs, which stay the same while the
 //   parent ply tries its columns, so the parent works them out once for all its children.
-// - A ply at the search depth is valued by its parent without playing the disc.
+// - From ply 4 on, a ply's Enter is worked out by its parent before the disc is played; a
+//   child that would leave at once (an immediate win, an empty window, every ply at the search
+//   depth) is only counted and its result backed up. Plies 1 to 3 have more to do on leaving
+//   and are always entered in full.
 // - What depends on the ply number alone is decided once per search, and the per-ply arrays
 //   are local, so that no store to the memo can alias them.
 // - The steps are labels and every transition a jump, as in the search's own description.
@@ -27,8 +30,6 @@ void Engine::FastWalk() {
 
     // The ply that gets the full window and values every reply: 3 while the analysis is on.
     const int analysedPly = analysisOn ? 3 : 0;
-    // The ply whose children lie at the search depth, from ply 3 on; 0 for none.
-    const int lastParent = depth - 1 >= 3 ? depth - 1 : 0;
     // Where the memo is read (Next) and written (Back up).
     std::array<bool, kPlies> memoReads{}, memoWrites{};
     for (int p = 3; p <= memoDepth; ++p)
@@ -58,8 +59,10 @@ void Engine::FastWalk() {
     // The column being tried at ply p, and the cell its disc goes to.
     int c = 0;
     std::uint64_t cell = 0;
-    // The result of the child ply being backed up into ply p.
+    // The result of the child ply being backed up into ply p. Before a child from ply 4 on is
+    // entered: its upper and lower bound.
     TValueCode result = 0;
+    TValueCode childBest = 0;
 
 enter:
     ++plies;
@@ -77,8 +80,10 @@ enter:
     best[p] = tables.ChildBound[bound[p - 1]];
     if (bound[p] == kWinNow) bound[p] = p < depth - 1 ? kWinNext : kUndecided;
     if (bound[p] <= best[p]) goto leave;
-    // The opponent moves at the next ply; its discs stay as they are while this ply tries
-    // its columns.
+
+open_ply:
+    // The ply has columns to try. The opponent moves at the next ply; its discs stay as they
+    // are while this ply tries its columns.
     moverFours[p] = FourCells(occupied ^ mover);
     c = first[p];
     goto try_column;
@@ -109,26 +114,32 @@ next:
             ++stamp[p + 3];
         }
 
-        // Next: play the trial disc.
         assert(p < depth || p == 1);
         cell = NextFreeCell(occupied, c);
-        if (p == lastParent) {
-            // The child is entered, tested for an immediate win and left at once: its result
-            // is Enter's upper bound, capped, when that does not exceed its lower bound.
-            // Plies 2 and 3 leave with more to do, so they are never valued here.
-            ++plies;
+        if (p >= 3) {
+            // Enter of the child at ply p + 1 >= 4: the upper bound, the immediate win, the
+            // lower bound, the cap and the empty window.
             result = tables.ChildBound[best[p]];
-            if ((moverFours[p] & NextFreeCells(occupied | cell)) == 0) {
-                if (result == kWinNow) result = kUndecided;
-                if (result > tables.ChildBound[bound[p]]) goto play;
-            }
-            goto back_up;
+            if ((moverFours[p] & NextFreeCells(occupied | cell)) != 0) goto child_left;
+            childBest = tables.ChildBound[bound[p]];
+            if (result == kWinNow) result = p + 1 < depth - 1 ? kWinNext : kUndecided;
+            if (result <= childBest) goto child_left;
         }
-    play:
+        // Next: play the trial disc.
         trialCell[p] = cell;
         mover ^= occupied;
         occupied |= cell;
-        goto enter;
+        if (p < 3) goto enter;
+        ++plies;
+        ++p;
+        bound[p] = result;
+        best[p] = childBest;
+        goto open_ply;
+
+    child_left:
+        // The child is left as soon as it is entered, with its upper bound as its result.
+        ++plies;
+        goto back_up;
     }
 
 leave:
