@@ -11,7 +11,7 @@
 // each column takes seven bits, six cells from the bottom up and a guard bit above them that
 // no disc ever occupies. A shift by 1 steps up a column, by 7 along a row, by 8 along the
 // rising and by 6 along the falling diagonal; a line that runs off the field lands on a guard
-// bit or above bit 48, where no disc is, so no test needs a bound.
+// bit, beyond the last column or out of the word, where no disc is, so no test needs a bound.
 namespace engine::bit_board {
 
 inline constexpr int kColumnBits = kRows + 1;

@@ -52,7 +52,10 @@ class Engine {
 
     // The column the computer plays (1..7). The game has already counted this move and at
     // least one hole is empty. Makes exactly 100 progress steps, then records the analysis
-    // and shows it. Lowers SearchDepth to the number of empty holes when it is larger.
+    // and shows it. Lowers SearchDepth to the number of empty holes when it is larger. The
+    // literal walk leaves its first trial disc on the engine's board when it ends by filling
+    // the player's winning hole; the fast walk leaves the board as loaded. It is loaded
+    // afresh before it is read again.
     std::uint8_t SearchMove();
 
     // The strategy's column for the loaded position: the highest-scoring column that is not
