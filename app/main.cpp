@@ -12,6 +12,7 @@
 // before the event loop runs; only the main window is shown.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(KOLOMIX_APP_ID));
     ui::RegisterFontSubstitutes();
     ui::QtTickClock clock;
     ui::TForm1 form(clock);
