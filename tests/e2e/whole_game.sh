@@ -17,11 +17,8 @@ fi
 KOLOMIX=$(realpath "$1")
 ARTEFACTS=$(realpath -m "$2")
 HERE=$(dirname "$(realpath "$0")")
+source "$HERE/driver.sh"
 source "$HERE/board.sh"
-
-# /usr/local/bin may hold a wrapper of convert; the package's own binary reads pixels fastest.
-CONVERT=/usr/bin/convert
-[[ -x $CONVERT ]] || CONVERT=$(command -v convert)
 
 # The main window's controls: left, top, width, height in its client area.
 START_BTN=(384 360 81 41)
@@ -39,127 +36,13 @@ REST_Y=300
 # Left of the holes, on the board's frame: moving there erases a hover marker.
 FRAME_X=14
 
+# ImageMagick fx tests of one pixel (components 0..1): the captions' pure colours, the analysis
+# labels' face, the help text and the hall of fame's stripes.
 BLUE_TEXT='b>0.7 && r<0.35 && g<0.35'
 RED_TEXT='r>0.7 && g<0.35 && b<0.35'
 LABEL_GREY='abs(r-224/255)<0.04 && abs(g-224/255)<0.04 && abs(b-224/255)<0.04'
 HELP_GREEN='r<0.3 && abs(g-128/255)<0.2 && b<0.3'
 STRIPE_BLUE='r<0.05 && g<0.05 && b>0.5 && b<0.75'
-
-STEP="start-up"
-SHOT_NUMBER=0
-WORK=""
-XVFB_PID=""
-KOLOMIX_PID=""
-STARTED=${EPOCHREALTIME/./}
-
-# Prints $* after the time since the start, in seconds and tenths.
-log() {
-    local tenths=$(((${EPOCHREALTIME/./} - STARTED) / 100000))
-    printf 'e2e [%3d.%ds] %s\n' $((tenths / 10)) $((tenths % 10)) "$*"
-}
-
-step() {
-    STEP=$1
-    log "step: $STEP"
-}
-
-# Ends the program and the display server that this script started, and removes the directory.
-cleanup() {
-    set +e
-    local pid
-    for pid in $KOLOMIX_PID $XVFB_PID; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    [[ -n $WORK ]] && rm -rf "$WORK"
-    return 0
-}
-trap cleanup EXIT
-
-# Stops the test with a message that names the step, a screenshot of the whole screen and the end
-# of the program's output.
-fail() {
-    echo "e2e: FAILED in step '$STEP': $*" >&2
-    if [[ -n ${DISPLAY:-} ]]; then
-        local shot
-        shot=$ARTEFACTS/$(printf '%02d' $((SHOT_NUMBER + 1)))-FAILED.png
-        import -window root "$shot" 2>/dev/null || true
-    fi
-    if [[ -f $ARTEFACTS/kolomix.log ]]; then
-        echo "--- last lines of the program's output:" >&2
-        tail -n 30 "$ARTEFACTS/kolomix.log" >&2
-    fi
-    exit 1
-}
-
-# Runs "$@" every 0.15 s until it succeeds or $1 seconds have passed; fails in the latter case.
-# The limits are generous: on a loaded machine the debug build with sanitizers is slow.
-poll() {
-    local seconds=$1
-    shift
-    local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
-    until "$@"; do
-        ((${EPOCHREALTIME/./} < deadline)) || return 1
-        kill -0 "$WATCHED_PID" 2>/dev/null || fail "$WATCHED is no longer running"
-        sleep "${POLL_PAUSE:-0.15}"
-    done
-}
-
-# --- X input ---------------------------------------------------------------------------------
-
-# Sets ORIGIN_X and ORIGIN_Y to the screen position of window $1's client area. Without a window
-# manager there is no frame: it is where the program centred its window.
-window_origin() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    ORIGIN_X=$X ORIGIN_Y=$Y
-}
-
-# Moves the pointer to (x, y) of the window $1.
-point_at() {
-    window_origin "$1"
-    xdotool mousemove $((ORIGIN_X + $2)) $((ORIGIN_Y + $3))
-}
-
-# Left click at (x, y) of the window $1: a real pointer move, press and release.
-click_at() {
-    point_at "$@"
-    xdotool click 1
-}
-
-# Clicks the middle of a control given as left top width height.
-click_control() {
-    local window=$1 left=$2 top=$3 width=$4 height=$5
-    click_at "$window" $((left + width / 2)) $((top + height / 2))
-}
-
-# --- Screenshots and pixels ------------------------------------------------------------------
-
-# Captures window $1 into $SHOT.
-grab() {
-    SHOT=$WORK/shot.png
-    import -window "$1" "$SHOT" 2>/dev/null
-}
-
-# Keeps the last capture as the artefact of this step, numbered in order.
-keep() {
-    SHOT_NUMBER=$((SHOT_NUMBER + 1))
-    cp "$SHOT" "$ARTEFACTS/$(printf '%02d' "$SHOT_NUMBER")-$1.png"
-}
-
-# The colours "r,g,b" of the points "x,y" given, one word each, of the capture $SHOT.
-pixels() {
-    local format="" point
-    for point in "$@"; do
-        format+="%[fx:int(255*p{$point}.r+0.5)],%[fx:int(255*p{$point}.g+0.5)],%[fx:int(255*p{$point}.b+0.5)] "
-    done
-    "$CONVERT" "$SHOT" -format "$format" info:
-}
-
-# How many pixels of the rectangle (left top width height) of $SHOT satisfy the fx test $5.
-count_pixels() {
-    "$CONVERT" "$SHOT" -crop "$3x$4+$1+$2" +repage -fx "$5" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
 
 # --- The board -------------------------------------------------------------------------------
 
@@ -283,53 +166,17 @@ labels_are() {
     [[ $(labels_showing) == "$1" ]]
 }
 
-window_visible() {
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
-}
-
-window_hidden() {
-    ! window_visible "$1"
-}
-
-# Sets FOUND to the id of the visible window titled $1 (a regular expression).
-window_found() {
-    FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [[ -n $FOUND ]]
-}
-
-# Waits for the visible window titled $1 and sets FOUND to its id. Polled more often than
-# xdotool's own --sync does, so that the one-second welcome is still on when the window is found.
-find_window() {
-    POLL_PAUSE=0.05 poll 20 window_found "$1" || fail "no visible window named '$1'"
-}
-
 # --- The test --------------------------------------------------------------------------------
 
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
-WORK=$(mktemp -d)
-cd "$WORK"
+enter_fresh_directory
 
 step "Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$ARTEFACTS/xvfb.log" 2>&1 &
-XVFB_PID=$!
-display_ready() { [[ -s $WORK/display ]]; }
-WATCHED=Xvfb WATCHED_PID=$XVFB_PID
-poll 20 display_ready || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$WORK/display")"
-log "display $DISPLAY"
+start_display
 
 step "launch"
-# The real window system, unscaled, and the leak checker off: Qt's own allocations at exit are
-# not the program's.
-unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY
-export QT_SCALE_FACTOR=1
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-export XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$KOLOMIX" >"$ARTEFACTS/kolomix.log" 2>&1 &
-KOLOMIX_PID=$!
-WATCHED=kolomix WATCHED_PID=$KOLOMIX_PID
+start_program "$KOLOMIX"
 find_window '^KOLOMIX 4\.0N$'
 MAIN=$FOUND
 eval "$(xdotool getwindowgeometry --shell "$MAIN")"
