@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # the variables set here are whole_game.sh's to read
 # The board as the end-to-end test reads it from the main window's pixels; sourced by
 # whole_game.sh. The functions return their results in variables, so reading a board forks no
 # subshell per hole.
@@ -29,14 +30,15 @@ unset c r
 # The colours of the six disc pictures at those two points (the board painter's formulas
 # evaluated there), in the order of the letters.
 HOLE_LETTERS=(E H C P c p)
-SPOT_COLOURS=(192,192,192 106,166,230 255,170,170 180,220,255 255,110,110 110,110,255)
-BOTTOM_COLOURS=(198,198,198 94,154,230 228,35,35 45,85,255 255,220,220 220,220,255)
+SPOT_COLOURS=("192,192,192" "106,166,230" "255,170,170" "180,220,255" "255,110,110" "110,110,255")
+BOTTOM_COLOURS=("198,198,198" "94,154,230" "228,35,35" "45,85,255" "255,220,220" "220,220,255")
 # A capture is exact, but a little tolerance keeps the test from depending on the last bit.
 COLOUR_TOLERANCE=6
 
 # Succeeds when the colours "r,g,b" $1 and $2 differ by at most the tolerance in each component.
 colour_near() {
     local IFS=,
+    # shellcheck disable=SC2206  # split at the commas
     local -a a=($1) b=($2)
     local i d
     for i in 0 1 2; do

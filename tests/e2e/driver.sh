@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # What the end-to-end test does with the X display: its own Xvfb and the program on it, pointer
 # moves and clicks, window captures and their pixels, and bounded waits. Sourced by whole_game.sh,
 # which sets ARTEFACTS before.
 
-# /usr/local/bin may hold a wrapper of convert; the package's own binary reads pixels fastest.
+# ImageMagick's own convert, even where another one comes first in PATH: it is called for every
+# pixel read.
 CONVERT=/usr/bin/convert
 [[ -x $CONVERT ]] || CONVERT=$(command -v convert)
 
@@ -74,6 +76,7 @@ poll() {
 # Sets ORIGIN_X and ORIGIN_Y to the screen position of window $1's client area. Without a window
 # manager there is no frame: it is where the program centred its window.
 window_origin() {
+    # shellcheck disable=SC2034  # the eval sets all six; X and Y are the ones wanted
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"
     ORIGIN_X=$X ORIGIN_Y=$Y
@@ -154,7 +157,7 @@ find_window() {
 # Makes a fresh temporary directory the current one; it is removed at exit.
 enter_fresh_directory() {
     WORK=$(mktemp -d)
-    cd "$WORK"
+    cd "$WORK" || fail "cannot enter $WORK"
 }
 
 display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }

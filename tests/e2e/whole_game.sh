@@ -254,7 +254,7 @@ click_control "$MAIN" "${INFO_BTN[@]}"
 find_window '^help / info$'
 HELP=$FOUND
 grab "$HELP"
-# The memo's help text is green; hundreds of its pixels show it was unscrambled and shown.
+# The memo's help text is green; several hundred of its pixels show it was unscrambled and shown.
 (($(count_pixels 8 8 481 417 "$HELP_GREEN") > 500)) || fail "the help window shows no green text"
 keep help
 # Without a window manager nobody clicks the close box: the focus moving to the main window,
@@ -270,11 +270,13 @@ poll 20 labels_are 0 || fail "the main window ignored the click on the analysis 
 keep analysis-off
 
 step "hall-of-fame window"
+# The file is read, and made when missing, at the window's first showing, not before.
+[[ ! -e connect4.hof ]] || fail "connect4.hof exists before the hall of fame was opened"
 click_control "$MAIN" "${FAME_BTN[@]}"
 find_window '^ere - galerij$'
 FAME=$FOUND
 grab "$FAME"
-# The table's ten dark-blue stripes, 10 × 472 × 24 pixels, show that the window drew itself.
+# The table's ten dark-blue stripes, 10 × 469 × 24 pixels, show that the window drew itself.
 (($(count_pixels 3 88 518 300 "$STRIPE_BLUE") > 100000)) || fail "the hall of fame shows no table"
 keep hall-of-fame
 click_control "$FAME" "${SLUITEN_BTN[@]}"
