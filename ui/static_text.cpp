@@ -20,9 +20,12 @@ void MakeStaticText(QLabel& label, QColor background) {
 
 void SetTextColor(QWidget& widget, QColor color) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::Text, color);
+    // A disabled control keeps the style's grey text, as it did.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+        palette.setColor(group, QPalette::Text, color);
+    }
     widget.setPalette(palette);
 }
 

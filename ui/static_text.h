@@ -9,7 +9,7 @@ namespace ui {
 // text at the top with no margin or indent, word wrap, '&' shown as a plain character.
 void MakeStaticText(QLabel& label, QColor background);
 
-// Sets the label's text colour.
+// Sets the colour of the control's text while it is enabled; disabled, it keeps the style's grey.
 void SetTextColor(QWidget& widget, QColor color);
 
 }  // namespace ui

@@ -71,11 +71,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
+        // The application's filter sees presses on disabled widgets too; a disabled step
+        // button must not step.
         case QEvent::MouseButtonPress:
-            if (const int tag = StepButtonTag(watched)) game_.UpDownProc(tag);
+            if (const int tag = StepButtonTag(watched); tag != 0 && widget->isEnabled()) {
+                game_.UpDownProc(tag);
+            }
             return false;
         case QEvent::MouseButtonRelease:
-            if (StepButtonTag(watched) != 0) game_.ResetTimer2();
+            if (StepButtonTag(watched) != 0 && widget->isEnabled()) game_.ResetTimer2();
             if (watched == Image1 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 Image1->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 Image1Click();

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -147,6 +148,22 @@ class TForm1Test : public QObject {
         QVERIFY(Child<QWidget>("startBtn")->isEnabled());
         QVERIFY(Child<QWidget>("UpBtn")->isEnabled());
         QCOMPARE(Text("ZetDisplay"), QString("0"));
+    }
+
+    void disabledControlsLookDisabledAndIgnoreTheMouse() {
+        // The welcome: the step buttons and startBtn are disabled.
+        auto* down = Child<QPushButton>("DownBtn");
+        auto* start = Child<QPushButton>("startBtn");
+        QVERIFY(!down->isEnabled());
+        QVERIFY(!start->isEnabled());
+        QTest::mousePress(down, Qt::LeftButton);
+        QTest::mouseRelease(down, Qt::LeftButton);
+        QCOMPARE(Text("level"), QString("2"));
+        QVERIFY(!Child<QTimer>("Timer2")->isActive());
+        // The caption is blue while enabled and the style's grey while not.
+        QCOMPARE(start->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
+        QCOMPARE(start->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                 QApplication::palette(start).color(QPalette::Disabled, QPalette::ButtonText));
     }
 
     void thePlayerWinsWithTheMouse() {
