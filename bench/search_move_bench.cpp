@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <span>
-#include <vector>
+#include <string>
 
 #include "bench/search_sets.h"
 #include "engine/standalone_engine.h"
@@ -12,58 +12,72 @@
 namespace engine {
 namespace {
 
-// One engine per position of a set, set up before the clock runs.
-std::vector<std::unique_ptr<StandaloneEngine>> SetUp(benchmark::State& state,
-                                                     std::span<const BenchPosition> set,
-                                                     SearchWalk walk) {
-    std::vector<std::unique_ptr<StandaloneEngine>> engines;
-    for (const BenchPosition& position : set) {
-        auto standalone = std::make_unique<StandaloneEngine>(walk);
-        if (const std::string error = standalone->SetComputerTurn(position.columns);
-            !error.empty()) {
-            state.SkipWithError(error.c_str());
-            return {};
-        }
-        standalone->game.strategy = position.strategy;
-        standalone->clock.ticks = position.ticks;
-        standalone->window.analysisDown = position.analysis;
-        engines.push_back(std::move(standalone));
-    }
-    return engines;
+// The CPU time this thread has used, in seconds.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The computer's move in every position of a level's set, with the fast walk or the literal
-// one. plies_per_second is the speed of the walk over the whole set; slowest_move_ms the
-// longest single search.
-void BM_SearchSet(benchmark::State& state, SearchWalk walk, int level) {
+// One walk of the search over the positions of a set: the plies it entered and the CPU time
+// it took, in all and for its slowest move.
+struct WalkTally {
+    double plies = 0;
+    double seconds = 0;
+    double slowest = 0;
+
+    void Search(StandaloneEngine& standalone, std::uint8_t depth) {
+        const double start = ThreadSeconds();
+        standalone.engine.SetSearchDepth(depth);
+        benchmark::DoNotOptimize(standalone.engine.SearchMove());
+        const double took = ThreadSeconds() - start;
+        plies += static_cast<double>(standalone.engine.PliesEntered());
+        seconds += took;
+        slowest = std::max(slowest, took);
+    }
+};
+
+// Sets up the computer's turn in `position`; returns "" or why it cannot be played.
+std::string SetUp(StandaloneEngine& standalone, const BenchPosition& position) {
+    std::string error = standalone.SetComputerTurn(position.columns);
+    standalone.game.strategy = position.strategy;
+    standalone.clock.ticks = position.ticks;
+    standalone.window.analysisDown = position.analysis;
+    return error;
+}
+
+// The computer's move in every position of a level's set, searched by the fast walk and then
+// by the literal one, position by position, so that both run at the same speed of the machine
+// and their ratio holds even where the machine's speed wanders. Reports each walk's plies per
+// second, the ratio and the slowest move of the fast walk.
+void BM_SearchSet(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     const std::span<const BenchPosition> set =
         level == 8 ? std::span<const BenchPosition>(kLevel8Set) : kLevel6Set;
-    const auto engines = SetUp(state, set, walk);
     const auto depth = static_cast<std::uint8_t>(2 * level + 1);
+    const auto fast = std::make_unique<StandaloneEngine>(SearchWalk::kFast);
+    const auto literal = std::make_unique<StandaloneEngine>(SearchWalk::kLiteral);
 
-    std::uint64_t plies = 0;
-    std::chrono::duration<double, std::milli> slowest{0};
+    WalkTally fastTally;
+    WalkTally literalTally;
     for (auto _ : state) {
-        for (const auto& standalone : engines) {
-            const auto start = std::chrono::steady_clock::now();
-            standalone->engine.SetSearchDepth(depth);
-            benchmark::DoNotOptimize(standalone->engine.SearchMove());
-            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
-                                            std::chrono::steady_clock::now() - start));
-            plies += standalone->engine.PliesEntered();
+        for (const BenchPosition& position : set) {
+            if (std::string error = SetUp(*fast, position) + SetUp(*literal, position);
+                !error.empty()) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            fastTally.Search(*fast, depth);
+            literalTally.Search(*literal, depth);
         }
     }
-    state.counters["plies_per_second"] =
-        benchmark::Counter(static_cast<double>(plies), benchmark::Counter::kIsRate);
-    state.counters["slowest_move_ms"] = slowest.count();
+    state.counters["fast_plies_per_second"] = fastTally.plies / fastTally.seconds;
+    state.counters["literal_plies_per_second"] = literalTally.plies / literalTally.seconds;
+    state.counters["ratio"] = literalTally.seconds / fastTally.seconds;
+    state.counters["slowest_fast_move_ms"] = fastTally.slowest * 1e3;
 }
 
-BENCHMARK_CAPTURE(BM_SearchSet, fast_level6, SearchWalk::kFast, 6)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchSet, literal_level6, SearchWalk::kLiteral, 6)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchSet, fast_level8, SearchWalk::kFast, 8)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchSet, literal_level8, SearchWalk::kLiteral, 8)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchSet)->ArgName("level")->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine
