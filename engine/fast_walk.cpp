@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -34,6 +35,15 @@ void Engine::FastWalk() {
     std::array<bool, kPlies> memoReads{}, memoWrites{};
     for (int p = 3; p <= memoDepth; ++p)
         memoReads[p] = memoWrites[p] = p != analysedPly;
+    // ChildBound with Enter's cap: an upper bound of 20 becomes 19, or 10 at the last two
+    // plies; looked up by the child's ply.
+    std::array<TValueCode, 21> cappedFar = tables.ChildBound;
+    std::array<TValueCode, 21> cappedNear = tables.ChildBound;
+    std::replace(cappedFar.begin(), cappedFar.end(), kWinNow, kWinNext);
+    std::replace(cappedNear.begin(), cappedNear.end(), kWinNow, kUndecided);
+    std::array<const TValueCode*, kPlies + 1> cappedChildBound{};
+    for (int p = 1; p <= kPlies; ++p)
+        cappedChildBound[p] = p < depth - 1 ? cappedFar.data() : cappedNear.data();
 
     // The computer moves at ply 1.
     std::uint64_t mover = DiscsOf(position_, kComputerSide);
@@ -118,12 +128,14 @@ next:
         cell = NextFreeCell(occupied, c);
         if (p >= 3) {
             // Enter of the child at ply p + 1 >= 4: the upper bound, the immediate win, the
-            // lower bound, the cap and the empty window.
-            result = tables.ChildBound[best[p]];
-            if ((moverFours[p] & NextFreeCells(occupied | cell)) != 0) goto child_left;
+            // lower bound, the cap and the empty window. Which way it goes is hard to
+            // foresee, so it is one branch.
+            const TValueCode upper = tables.ChildBound[best[p]];
+            const TValueCode capped = cappedChildBound[p + 1][best[p]];
             childBest = tables.ChildBound[bound[p]];
-            if (result == kWinNow) result = p + 1 < depth - 1 ? kWinNext : kUndecided;
-            if (result <= childBest) goto child_left;
+            const bool winsAtOnce = (moverFours[p] & NextFreeCells(occupied | cell)) != 0;
+            result = winsAtOnce ? upper : capped;
+            if (winsAtOnce | (capped <= childBest)) goto child_left;
         }
         // Next: play the trial disc.
         trialCell[p] = cell;
