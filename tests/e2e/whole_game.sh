@@ -29,7 +29,7 @@ ANALYSE_BTN=(344 48 113 41)
 DOWN_BTN=(416 264 41 17)
 STRAT_UP=(416 168 41 17)
 LEVEL=(344 240 65 41)
-SLUITEN_BTN=(532 336 89 41)  # of the hall-of-fame window
+STRATEGY_SHOWN=(536 128 49 50)  # the hall-of-fame window's strategy number
 # A spot of the window's noise background away from every control and from the board.
 REST_X=400
 REST_Y=300
@@ -166,6 +166,14 @@ labels_are() {
     [[ $(labels_showing) == "$1" ]]
 }
 
+# The blue pixels of the strategy number that the hall-of-fame window shows.
+strategy_pixels() {
+    grab "$FAME"
+    count_pixels "${STRATEGY_SHOWN[@]}" "$BLUE_TEXT"
+}
+
+strategy_changed() { (($(strategy_pixels) != SHOWN_BEFORE)); }
+
 # --- The test --------------------------------------------------------------------------------
 
 rm -rf "$ARTEFACTS"
@@ -279,8 +287,18 @@ grab "$FAME"
 # The table's ten dark-blue stripes, 10 × 469 × 24 pixels, show that the window drew itself.
 (($(count_pixels 3 88 518 300 "$STRIPE_BLUE") > 100000)) || fail "the hall of fame shows no table"
 keep hall-of-fame
-click_control "$FAME" "${SLUITEN_BTN[@]}"
-poll 20 window_hidden '^ere - galerij$' || fail "\"sluiten\" did not close the hall-of-fame window"
+
+step "keys in the hall-of-fame window"
+# Not a winner, so the window opens with the focus on the next-strategy button: Space steps to
+# the next strategy, whose number has another shape; Tab moves on to "sluiten" and Return
+# closes the window.
+SHOWN_BEFORE=$(strategy_pixels)
+xdotool windowfocus "$FAME"
+xdotool key space
+poll 20 strategy_changed || fail "Space on the focused button did not show the next strategy"
+keep next-strategy
+xdotool key Tab Return
+poll 20 window_hidden '^ere - galerij$' || fail "Tab and Return did not close the hall-of-fame window"
 grab "$MAIN"
 keep hall-of-fame-closed
 
