@@ -35,15 +35,15 @@ void Engine::FastWalk() {
     std::array<bool, kPlies> memoReads{}, memoWrites{};
     for (int p = 3; p <= memoDepth; ++p)
         memoReads[p] = memoWrites[p] = p != analysedPly;
-    // ChildBound with Enter's cap: an upper bound of 20 becomes 19, or 10 at the last two
-    // plies; looked up by the child's ply.
-    std::array<TValueCode, 21> cappedFar = tables.ChildBound;
-    std::array<TValueCode, 21> cappedNear = tables.ChildBound;
-    std::replace(cappedFar.begin(), cappedFar.end(), kWinNow, kWinNext);
-    std::replace(cappedNear.begin(), cappedNear.end(), kWinNow, kUndecided);
-    std::array<const TValueCode*, kPlies + 1> cappedChildBound{};
-    for (int p = 1; p <= kPlies; ++p)
-        cappedChildBound[p] = p < depth - 1 ? cappedFar.data() : cappedNear.data();
+    // Enter's cap of ply p's upper bound in place of 20: 19, or 10 at the last two plies; and
+    // ChildBound with that cap, looked up by the child's ply.
+    std::array<TValueCode, kPlies + 1> cap{};
+    std::array<std::array<TValueCode, 21>, kPlies + 1> cappedChildBound{};
+    for (int p = 1; p <= kPlies; ++p) {
+        cap[p] = p < depth - 1 ? kWinNext : kUndecided;
+        cappedChildBound[p] = tables.ChildBound;
+        std::replace(cappedChildBound[p].begin(), cappedChildBound[p].end(), kWinNow, cap[p]);
+    }
 
     // The computer moves at ply 1.
     std::uint64_t mover = DiscsOf(position_, kComputerSide);
@@ -88,7 +88,7 @@ enter:
     }
     // Enter: the lower bound, the cap and the empty window.
     best[p] = tables.ChildBound[bound[p - 1]];
-    if (bound[p] == kWinNow) bound[p] = p < depth - 1 ? kWinNext : kUndecided;
+    if (bound[p] == kWinNow) bound[p] = cap[p];
     if (bound[p] <= best[p]) goto leave;
 
 open_ply:
