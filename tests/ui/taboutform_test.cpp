@@ -47,7 +47,7 @@ QString Scrambled(const QString& line) {
 
 // The plain help text as the repository keeps it, one string per line.
 QStringList PlainHelpLines() {
-    QFile file(QFINDTESTDATA("../../ui/help/help.txt"));
+    QFile file(QStringLiteral(KOLOMIX_SOURCE_DIR "/ui/help/help.txt"));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(file.readAll());
     if (text.endsWith('\n')) text.chop(1);
