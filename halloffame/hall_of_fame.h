@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "halloffame/hof_file.h"
+#include "halloffame/hof_lock_wait.h"
 #include "halloffame/hof_record.h"
 #include "halloffame/hof_services.h"
 
@@ -13,25 +14,31 @@ namespace halloffame {
 inline constexpr std::string_view kHofFileLeafName = "connect4.hof";
 
 // The hall of fame: the ten best winners of each strategy, kept in memory as 80 records and on
-// disk as "connect4.hof", byte for byte the same records. The file is read once, at the first
-// showing of the hall-of-fame window, and written after a repair and after each new entry.
-// Every failure of the file ends in one of the two messages; nothing here throws.
+// disk as "connect4.hof", byte for byte the same records. The file is read at the first showing
+// of the hall-of-fame window and written after a repair and with each new entry. Two copies of
+// the game may share the file: each new entry is ranked into the file as it is at that moment,
+// under an exclusive lock, so that no copy overwrites the entries of another. Every failure of
+// the file ends in one of the two messages; nothing here throws.
 class HallOfFameTable {
   public:
     // The creation step at start-up: the file is `startDirectory`/connect4.hof, still to be
     // read (HofLoadPending), and the table, all zero bytes, is not yet valid for saving.
+    // `lockWait` paces the tries for the file's lock while another copy holds it.
     HallOfFameTable(HofMessages& messages, HofCalendar& calendar,
-                    const std::filesystem::path& startDirectory);
+                    const std::filesystem::path& startDirectory,
+                    HofLockWait& lockWait = GameLockWait());
 
     // Empties every record: name length, Level, Moves and Check 0, Date today (asked anew for
     // each record). The name characters and the reserved bytes stay as they are.
-    void ResetHallOfFame();
+    void ResetHallOfFame() { ResetTable(HallOfFame); }
     // True when every record with a name has a name length of at most 20 and a Check that
     // matches HofCheckValue; records with name length 0 are not examined.
-    bool VerifyHallOfFame() const;
-    // Reads and verifies the file; where there is none, its size is not 80 whole records, a
-    // check fails or it cannot be read ("kan ere-galerij niet lezen"), the table is reset and
-    // saved. A file whose size was wrong is left at exactly 2,880 bytes.
+    bool VerifyHallOfFame() const { return VerifyTable(HallOfFame); }
+    // Reads and verifies the file under a shared lock. Where there is none, its size is not 80
+    // whole records, a check fails or it cannot be read ("kan ere-galerij niet lezen"), the
+    // table is reset and written, unless another copy of the game has written a sound file
+    // since, which is then taken as it is. A file whose size was wrong is left at exactly
+    // 2,880 bytes.
     void LoadHallOfFame();
     // Ranks a new winner into the places of `strategy` (0..7) with the first 20 bytes of
     // `name` (Windows-1252), `level`, `moves` and today's date, and returns its place 1..10:
@@ -39,10 +46,15 @@ class HallOfFameTable {
     // the rest; place 10 when it ranks below all ten. Only the table in memory changes. A
     // strategy outside 0..7 changes nothing and returns 0.
     int InsertWinner(int strategy, std::string_view name, std::uint8_t level, std::uint8_t moves);
-    // Writes the 80 records over the file's start, keeping any bytes beyond them, while the
-    // table is valid. A failure shows "kan ere-galerij niet schrijven" and makes the table
-    // invalid, so no later save of this run writes anything.
-    void SaveHallOfFame() { WriteBack(false); }
+    // Adds a new winner to the file as it is now, and returns its place as InsertWinner does:
+    // under the file's exclusive lock, reads and verifies the file again (one that fails its
+    // checks is reset, as at loading), ranks the winner into what was read, writes that back in
+    // place and takes it as the table. Where the file cannot be read, the table in memory
+    // stands in for it. A lock not had within the wait, or a failure to write, shows "kan
+    // ere-galerij niet schrijven" and leaves the winner in the table in memory only, which is
+    // then never written again in this run; a table whose loading could not write the file
+    // takes the winner in memory only, without a message.
+    int AddWinner(int strategy, std::string_view name, std::uint8_t level, std::uint8_t moves);
 
     // Record `number` 1..80; place p of strategy s is HofRecordNumber(s, p).
     const THofRecord& Record(int number) const { return HallOfFame[number - 1]; }
@@ -52,13 +64,21 @@ class HallOfFameTable {
     bool HofValid() const { return hofValid_; }
 
   private:
-    void WriteBack(bool dropTail);
-    THofRecord& Place(int strategy, int place) {
-        return HallOfFame[HofRecordNumber(strategy, place) - 1];
-    }
+    struct Winner {
+        int strategy;
+        std::string_view name;
+        std::uint8_t level;
+        std::uint8_t moves;
+    };
+
+    void ResetTable(THallOfFame& table);
+    static bool VerifyTable(const THallOfFame& table);
+    int RankWinner(THallOfFame& table, const Winner& winner);
+    int WriteAgainstFile(const Winner* winner, bool readFailureShown);
 
     HofMessages& messages_;
     HofCalendar& calendar_;
+    HofLockWait& lockWait_;
 
     THallOfFame HallOfFame{};  // [number - 1]
     std::filesystem::path hofFileName_;

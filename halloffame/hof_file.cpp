@@ -1,10 +1,13 @@
 #include "halloffame/hof_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <exception>
-#include <fstream>
-#include <system_error>
 
 namespace halloffame {
 
@@ -36,11 +39,40 @@ void WriteLittleEndian(std::uint64_t value, std::uint8_t* bytes, int count) {
         bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-// Only a path that is certainly absent counts as no file: one that cannot even be examined is
-// treated as present, so that opening it fails and is reported.
-bool FileAbsent(const fs::path& path) {
-    std::error_code error;
-    return fs::status(path, error).type() == fs::file_type::not_found;
+// Repeats a system call that a signal interrupted before it did anything.
+template <typename Call>
+auto RetryInterrupted(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR) return result;
+    }
+}
+
+// Moves all `count` bytes at `offset` with pread or pwrite, across short transfers. A read that
+// meets the end of the file first fails.
+template <typename Transfer, typename Byte>
+bool TransferAll(Transfer transfer, int descriptor, Byte* bytes, std::size_t count, off_t offset) {
+    while (count > 0) {
+        const ssize_t done =
+            RetryInterrupted([&] { return transfer(descriptor, bytes, count, offset); });
+        if (done <= 0) return false;
+        bytes += done;
+        count -= static_cast<std::size_t>(done);
+        offset += done;
+    }
+    return true;
+}
+
+// Takes the lock without blocking, and tries again for as long as `wait` allows while another
+// open file holds it. A file system without flock (some network ones) answers with another
+// error: the file is then used unlocked, as a single copy of the game may always do.
+bool TakeLock(int descriptor, HofLock lock, HofLockWait& wait) {
+    const int operation = (lock == HofLock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    for (int failedTries = 1;; ++failedTries) {
+        if (RetryInterrupted([&] { return flock(descriptor, operation); }) == 0) return true;
+        if (errno != EWOULDBLOCK) return true;
+        if (!wait.PauseBeforeRetry(failedTries)) return false;
+    }
 }
 
 }  // namespace
@@ -70,52 +102,97 @@ void EncodeHofRecord(const THofRecord& record, std::span<std::uint8_t, kHofRecor
     bytes[kReserved2At + 1] = record.Reserved2[1];
 }
 
-THofReadResult ReadHofFile(const fs::path& path, THallOfFame& table) try {
-    if (FileAbsent(path)) return THofReadResult::rrNoFile;
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!file.is_open()) return THofReadResult::rrFailed;
+HofOpenResult HofFile::Open(const fs::path& path, HofLock lock, HofLockWait& wait) {
+    Close();
+    // A look before opening keeps devices and the like from ever being opened. Only a path that
+    // is certainly absent counts as no file: one that cannot even be examined is reported.
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) return HofOpenResult::NotRegularFile;
+    } else if (errno == ENOENT || errno == ENOTDIR) {
+        if (lock == HofLock::Shared) return HofOpenResult::NoFile;
+    } else {
+        return HofOpenResult::Failed;
+    }
 
-    file.seekg(0, std::ios::end);
-    const std::streamoff length = file.tellg();
-    if (!file || length < 0) return THofReadResult::rrFailed;
-    if (length / kHofRecordSize != kHofRecords) return THofReadResult::rrWrongSize;
+    // Something else may take the file's place after the look: O_NONBLOCK keeps the opening
+    // of a named pipe from waiting for a writer, and the look at what was opened rejects it.
+    // On a regular file O_NONBLOCK changes nothing.
+    const int flags =
+        O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (lock == HofLock::Exclusive ? O_CREAT : 0);
+    descriptor_ = RetryInterrupted([&] { return open(path.c_str(), flags, 0666); });
+    if (descriptor_ < 0) {
+        if (errno == EISDIR) return HofOpenResult::NotRegularFile;
+        if (errno == ENOENT && lock == HofLock::Shared) return HofOpenResult::NoFile;
+        return HofOpenResult::Failed;
+    }
+    if (fstat(descriptor_, &info) != 0) {
+        Close();
+        return HofOpenResult::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Close();
+        return HofOpenResult::NotRegularFile;
+    }
+    if (!TakeLock(descriptor_, lock, wait)) {
+        Close();
+        return HofOpenResult::LockTimedOut;
+    }
+    return HofOpenResult::Opened;
+}
 
-    file.seekg(0);
+THofReadResult HofFile::Read(THallOfFame& table) {
+    struct stat info {};
+    if (descriptor_ < 0 || fstat(descriptor_, &info) != 0) return THofReadResult::rrFailed;
+    if (info.st_size / kHofRecordSize != kHofRecords) return THofReadResult::rrWrongSize;
+
     RecordBytes bytes;
+    off_t at = 0;
     for (THofRecord& record : table) {
-        if (!file.read(reinterpret_cast<char*>(bytes.data()), kHofRecordSize)) {
+        if (!TransferAll(pread, descriptor_, bytes.data(), kHofRecordSize, at)) {
             return THofReadResult::rrFailed;
         }
         DecodeHofRecord(bytes, record);
+        at += kHofRecordSize;
     }
     return THofReadResult::rrRead;
-} catch (const std::exception&) {
-    return THofReadResult::rrFailed;
 }
 
-bool WriteHofFile(const fs::path& path, const THallOfFame& table, bool dropTail) try {
-    // An existing file is opened without truncation; only a new one is opened for writing alone.
-    const auto mode = FileAbsent(path) ? std::ios::out | std::ios::binary
-                                       : std::ios::in | std::ios::out | std::ios::binary;
-    std::fstream file(path, mode);
-    if (!file.is_open()) return false;
+bool HofFile::WriteAndClose(const THallOfFame& table) {
+    struct stat info {};
+    bool written = descriptor_ >= 0 && fstat(descriptor_, &info) == 0;
 
-    RecordBytes bytes;
+    std::array<std::uint8_t, kHofFileSize> bytes;
+    std::span<std::uint8_t> rest(bytes);
     for (const THofRecord& record : table) {
-        EncodeHofRecord(record, bytes);
-        file.write(reinterpret_cast<const char*>(bytes.data()), kHofRecordSize);
+        EncodeHofRecord(record, rest.first<kHofRecordSize>());
+        rest = rest.subspan(kHofRecordSize);
     }
-    file.close();
-    if (file.fail()) return false;
+    written = written && TransferAll(pwrite, descriptor_, bytes.data(), bytes.size(), 0);
+    if (written && info.st_size / kHofRecordSize != kHofRecords) {
+        written = RetryInterrupted([&] { return ftruncate(descriptor_, kHofFileSize); }) == 0;
+    }
+    return Close() && written;
+}
 
-    if (dropTail) {
-        std::error_code error;
-        fs::resize_file(path, kHofFileSize, error);
-        if (error) return false;
+bool HofFile::Close() {
+    if (descriptor_ < 0) return true;
+    // Not retried on EINTR: on Linux the descriptor is gone whatever close returns.
+    const bool closed = close(descriptor_) == 0;
+    descriptor_ = -1;
+    return closed;
+}
+
+THofReadResult ReadHofFile(const fs::path& path, THallOfFame& table, HofLockWait& wait) {
+    HofFile file;
+    switch (file.Open(path, HofLock::Shared, wait)) {
+        case HofOpenResult::Opened:
+            return file.Read(table);
+        case HofOpenResult::NoFile:
+            return THofReadResult::rrNoFile;
+        default:
+            return THofReadResult::rrFailed;
     }
-    return true;
-} catch (const std::exception&) {
-    return false;
 }
 
 }  // namespace halloffame

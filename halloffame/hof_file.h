@@ -6,6 +6,7 @@
 #include <span>
 
 #include "halloffame/hof_record.h"
+#include "halloffame/hof_services.h"
 
 namespace halloffame {
 
@@ -23,18 +24,57 @@ enum class THofReadResult : std::uint8_t {
     rrRead,       // 80 records read into the table
     rrNoFile,     // nothing at the path; the table is untouched
     rrWrongSize,  // not 80 whole records (a remainder below 36 bytes is ignored); nothing read
-    rrFailed,     // could not be opened for reading and writing, sized or read
+    rrFailed,     // could not be opened for reading and writing, locked, sized or read
 };
 
-// Opens the file at `path` for reading and writing, as the save will, so that a file marked
-// read-only fails here; a size of 80 whole records reads them in order into `table`. After a
-// failure while reading, the records read before it stay in the table.
-THofReadResult ReadHofFile(const std::filesystem::path& path, THallOfFame& table);
+enum class HofLock : std::uint8_t {
+    Shared,     // to read the file at loading; an absent file stays absent
+    Exclusive,  // to read it again, change it and write it back; an absent file is created
+};
 
-// Writes the table's 80 records from the start of the file at `path`, creating it when there
-// is none and never truncating it on opening, so that bytes beyond the 80th record stay; with
-// `dropTail` the file is then cut to exactly 2,880 bytes. False when the file could not be
-// opened, created, written or cut.
-bool WriteHofFile(const std::filesystem::path& path, const THallOfFame& table, bool dropTail);
+enum class HofOpenResult : std::uint8_t {
+    Opened,          // open for reading and writing, and locked
+    NoFile,          // nothing at the path, and nothing created
+    NotRegularFile,  // a directory, named pipe, device or socket: never read or written
+    Failed,          // could not be examined, opened or created (a file marked read-only too)
+    LockTimedOut,    // another copy of the game held the lock through the whole wait
+};
+
+// "connect4.hof" open for reading and writing under an advisory lock (flock) that lasts until
+// the file is closed. The lock belongs to the open file, not to the process, so two tables in
+// one process exclude each other as two copies of the game do. Only a regular file, or a
+// symbolic link to one, is ever opened; the file is changed in place, so it keeps its inode,
+// owner and permissions. Copies of the game that share the file hold the lock only for one
+// read, or one read, change and write, never while a window waits for the player.
+class HofFile {
+  public:
+    HofFile() = default;
+    ~HofFile() { Close(); }
+    HofFile(const HofFile&) = delete;
+    HofFile& operator=(const HofFile&) = delete;
+
+    // Opens the file at `path` and takes `lock`, trying again for as long as `wait` allows
+    // while another copy holds it. Anything but a regular file is left unopened, and opening
+    // never waits on it (a named pipe without a writer, say).
+    HofOpenResult Open(const std::filesystem::path& path, HofLock lock, HofLockWait& wait);
+    // A length of 80 whole records reads them in order into `table`; after a failure while
+    // reading, the records read before it stay in the table. Never rrNoFile.
+    THofReadResult Read(THallOfFame& table);
+    // Writes the table's 80 records from the start of the file, then closes it, which releases
+    // the lock. Bytes beyond the 80th record stay when the file held 80 whole records; a file
+    // of any other length is left at exactly 2,880 bytes, since it would otherwise fail the size
+    // test at the next load. False when anything of this failed.
+    bool WriteAndClose(const THallOfFame& table);
+
+  private:
+    bool Close();
+
+    int descriptor_ = -1;
+};
+
+// Reads the file at `path` under a shared lock (see HofFile::Read). It is opened for reading
+// and writing, as the save will, so that a file marked read-only fails here.
+THofReadResult ReadHofFile(const std::filesystem::path& path, THallOfFame& table,
+                           HofLockWait& wait);
 
 }  // namespace halloffame

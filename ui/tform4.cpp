@@ -196,10 +196,11 @@ void TForm4::BitBtn1Click() {
         return;
     }
     const std::string name = halloffame::EncodeWindows1252(Edit1->text().toStdU32String());
-    hallOfFame_.InsertWinner(ShownStrategy(), name, game_.Level(), game_.board().MoveCount());
+    // The rows are drawn after the entry is written: the table then holds what the file holds,
+    // with the entries that another copy of the game added meanwhile.
+    hallOfFame_.AddWinner(ShownStrategy(), name, game_.Level(), game_.board().MoveCount());
     DrawRowStripes();
     DrawHofRows();
-    hallOfFame_.SaveHallOfFame();
     LockNameEntry();
     game_.SetFameState(game::hfBarred);
 }

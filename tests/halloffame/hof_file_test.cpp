@@ -118,8 +118,7 @@ TEST_F(HofFileTest, AnAcceptedFileKeepsItsTailWhenSaved) {
 
     HallOfFameTable table = NewTable();
     table.LoadHallOfFame();
-    EXPECT_EQ(table.InsertWinner(0, "Bert", 6, 30), 1);
-    table.SaveHallOfFame();
+    EXPECT_EQ(table.AddWinner(0, "Bert", 6, 30), 1);
 
     const Bytes saved = ReadBytes(File());
     ASSERT_EQ(saved.size(), 2900u);
@@ -136,8 +135,7 @@ TEST_F(HofFileTest, AnOverlongFileIsCutSoThatANewEntryLastsIntoTheNextRun) {
     HallOfFameTable first = NewTable();
     first.LoadHallOfFame();
     EXPECT_EQ(fs::file_size(File()), 2880u);
-    first.InsertWinner(2, "Bert", 3, 15);
-    first.SaveHallOfFame();
+    first.AddWinner(2, "Bert", 3, 15);
 
     HallOfFameTable next = NewTable();
     next.LoadHallOfFame();
@@ -148,6 +146,53 @@ TEST_F(HofFileTest, AnOverlongFileIsCutSoThatANewEntryLastsIntoTheNextRun) {
     EXPECT_EQ(double{entry.Date}, calendar.today);
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// Another program changes the file's length between the load and a new entry. The entry is
+// ranked into the file as it is then: a length of 80 whole records keeps its entries and its
+// tail; any other fails the size test, so the table is reset, takes the entry and is written
+// as exactly 2,880 bytes, where the next load finds it.
+struct GrownCase {
+    const char* name;
+    std::size_t length;
+    std::size_t savedLength;
+    bool keepsAnna;
+    friend void PrintTo(const GrownCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HofFileChangedLength : public HofFileTest, public testing::WithParamInterface<GrownCase> {};
+
+TEST_P(HofFileChangedLength, TheEntryIsSavedIntoTheFileAsItIsThen) {
+    const GrownCase& c = GetParam();
+    WriteBytes(File(), FileImage({{1, Entry{"Anna", 5, 20}}}));
+    HallOfFameTable table = NewTable();
+    table.LoadHallOfFame();
+    Bytes changed = ReadBytes(File());
+    changed.resize(c.length, 0xA5);
+    WriteBytes(File(), changed);
+
+    EXPECT_EQ(table.AddWinner(2, "Bert", 3, 15), 1);
+
+    const Bytes saved = ReadBytes(File());
+    EXPECT_EQ(saved.size(), c.savedLength);
+    ExpectTableHoldsFile(table, saved);
+    EXPECT_EQ(HofName(table.Record(1)), c.keepsAnna ? "Anna" : "");
+    if (c.savedLength > 2880) {
+        EXPECT_TRUE(std::equal(saved.begin() + 2880, saved.end(), changed.begin() + 2880));
+    }
+
+    HallOfFameTable next = NewTable();
+    next.LoadHallOfFame();
+    EXPECT_EQ(HofName(next.Record(HofRecordNumber(2, 1))), "Bert");
+    EXPECT_EQ(HofName(next.Record(1)), c.keepsAnna ? "Anna" : "");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, HofFileChangedLength,
+                         testing::Values(GrownCase{"GrownWithinTheLastRecord", 2915, 2915, true},
+                                         GrownCase{"GrownTo3000Bytes", 3000, 2880, false},
+                                         GrownCase{"ShrunkTo2000Bytes", 2000, 2880, false},
+                                         GrownCase{"Emptied", 0, 2880, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Alterations of a file holding three entries of strategy 0 and one of strategy 1. What the
 // check value does not cover passes; anything else empties the whole table without a message.

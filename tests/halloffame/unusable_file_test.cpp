@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -42,17 +44,21 @@ class FileAccessAsNobody {
 
 class HofUnusableFile : public testing::Test {
   protected:
+    // A named pipe opened the wrong way waits for its other end for ever: a test that hangs
+    // is ended by the alarm instead.
+    void SetUp() override { alarm(60); }
+    void TearDown() override { alarm(0); }
+
     // After the failed load the table still takes an entry, but saves nothing more this run.
     void ExpectWorksInMemoryOnly(HallOfFameTable& table, const std::function<void()>& clearWay) {
         const std::vector<std::string> shownAtLoad = messages.shown;
         EXPECT_FALSE(table.HofValid());
 
-        EXPECT_EQ(table.InsertWinner(4, "Eva", 6, 21), 1);
-        EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 1))), "Eva");
         const fs::path& file = table.HofFileName();
-        const Bytes before = fs::is_regular_file(file) ? ReadBytes(file) : Bytes();
         clearWay();
-        table.SaveHallOfFame();
+        const Bytes before = fs::is_regular_file(file) ? ReadBytes(file) : Bytes();
+        EXPECT_EQ(table.AddWinner(4, "Eva", 6, 21), 1);
+        EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 1))), "Eva");
 
         EXPECT_EQ(messages.shown, shownAtLoad) << "a later save shows nothing";
         EXPECT_EQ(fs::is_regular_file(file) ? ReadBytes(file) : Bytes(), before)
@@ -113,18 +119,61 @@ TEST_P(HofUnusablePlaces, FailureIsReportedOnceAndTheEntryStaysInMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, HofUnusablePlaces,
-    testing::Values(PlaceCase{"DirectoryIsARegularFile", "plain",
-                              [](const fs::path& d) { WriteBytes(d / "plain", Bytes{1}); },
-                              [](const fs::path& d) {
-                                  fs::remove(d / "plain");
-                                  fs::create_directory(d / "plain");
-                              },
-                              &kWriteOnly},
-                    PlaceCase{"FileIsADirectory", "",
-                              [](const fs::path& d) { fs::create_directory(d / "connect4.hof"); },
-                              [](const fs::path& d) { fs::remove(d / "connect4.hof"); },
-                              &kReadThenWrite}),
+    testing::Values(
+        PlaceCase{"DirectoryIsARegularFile", "plain",
+                  [](const fs::path& d) { WriteBytes(d / "plain", Bytes{1}); },
+                  [](const fs::path& d) {
+                      fs::remove(d / "plain");
+                      fs::create_directory(d / "plain");
+                  },
+                  &kWriteOnly},
+        PlaceCase{"FileIsADirectory", "",
+                  [](const fs::path& d) { fs::create_directory(d / "connect4.hof"); },
+                  [](const fs::path& d) { fs::remove(d / "connect4.hof"); }, &kReadThenWrite},
+        PlaceCase{
+            "FileIsANamedPipe", "",
+            [](const fs::path& d) { ASSERT_EQ(mkfifo((d / "connect4.hof").c_str(), 0600), 0); },
+            [](const fs::path& d) { fs::remove(d / "connect4.hof"); }, &kReadThenWrite},
+        PlaceCase{"FileLinksToADevice", "",
+                  [](const fs::path& d) { fs::create_symlink("/dev/null", d / "connect4.hof"); },
+                  [](const fs::path& d) { fs::remove(d / "connect4.hof"); }, &kReadThenWrite}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A named pipe at the file's path, there from the start or put in the file's place after a
+// sound load: the first load or add that meets it reports both messages, once each, and not a
+// byte goes into the pipe, though a reader is waiting at its other end.
+class HofNamedPipe : public HofUnusableFile, public testing::WithParamInterface<bool> {};
+
+TEST_P(HofNamedPipe, NothingIsWrittenThroughIt) {
+    const bool pipeBeforeLoad = GetParam();
+    HallOfFameTable table(messages, calendar, dir.Path());
+    if (!pipeBeforeLoad) {
+        WriteBytes(File(), FileImage({{HofRecordNumber(4, 1), Entry{"Anna", 5, 20}}}));
+        table.LoadHallOfFame();
+        EXPECT_TRUE(messages.shown.empty());
+        fs::remove(File());
+    }
+    ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+    const int reader = open(File().c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    if (pipeBeforeLoad) table.LoadHallOfFame();
+    EXPECT_EQ(table.AddWinner(4, "Eva", 6, 21), 1);
+    table.AddWinner(4, "Ida", 7, 9);
+
+    EXPECT_EQ(messages.shown, kReadThenWrite);
+    EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 1))), "Ida") << "the entries stay in memory";
+    EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 2))), "Eva");
+    EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 3))), pipeBeforeLoad ? "" : "Anna");
+    char byte;
+    EXPECT_LE(read(reader, &byte, 1), 0) << "nothing reached the pipe";
+    close(reader);
+    EXPECT_TRUE(fs::is_fifo(File()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, HofNamedPipe, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "AtTheFirstLoad" : "AfterASoundLoad");
+});
 
 }  // namespace
 }  // namespace halloffame

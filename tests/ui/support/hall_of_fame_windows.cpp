@@ -18,10 +18,9 @@ void WriteHallOfFame(const QString& directory, const std::vector<HofEntry>& entr
     halloffame::HallOfFameTable table(messages, calendar, directory.toStdString());
     table.LoadHallOfFame();
     for (const HofEntry& entry : entries) {
-        table.InsertWinner(entry.strategy, entry.name, std::uint8_t(entry.level),
-                           std::uint8_t(entry.moves));
+        table.AddWinner(entry.strategy, entry.name, std::uint8_t(entry.level),
+                        std::uint8_t(entry.moves));
     }
-    table.SaveHallOfFame();
 }
 
 HallOfFameWindows::HallOfFameWindows(const QString& directory)
