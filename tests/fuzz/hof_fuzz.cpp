@@ -1,5 +1,6 @@
-// libFuzzer target for the hall of fame's file: any bytes as "connect4.hof", then a load, a new
-// entry and a save, as the hall-of-fame window does. Built and run by `make fuzz`.
+// libFuzzer target for the hall of fame's file: any bytes as "connect4.hof", then two copies of
+// the game load it and each adds a winner, the second on top of the first's. Built and run by
+// `make fuzz`.
 //
 // Input: a control byte (bits 0-2 the strategy, bit 3 "give every record its right check value"
 // so that verified files are reached too, bits 4-6 the level - 1), the moves, the length of the
@@ -95,19 +96,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HallOfFameTable table(messages, calendar, Directory());
     table.LoadHallOfFame();
     Require(table.HofValid() && table.VerifyHallOfFame(), "a load ends with a valid table");
-    const int place = table.InsertWinner(strategy, name, level, moves);
-    Require(place >= 1 && place <= kPlaces, "the winner takes a place");
-    Require(table.VerifyHallOfFame(), "a new entry keeps the table verified");
-    table.SaveHallOfFame();
-    Require(table.HofValid(), "the save succeeds");
+    // A second copy of the game loads the same file before the first adds its winner.
+    HallOfFameTable other(messages, calendar, Directory());
+    other.LoadHallOfFame();
 
+    const int place = table.AddWinner(strategy, name, level, moves);
+    Require(place >= 1 && place <= kPlaces, "the winner takes a place");
+    Require(table.HofValid() && table.VerifyHallOfFame(), "a new entry keeps the table verified");
     const bool accepted = file.size() / kHofRecordSize == kHofRecords;
     Require(fs::file_size(path) == (accepted ? file.size() : kHofFileSize),
             "the file keeps its size when accepted and is 2,880 bytes otherwise");
+
+    // The second copy's winner is ranked into the file as the first copy left it.
+    const int otherStrategy = moves & 7;
+    const auto otherLevel = static_cast<std::uint8_t>(kStrategies - (level - 1));
+    const auto otherMoves = static_cast<std::uint8_t>(moves ^ 0x55);
+    HallOfFameTable expected = table;
+    expected.InsertWinner(otherStrategy, "other", otherLevel, otherMoves);
+    other.AddWinner(otherStrategy, "other", otherLevel, otherMoves);
+    Require(other.HofValid(), "the second copy's save succeeds");
+
     HallOfFameTable reloaded(messages, calendar, Directory());
     reloaded.LoadHallOfFame();
     for (int number = 1; number <= kHofRecords; ++number) {
-        Require(std::memcmp(&reloaded.Record(number), &table.Record(number), kHofRecordSize) == 0,
+        Require(std::memcmp(&other.Record(number), &expected.Record(number), kHofRecordSize) == 0,
+                "both copies' winners are in the table, ranked");
+        Require(std::memcmp(&reloaded.Record(number), &other.Record(number), kHofRecordSize) == 0,
                 "the saved table reads back as it was");
     }
     return 0;
