@@ -143,6 +143,38 @@ class TForm4Test : public QObject {
         QVERIFY(w.messages.Messages().empty());
     }
 
+    // Another copy of the game adds Bob while this window is open: the name added here is
+    // ranked into the file among Bob, and the rows show what the file then holds.
+    void anotherGamesEntryStaysAndIsShown() {
+        test::WriteHallOfFame(Directory(), {{2, "Anna", 5, 20}});
+        test::HallOfFameWindows w(Directory());
+        QVERIFY(w.ToSetUp());
+        w.Game().ChangeStrategy(+2);
+        w.Game().ChangeLevel(+1);
+        w.WinCleanGame();
+        QVERIFY(w.OpenHallOfFame());
+        test::WriteHallOfFame(Directory(), {{2, "Bob", 4, 15}});
+
+        auto* edit = w.Child<QLineEdit>("Edit1");
+        QTest::keyClicks(edit, "Zo");
+        QTest::keyClick(edit, Qt::Key_Return);
+
+        const char* const names[] = {"Anna", "Bob", "Zo"};
+        for (int place = 1; place <= 3; ++place) {
+            const halloffame::THofRecord& entry =
+                w.form4.HallOfFame().Record(HofRecordNumber(2, place));
+            QCOMPARE(std::string(halloffame::HofName(entry)), std::string(names[place - 1]));
+            QVERIFY(CountColor(w.Image(), StripeRect(place), PlaceColor(place)) > 0);
+        }
+        test::NoHofMessages noMessages;
+        ui::QtHofCalendar calendar;
+        halloffame::HallOfFameTable reread(noMessages, calendar, Directory().toStdString());
+        reread.LoadHallOfFame();
+        QCOMPARE(std::string(halloffame::HofName(reread.Record(HofRecordNumber(2, 2)))),
+                 std::string("Bob"));
+        QVERIFY(w.messages.Messages().empty());
+    }
+
     void browsingStaysWithinTheStrategies_data() {
         QTest::addColumn<int>("strategy");
         QTest::addColumn<bool>("winner");
