@@ -111,6 +111,7 @@ void Taboutform::BitBtn1Click() {
 void Taboutform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
+    activeSinceShown_ = false;
     CentreOnScreen(*this);
     // The text is there before the window is first seen; activation may come later or, on some
     // platforms, not at all.
@@ -131,12 +132,20 @@ void Taboutform::changeEvent(QEvent* event) {
 }
 
 // Runs on every change of the focus window, after the application's active window has been
-// updated. The window deactivates when activation moves to another window of this program; a
-// switch to another application leaves no active window and keeps it open, and pop-ups such as
-// the memo's context menu do not change the active window.
+// updated. The window deactivates when activation moves from it to another window of this
+// program; a switch to another application leaves no active window and keeps it open, and
+// pop-ups such as the memo's context menu do not change the active window. An activation that
+// arrives before this window was ever active since its showing is the opening click's own
+// (a click on an inactive main window activates it, and on a bare X server that may come after
+// the show) and is no loss.
 void Taboutform::ActiveWindowChanged() {
     const QWidget* active = QApplication::activeWindow();
-    if (isVisible() && active != nullptr && active != this) BitBtn1Click();
+    if (!isVisible() || active == nullptr) return;
+    if (active == this) {
+        activeSinceShown_ = true;
+    } else if (activeSinceShown_) {
+        BitBtn1Click();
+    }
 }
 
 }  // namespace ui

@@ -53,6 +53,10 @@ class Taboutform : public QWidget {
     // Set while BitBtn1Click runs: its own hide() sends a hide event that must not give control
     // back a second time.
     bool GivingBack = false;
+    // The window has been the active window since it was last shown. Only then does another
+    // window's activation take control back: the click that opened it may activate the main
+    // window after it was shown.
+    bool activeSinceShown_ = false;
 };
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +17,7 @@
 #include "ui/pictures.h"
 #include "ui/static_text.h"
 #include "ui/tinfo.h"
+#include "ui/url_opener.h"
 #include "ui/window_placement.h"
 
 namespace ui {
@@ -108,7 +108,6 @@ void TForm1::CreateControls() {
     Image1->setGeometry(QRect(QPoint(16, 376), Image1->pixmap().size()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip("bezoek website");
-    Image1->installEventFilter(this);
 
     level = StaticText(this, "level", QRect(344, 240, 65, 41), "2", PixelFont("Comic Sans MS", 33),
                        red);
@@ -238,18 +237,18 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::famebtnClick() {
     if (!form4_) return;
-    form4_->show();
+    ShowOnTop(*form4_);
     DisableMainWindow();
 }
 
 void TForm1::InfoBtnClick() {
     if (!aboutform_) return;
-    aboutform_->show();
+    ShowOnTop(*aboutform_);
     DisableMainWindow();
 }
 
 void TForm1::Image1Click() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(KOLOMIX_WEBSITE)));
+    OpenUrl(QUrl(QStringLiteral(KOLOMIX_WEBSITE)));
 }
 
 }  // namespace ui

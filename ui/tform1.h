@@ -10,6 +10,7 @@
 #include "ui/canvas.h"
 #include "ui/disc_images.h"
 #include "ui/main_window_access.h"
+#include "ui/stale_input_filter.h"
 
 class QComboBox;
 class QLabel;
@@ -119,6 +120,8 @@ class TForm1 : public QWidget, public game::GameWindow, public MainWindowAccess 
     QPointer<QWidget> aboutform_;
     QPointer<QWidget> form4_;
     bool inputBlocked_ = false;
+    // Input queued while the search or a drop blocked the thread is dropped, not acted on late.
+    StaleInputFilter staleInput_;
     bool spelPressed_ = false;  // a mouse button went down on the board and is still held
 };
 

@@ -67,13 +67,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return false;
     if (inputBlocked_ && IsInput(event->type())) return true;
+    if (staleInput_.IsStale(*event)) return true;
 
     switch (event->type()) {
         case QEvent::KeyPress:
             return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
+        // Every press is a step: the second press of a quick pair arrives as a double-click.
         // The application's filter sees presses on disabled widgets too; a disabled step
         // button must not step.
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
             if (const int tag = StepButtonTag(watched); tag != 0 && widget->isEnabled()) {
                 game_.UpDownProc(tag);
             }

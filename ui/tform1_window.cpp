@@ -127,7 +127,9 @@ void TForm1::DrawCell(int column, int row, engine::TCellCode code) {
     DrawCellImage(spel_, discImages_, column, row, code);
 }
 
+// The drop and the progress bar's steps block the thread: input made meanwhile is stale.
 void TForm1::AnimateCell(int column, int row, engine::TCellCode code) {
+    staleInput_.MarkBusy();
     AnimateCellImage(spel_, discImages_, column, row, code, clock_);
 }
 
@@ -143,6 +145,7 @@ void TForm1::DrawBoard() {
 }
 
 void TForm1::PaintProgress(engine::TProgressMode mode, std::uint8_t step) {
+    if (mode == engine::pmStep) staleInput_.MarkBusy();
     PaintProgressBar(progressbar_, mode, step, clock_);
 }
 

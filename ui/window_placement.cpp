@@ -14,4 +14,10 @@ void CentreOnScreen(QWidget& window) {
                 area.y() + (area.height() - outer.height()) / 2);
 }
 
+void ShowOnTop(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace ui

@@ -7,4 +7,9 @@ namespace ui {
 // Moves a top-level window so that its frame stands in the middle of its screen.
 void CentreOnScreen(QWidget& window);
 
+// Shows a top-level window above the program's other windows and asks for it to be activated.
+// Without a window manager a window shown again keeps its old place in the stacking order,
+// which may be behind the main window.
+void ShowOnTop(QWidget& window);
+
 }  // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/tick_clock.h"
 
@@ -14,6 +16,7 @@ class FakeTickClock : public engine::TickClock {
 
     std::uint32_t GetTickCount() override {
         ++reads_;
+        if (onNextRead_) std::exchange(onNextRead_, nullptr)();
         const std::uint32_t reading = now_;
         now_ += advance_;
         return reading;
@@ -22,11 +25,15 @@ class FakeTickClock : public engine::TickClock {
     // The value the next reading returns, without reading.
     std::uint32_t Peek() const { return now_; }
     int Reads() const { return reads_; }
+    // Runs `action` at the next reading, inside whatever wait or search reads the clock: a test
+    // makes input there that the program can only see once it returns to its event loop.
+    void AtNextRead(std::function<void()> action) { onNextRead_ = std::move(action); }
 
   private:
     std::uint32_t now_;
     std::uint32_t advance_;
     int reads_ = 0;
+    std::function<void()> onNextRead_;
 };
 
 }  // namespace test

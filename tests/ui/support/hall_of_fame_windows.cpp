@@ -1,5 +1,6 @@
 #include "ui/support/hall_of_fame_windows.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -49,6 +50,9 @@ void HallOfFameWindows::WinCleanGame() {
     board.SetMoveCount(7);
     Game().spelMouseMove(40 * 4, 280 - 40);  // the bottom hole of column 4
     Game().spelClick();
+    // The drops of the computer's discs blocked the window, and input made meanwhile is dropped
+    // once the event loop runs: the player's next click comes after it has run.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 }
 
 bool HallOfFameWindows::OpenHallOfFame() {

@@ -1,0 +1,303 @@
+// The main window's input as the window system delivers it: quick clicks, the logo's link, input
+// made while the computer's search blocks the window, and the windows it shows over itself.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <memory>
+
+#include "support/fake_tick_clock.h"
+#include "support/hall_of_fame_windows.h"
+#include "ui/fonts.h"
+#include "ui/taboutform.h"
+#include "ui/tform1.h"
+#include "ui/url_opener.h"
+
+namespace {
+
+constexpr QPoint kSpel(8, 3);
+
+// The window point of the centre of hole (column, row).
+QPoint Hole(int column, int row) {
+    return kSpel + QPoint(40 * column, 280 - 40 * row);
+}
+
+// The point of the main window at the centre of one of its controls.
+QPoint CentreOf(const QWidget* control) {
+    return control->geometry().center();
+}
+
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+  public:
+    EventCounter(QObject* target, QEvent::Type type) : type_(type) {
+        target->installEventFilter(this);
+    }
+    int Count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return false;
+    }
+
+  private:
+    QEvent::Type type_;
+    int count_ = 0;
+};
+
+// Records the addresses opened instead of starting a browser, for as long as it lives.
+class OpenedUrls {
+  public:
+    OpenedUrls() : previous_(ui::ReplaceUrlOpener([this](const QUrl& url) { urls.append(url); })) {}
+    ~OpenedUrls() { ui::ReplaceUrlOpener(previous_); }
+
+    QList<QUrl> urls;
+
+  private:
+    ui::UrlOpener previous_;
+};
+
+}  // namespace
+
+class TForm1InputTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // Every read of the tick count moves it by 22: the waits end at their first poll.
+    test::FakeTickClock clock_{0, 22};
+    std::unique_ptr<ui::TForm1> form_;
+
+    template <typename T>
+    T* Child(const char* name) {
+        T* child = form_->findChild<T*>(name);
+        if (child == nullptr) qFatal("no control %s", name);
+        return child;
+    }
+    QString Text(const char* name) { return Child<QLabel>(name)->text(); }
+    game::Game& Game() { return form_->Game(); }
+    QWindow* Window() { return form_->windowHandle(); }
+
+    void ToSetUp() {
+        QTRY_COMPARE_WITH_TIMEOUT(Text("msg"), QString("kies level/strategie .. en start"), 3000);
+    }
+    void StartGame() {
+        ToSetUp();
+        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
+        QTRY_COMPARE(Text("msg"), QString("... doe een zet ... "));
+    }
+    void ClickColumn(int column) {
+        const QPoint hole = Hole(column, Game().board().ColumnFillOf(column) + 1);
+        QTest::mouseMove(Window(), QPoint(2, 2));
+        QTest::mouseMove(Window(), hole);
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, hole);
+    }
+
+    // Presses and releases `button` `times` times on the control, 110 ms apart by the events'
+    // own clock, through the window as the window system does: Qt delivers the second press of
+    // each quick pair as a double-click.
+    void QuickClicks(const QWidget* control, Qt::MouseButton button, int times) {
+        const QPoint at = CentreOf(control);
+        const QPoint global = form_->mapToGlobal(at);
+        int& eventClock = QTest::lastMouseTimestamp;
+        for (int i = 0; i < times; ++i) {
+            eventClock += 100;
+            qt_handleMouseEvent(Window(), at, global, button, button, QEvent::MouseButtonPress, {},
+                                eventClock);
+            eventClock += 10;
+            qt_handleMouseEvent(Window(), at, global, {}, button, QEvent::MouseButtonRelease, {},
+                                eventClock);
+        }
+        eventClock += 1000;  // what follows is no double-click
+    }
+
+    // Queues a click of `button` on the control for the window, as the window system holds the
+    // input that comes in while the program is busy.
+    void QueueClick(const QWidget* control, Qt::MouseButton button) {
+        const QPoint at = CentreOf(control);
+        const QPoint global = form_->mapToGlobal(at);
+        QCoreApplication::postEvent(
+            Window(), new QMouseEvent(QEvent::MouseButtonPress, at, global, button, button, {}));
+        QCoreApplication::postEvent(
+            Window(), new QMouseEvent(QEvent::MouseButtonRelease, at, global, button, {}, {}));
+    }
+    void QueueKey(int key, const QString& text) {
+        QCoreApplication::postEvent(Window(), new QKeyEvent(QEvent::KeyPress, key, {}, text));
+        QCoreApplication::postEvent(Window(), new QKeyEvent(QEvent::KeyRelease, key, {}, text));
+    }
+
+  private slots:
+    void initTestCase() { ui::RegisterFontSubstitutes(); }
+
+    void init() {
+        form_ = std::make_unique<ui::TForm1>(clock_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() {
+        clock_.AtNextRead(nullptr);
+        form_.reset();
+    }
+
+    void everyQuickPressOfAStepButtonSteps_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const struct {
+            const char* button;
+            const char* display;
+            int from;
+            int to;
+        } buttons[] = {{"UpBtn", "level", 2, 6},
+                       {"DownBtn", "level", 6, 2},
+                       {"StratUp", "StaticText4", 0, 4},
+                       {"StratDown", "StaticText4", 4, 0}};
+        for (const auto& b : buttons) {
+            for (const Qt::MouseButton mouseButton : {Qt::LeftButton, Qt::RightButton}) {
+                QTest::addRow("%s, %s", b.button, mouseButton == Qt::LeftButton ? "left" : "right")
+                    << QString(b.button) << mouseButton << QString(b.display) << b.from << b.to;
+            }
+        }
+    }
+
+    void everyQuickPressOfAStepButtonSteps() {
+        QFETCH(QString, button);
+        QFETCH(Qt::MouseButton, mouseButton);
+        QFETCH(QString, display);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        ToSetUp();
+        const int upFrom = from - (display == "level" ? 2 : 0);
+        for (int i = 0; i < upFrom; ++i) {
+            display == "level" ? Game().ChangeLevel(+1) : Game().ChangeStrategy(+1);
+        }
+        QCOMPARE(Text(qPrintable(display)), QString::number(from));
+
+        auto* stepButton = Child<QPushButton>(qPrintable(button));
+        EventCounter doubleClicks(stepButton, QEvent::MouseButtonDblClick);
+        QuickClicks(stepButton, mouseButton, 4);
+        QCOMPARE(doubleClicks.Count(), 2);
+        QCOMPARE(Text(qPrintable(display)), QString::number(to));
+        QVERIFY(!Child<QTimer>("Timer2")->isActive());
+        QCOMPARE(Game().FameState(), game::hfEligible);
+    }
+
+    void oneClickOnTheLogoOpensTheSiteOnce() {
+        OpenedUrls opened;
+        const QPoint logo = CentreOf(Child<QLabel>("Image1"));
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, logo);
+        QCOMPARE(opened.urls.size(), 1);
+        QVERIFY(opened.urls[0].isValid());
+        QVERIFY(!opened.urls[0].isRelative());
+        QTest::mouseClick(Window(), Qt::RightButton, {}, logo);
+        QCOMPARE(opened.urls.size(), 1);
+    }
+
+    // Input made while the computer searches waits in the queue until the search and the drop
+    // are over; then "nieuw" and the step buttons would take it, so it must be dropped.
+    void inputMadeDuringTheSearchIsDropped_data() {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("click on nieuw") << "startBtn";
+        QTest::newRow("right click on the level's down arrow") << "DownBtn";
+        QTest::newRow("key on the focused level's down arrow") << "key";
+    }
+
+    void inputMadeDuringTheSearchIsDropped() {
+        QFETCH(QString, input);
+        StartGame();
+        auto* down = Child<QPushButton>("DownBtn");
+        down->setFocus();
+        ClickColumn(4);
+        bool made = false;
+        clock_.AtNextRead([&] {
+            made = true;
+            if (input == "key") {
+                QueueKey(Qt::Key_A, "a");
+            } else {
+                QueueClick(Child<QPushButton>(qPrintable(input)), Qt::RightButton);
+                QueueClick(Child<QPushButton>(qPrintable(input)), Qt::LeftButton);
+            }
+        });
+        QTRY_COMPARE(Text("ZetDisplay"), QString("3"));
+        QVERIFY(made);
+        QTRY_VERIFY(Game().PlayerMayMove());
+
+        QCOMPARE(Game().board().DiscCount(), 2);
+        QCOMPARE(Child<QPushButton>("startBtn")->text(), QString("nieuw"));
+        QCOMPARE(Text("msg"), QString("... doe een zet ... "));
+        QCOMPARE(Text("level"), QString("2"));
+        QCOMPARE(Game().FameState(), game::hfEligible);
+        QVERIFY(!Child<QTimer>("Timer2")->isActive());
+
+        // Input made after the disc has landed acts as ever.
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(down));
+        QCOMPARE(Text("level"), QString("1"));
+        QCOMPARE(Game().FameState(), game::hfBarred);
+    }
+
+    // The help window over the main window: shown on top and active every time, and not closed
+    // by the activation that the opening click asks for the main window.
+    void theHelpWindowComesOnTopEveryTime() {
+        ui::Taboutform help(*form_);
+        form_->SetOtherWindows(&help, nullptr);
+        EventCounter raised(&help, QEvent::ZOrderChange);
+        for (int opening = 1; opening <= 2; ++opening) {
+            QTest::mouseClick(Child<QPushButton>("InfoBtn"), Qt::LeftButton);
+            QVERIFY(help.isVisible());
+            QCOMPARE(raised.Count(), opening);
+            QTRY_VERIFY(help.isActiveWindow());
+            QVERIFY(form_->InputBlocked());
+            help.close();
+            QTRY_VERIFY(form_->isActiveWindow());
+            QVERIFY(!form_->InputBlocked());
+        }
+    }
+
+    void theHallOfFameComesOnTopEveryTime() {
+        QTemporaryDir directory;
+        test::HallOfFameWindows windows(directory.path());
+        QVERIFY(windows.ToSetUp());
+        EventCounter raised(&windows.form4, QEvent::ZOrderChange);
+        for (int opening = 1; opening <= 2; ++opening) {
+            QVERIFY(windows.OpenHallOfFame());
+            QCOMPARE(raised.Count(), opening);
+            QTest::mouseClick(windows.Child<QPushButton>("BitBtn5"), Qt::LeftButton);
+            QVERIFY(windows.form4.isHidden());
+            QTRY_VERIFY(windows.form1.isActiveWindow());
+        }
+    }
+
+    void theOpeningClicksActivationKeepsTheHelpWindowOpen() {
+        ui::Taboutform help(*form_);
+        form_->SetOtherWindows(&help, nullptr);
+        // Another application is active; the click on "info" asks for the main window's
+        // activation, which arrives only after the help window was shown.
+        QWindow elsewhere;
+        elsewhere.show();
+        elsewhere.requestActivate();
+        QTRY_VERIFY(QApplication::activeWindow() == nullptr);
+        form_->activateWindow();
+        QTest::mouseClick(Child<QPushButton>("InfoBtn"), Qt::LeftButton);
+        QTRY_VERIFY(help.isActiveWindow());
+        QVERIFY(help.isVisible());
+        QVERIFY(form_->InputBlocked());
+
+        // Activation that moves on from the shown help window still gives control back.
+        form_->activateWindow();
+        QTRY_VERIFY(help.isHidden());
+        QVERIFY(!form_->InputBlocked());
+    }
+};
+
+QTEST_MAIN(TForm1InputTest)
+#include "tform1_input_test.moc"
