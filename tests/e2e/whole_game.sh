@@ -26,6 +26,7 @@ TERUG_BTN=(336 360 33 41)
 FAME_BTN=(280 360 40 40)
 INFO_BTN=(344 8 75 33)
 ANALYSE_BTN=(344 48 113 41)
+UP_BTN=(416 240 41 17)
 DOWN_BTN=(416 264 41 17)
 STRAT_UP=(416 168 41 17)
 LEVEL=(344 240 65 41)
@@ -119,7 +120,35 @@ play_column() {
     log "the player played column $1"
 }
 
+# Succeeds when a fresh capture shows the computer's disc dropping: a hole is still filling.
+drop_in_progress() {
+    grab "$MAIN"
+    read_board
+    [[ $SEEN == *"?"* ]]
+}
+
 # --- The controls ----------------------------------------------------------------------------
+
+# Keeps the level display of the last capture as the picture named $1.
+keep_level_picture() {
+    "$CONVERT" "$SHOT" -crop "${LEVEL[2]}x${LEVEL[3]}+${LEVEL[0]}+${LEVEL[1]}" +repage "$WORK/$1.png"
+}
+
+# Succeeds when a fresh capture shows the level display exactly as the picture named $1.
+level_shows() {
+    grab "$MAIN"
+    keep_level_picture now
+    [[ $(compare -metric AE "$WORK/$1.png" "$WORK/now.png" null: 2>&1) == 0 ]]
+}
+
+level_changed_from() { ! level_shows "$1"; }
+
+# Clicks the control (left top width height) of the main window four times, 120 ms apart: Qt
+# takes the second click of each quick pair as a double-click.
+quick_clicks() {
+    point_at "$MAIN" $(($1 + $3 / 2)) $(($2 + $4 / 2))
+    xdotool click --repeat 4 --delay 120 1
+}
 
 # The step buttons are enabled from the first set-up on: their triangles turn from grey to red.
 # ("start" is no witness: its blue caption looks the same disabled.)
@@ -207,6 +236,32 @@ start_caption_pixels
 START_CAPTION=$START_TEXT
 keep setup
 
+step "level pictures"
+# One click at a time, each well beyond the double-click interval after the last, from level 2
+# to 6; the picture of each level is kept.
+grab "$MAIN"
+keep_level_picture level-2
+for level in 3 4 5 6; do
+    sleep 0.6
+    click_control "$MAIN" "${UP_BTN[@]}"
+    poll 20 level_changed_from "level-$((level - 1))" || fail "a click did not raise the level to $level"
+    keep_level_picture "level-$level"
+done
+keep level-6
+
+step "quick clicks"
+# Four quick clicks on an arrow step four times, down and up again.
+sleep 0.6
+quick_clicks "${DOWN_BTN[@]}"
+poll 20 level_shows level-2 || fail "four quick clicks on the level's down arrow did not lower it from 6 to 2"
+sleep 0.6
+quick_clicks "${UP_BTN[@]}"
+poll 20 level_shows level-6 || fail "four quick clicks on the level's up arrow did not raise it from 2 to 6"
+sleep 0.6
+quick_clicks "${DOWN_BTN[@]}"
+poll 20 level_shows level-2 || fail "four quick clicks on the level's down arrow did not lower it from 6 to 2"
+keep quick-clicks
+
 step "level 1"
 RED_BEFORE=$(count_pixels "${LEVEL[@]}" "$RED_TEXT")
 click_control "$MAIN" "${DOWN_BTN[@]}"
@@ -277,6 +332,16 @@ click_control "$MAIN" "${ANALYSE_BTN[@]}"
 poll 20 labels_are 0 || fail "the main window ignored the click on the analysis button"
 keep analysis-off
 
+step "help window again"
+# Shown again, it comes on top of the main window, even without a window manager.
+click_control "$MAIN" "${INFO_BTN[@]}"
+find_window '^help / info$'
+grab "$HELP"
+(($(count_pixels 8 8 481 417 "$HELP_GREEN") > 500)) || fail "the help window shown again is hidden"
+keep help-again
+xdotool windowfocus "$MAIN"
+poll 20 window_hidden '^help / info$' || fail "the help window did not close"
+
 step "hall-of-fame window"
 # The file is read, and made when missing, at the window's first showing, not before.
 [[ ! -e connect4.hof ]] || fail "connect4.hof exists before the hall of fame was opened"
@@ -302,11 +367,62 @@ poll 20 window_hidden '^ere - galerij$' || fail "Tab and Return did not close th
 grab "$MAIN"
 keep hall-of-fame-closed
 
+step "hall-of-fame window again"
+# Shown again, it comes on top of the main window, even without a window manager.
+click_control "$MAIN" "${FAME_BTN[@]}"
+find_window '^ere - galerij$'
+FAME=$FOUND
+grab "$FAME"
+(($(count_pixels 3 88 518 300 "$STRIPE_BLUE") > 100000)) || fail "the hall of fame shown again is hidden"
+keep hall-of-fame-again
+xdotool windowfocus "$FAME"
+xdotool key Tab Return
+poll 20 window_hidden '^ere - galerij$' || fail "Tab and Return did not close the hall-of-fame window"
+
 step "moves 7 and 8 after the hall-of-fame window"
 play_column 1
 keep move-7
 wait_for_computer
 keep move-8
+
+step "clicks while the computer searches"
+# At level 7 the computer searches for about a second. The window takes no input meanwhile, nor
+# while the disc drops: clicks on the level's down arrow and on the greyed "nieuw" made then must
+# not act once the disc has landed. They are made after a capture shows "nieuw" greyed and are
+# checked to have come before the computer's disc was on the board.
+grab "$MAIN"
+keep_level_picture level-before-7
+point_at "$MAIN" $((UP_BTN[0] + UP_BTN[2] / 2)) $((UP_BTN[1] + UP_BTN[3] / 2))
+xdotool click --repeat 6 --delay 120 1
+poll 20 level_changed_from level-before-7 || fail "six quick clicks did not raise the level"
+sleep 0.3
+grab "$MAIN"
+keep_level_picture level-7
+level_shows level-6 && fail "six quick clicks from level 1 show level 6"
+start_caption_pixels
+NIEUW_CAPTION=$START_TEXT
+window_origin "$MAIN"
+DOWN_AT="$((ORIGIN_X + DOWN_BTN[0] + DOWN_BTN[2] / 2)) $((ORIGIN_Y + DOWN_BTN[1] + DOWN_BTN[3] / 2))"
+START_AT="$((ORIGIN_X + START_BTN[0] + START_BTN[2] / 2)) $((ORIGIN_Y + START_BTN[1] + START_BTN[3] / 2))"
+wait_for_marker 3
+xdotool click 1
+with_disc "$BOARD" 3 "$ROW" P
+BOARD=$WITH
+POLL_PAUSE=0.02 poll 10 start_caption_changed_from "$NIEUW_CAPTION" ||
+    fail "\"nieuw\" was not greyed while the computer searched"
+# shellcheck disable=SC2086  # the positions are two words each
+xdotool mousemove $DOWN_AT click 1 mousemove $START_AT click 1
+grab "$MAIN"
+read_board
+keep clicked-during-search
+computer_answer "$BOARD" "$SEEN" && fail "the computer had answered before the clicks: nothing was tested"
+wait_for_computer
+# The player's turn comes after the input made during the search was delivered.
+wait_for_player_turn 4
+level_shows level-7 || fail "a click made during the search changed the level"
+start_caption_back_to "$NIEUW_CAPTION" || fail "a click made during the search ended the game"
+grab "$MAIN"
+keep after-search
 
 step "nieuw"
 click_control "$MAIN" "${START_BTN[@]}"
