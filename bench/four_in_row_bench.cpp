@@ -21,7 +21,7 @@ void BM_FourInRow(benchmark::State& state) {
     for (auto _ : state) {
         for (std::uint8_t side : {kComputerSide, kPlayerSide}) {
             for (int c = 1; c <= kColumns; ++c) {
-                const int row = position.SearchFill[c] + 1;
+                const int row = position.searchFill[c] + 1;
                 if (row > kRows) continue;
                 benchmark::DoNotOptimize(position.FourInRow(side, c, row));
                 ++calls;

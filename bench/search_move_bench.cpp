@@ -55,8 +55,8 @@ void BM_SearchSet(benchmark::State& state) {
     const std::span<const BenchPosition> set =
         level == 8 ? std::span<const BenchPosition>(kLevel8Set) : kLevel6Set;
     const auto depth = static_cast<std::uint8_t>(2 * level + 1);
-    const auto fast = std::make_unique<StandaloneEngine>(SearchWalk::kFast);
-    const auto literal = std::make_unique<StandaloneEngine>(SearchWalk::kLiteral);
+    const auto fast = std::make_unique<StandaloneEngine>(SearchWalk::Fast);
+    const auto literal = std::make_unique<StandaloneEngine>(SearchWalk::Literal);
 
     WalkTally fastTally;
     WalkTally literalTally;

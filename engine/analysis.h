@@ -8,14 +8,14 @@
 namespace engine {
 
 // What an analysis label shows for a code: the text and its font colour.
-struct TAnalysisLabel {
+struct LabelLook {
     std::string_view text;
-    TLabelColor color;
+    LabelColor color;
 };
 
 // The label for `code`, as the player reads it for a disc in that column: "W1".."W10" the
 // player completes four, " ==" neither side does within the search depth, "V10".."V1" the
 // computer completes four. Null for 0 and every other code, which leave a label unchanged.
-const TAnalysisLabel* AnalysisLabelFor(TValueCode code);
+const LabelLook* AnalysisLabelFor(ValueCode code);
 
 }  // namespace engine

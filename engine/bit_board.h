@@ -75,8 +75,9 @@ constexpr std::uint64_t FourCellsAlong(std::uint64_t discs) {
 
 // Every cell where a disc of the side holding `discs` has three discs of that side beside it
 // in one line of four: horizontally, on either diagonal, or below it in its column. For an
-// empty cell that is the next free one of its column this is FourInRow(side, c, r) != ldNone;
-// cells above the next free one, filled cells and guard bits may be set as well.
+// empty cell that is the next free one of its column this is FourInRow(side, c, r) !=
+// LineDirection::None; cells above the next free one, filled cells and guard bits may be set as
+// well.
 constexpr std::uint64_t FourCells(std::uint64_t discs) {
     return ((discs << 1) & (discs << 2) & (discs << 3)) | FourCellsAlong<kColumnBits>(discs) |
            FourCellsAlong<kColumnBits - 1>(discs) | FourCellsAlong<kColumnBits + 1>(discs);
@@ -99,7 +100,7 @@ inline std::uint64_t DiscsOf(const SearchPosition& position, std::uint8_t side) 
     std::uint64_t discs = 0;
     for (int c = 1; c <= kColumns; ++c) {
         for (int r = 1; r <= kRows; ++r) {
-            if (position.SearchBoard[SearchPosition::Index(c, r)] == side) discs |= CellBit(c, r);
+            if (position.searchBoard[SearchPosition::Index(c, r)] == side) discs |= CellBit(c, r);
         }
     }
     return discs;

@@ -15,7 +15,7 @@ void Engine::LoadSearchBoard() {
     position_.LoadSearchBoard(game_);
 }
 
-TLineDirection Engine::FourInRow(std::uint8_t side, int column, int row) const {
+LineDirection Engine::FourInRow(std::uint8_t side, int column, int row) const {
     return position_.FourInRow(side, column, row);
 }
 
@@ -23,10 +23,10 @@ void Engine::UpdateSearchDepth(std::uint8_t level) {
     searchDepth_ = static_cast<std::uint8_t>(2 * level + 1);
 }
 
-std::uint8_t Engine::DrawProgress(TProgressMode mode) {
-    if (mode == pmReset) progressStep_ = 0;
+std::uint8_t Engine::DrawProgress(ProgressMode mode) {
+    if (mode == ProgressMode::Reset) progressStep_ = 0;
     window_.PaintProgress(mode, progressStep_);
-    if (mode == pmStep) ++progressStep_;
+    if (mode == ProgressMode::Step) ++progressStep_;
     return progressStep_;
 }
 

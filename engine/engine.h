@@ -15,10 +15,10 @@ namespace engine {
 // For the computer's chosen column, the value of each reply 1..7 of the player (element
 // c - 1): the result of ply 3 in the computer's view, 200 for a reply that completes four at
 // once, 0 where nothing was recorded.
-using TAnalysisRecord = std::array<TValueCode, kColumns>;
+using AnalysisRecord = std::array<ValueCode, kColumns>;
 // Indexed by the computer's column at ply 1 and the player's at ply 2, both 1..7 (row and
 // element 0 unused).
-using TAnalysisTable = std::array<std::array<TValueCode, 8>, 8>;
+using AnalysisTable = std::array<std::array<ValueCode, 8>, 8>;
 
 inline constexpr int kComputerMoves = 21;
 
@@ -26,7 +26,7 @@ inline constexpr int kComputerMoves = 21;
 // the same results. The literal walk follows the search's steps one by one on the byte board;
 // it is kept as the reference that the fast walk, which the game plays with, is tested and
 // measured against.
-enum class SearchWalk : std::uint8_t { kFast, kLiteral };
+enum class SearchWalk : std::uint8_t { Fast, Literal };
 
 // The computer player: its copy of the position, the line table, the strategy chooser, the
 // look-ahead search and the read-outs the search drives. One object holds the whole state of
@@ -34,16 +34,16 @@ enum class SearchWalk : std::uint8_t { kFast, kLiteral };
 class Engine {
   public:
     Engine(const GameSource& game, EngineWindow& window, TickClock& clock,
-           SearchWalk walk = SearchWalk::kFast);
+           SearchWalk walk = SearchWalk::Fast);
 
-    // Builds the fixed tables once, before the first game: the line table, then KeyIndex,
+    // Builds the fixed tables once, before the first game: the line table, then keyIndex,
     // then the value tables.
     void InitEngine();
 
     // Copies the game's current position into the engine's board.
     void LoadSearchBoard();
     // See SearchPosition::FourInRow.
-    TLineDirection FourInRow(std::uint8_t side, int column, int row) const;
+    LineDirection FourInRow(std::uint8_t side, int column, int row) const;
 
     // SearchDepth := 2 * level + 1.
     void UpdateSearchDepth(std::uint8_t level);
@@ -64,7 +64,7 @@ class Engine {
     std::uint8_t StrategyMove();
 
     // The progress bar's step protocol; returns the steps drawn since the last reset.
-    std::uint8_t DrawProgress(TProgressMode mode);
+    std::uint8_t DrawProgress(ProgressMode mode);
 
     // Keeps the analysis of the computer's last search for its move number: the chosen
     // column's row of AnalysisTable with the analysis on, all 0 with it off.
@@ -73,14 +73,14 @@ class Engine {
     // the analysis is on; labels whose code shows nothing are left as they are.
     void ShowAnalysis();
 
-    // (beginkeuze's item index + MoveCount) div 2: the number of the last computer move on
-    // the board, 1..21, or 0 (or less) when the computer has not moved yet.
+    // (the first-move choice's item index + MoveCount) div 2: the number of the last computer move
+    // on the board, 1..21, or 0 (or less) when the computer has not moved yet.
     int ComputerMoveNumber() const;
     // The record kept for computer move `moveNumber` (1..21).
-    const TAnalysisRecord& AnalysisRecord(int moveNumber) const;
+    const AnalysisRecord& AnalysisRecordOf(int moveNumber) const;
 
     const SearchPosition& Position() const { return position_; }
-    const TLineTable& LineTable() const { return lineTable_; }
+    const LineTable& Lines() const { return lineTable_; }
     std::uint8_t SearchDepth() const { return searchDepth_; }
     std::uint8_t ProgressStep() const { return progressStep_; }
 
@@ -91,10 +91,10 @@ class Engine {
     std::uint64_t PliesEntered() const { return pliesEntered_; }
     // The progress steps made before the final fill of the bar.
     std::uint8_t StepsBeforeFinish() const { return stepsBeforeFinish_; }
-    const TAnalysisTable& AnalysisTable() const { return analysisTable_; }
+    const AnalysisTable& Analyses() const { return analysisTable_; }
 
   private:
-    enum class Step : std::uint8_t { kEnter, kNext, kLeave, kBackUp, kFinish };
+    enum class Step : std::uint8_t { Enter, Next, Leave, BackUp, Finish };
 
     void PrepareSearch();
     // The tree below ply 1, from its entry to its leaving, on the loaded position.
@@ -112,12 +112,12 @@ class Engine {
     const SearchWalk walk_;
 
     SearchPosition position_;
-    TLineTable lineTable_{};
+    LineTable lineTable_{};
     SearchTables tables_;
     SearchState search_;
-    TAnalysisTable analysisTable_{};
+    AnalysisTable analysisTable_{};
     // Records of computer moves 1..21 at elements 0..20; they live as long as the engine.
-    std::array<TAnalysisRecord, kComputerMoves> analysisHistory_{};
+    std::array<AnalysisRecord, kComputerMoves> analysisHistory_{};
 
     std::uint8_t searchDepth_ = 5;
     std::uint8_t progressStep_ = 0;

@@ -25,9 +25,9 @@ void Engine::FastWalk() {
     using namespace bit_board;
     SearchState& s = search_;
     const SearchTables& tables = tables_;
-    const bool analysisOn = s.AnalysisOn;
+    const bool analysisOn = s.analysisOn;
     const int depth = searchDepth_;
-    const int memoDepth = s.MemoDepth;
+    const int memoDepth = s.memoDepth;
 
     // The ply that gets the full window and values every reply: 3 while the analysis is on.
     const int analysedPly = analysisOn ? 3 : 0;
@@ -36,12 +36,12 @@ void Engine::FastWalk() {
     for (int p = 3; p <= memoDepth; ++p)
         memoReads[p] = memoWrites[p] = p != analysedPly;
     // Enter's cap of ply p's upper bound in place of 20: 19, or 10 at the last two plies; and
-    // ChildBound with that cap, looked up by the child's ply.
-    std::array<TValueCode, kPlies + 1> cap{};
-    std::array<std::array<TValueCode, 21>, kPlies + 1> cappedChildBound{};
+    // childBound with that cap, looked up by the child's ply.
+    std::array<ValueCode, kPlies + 1> cap{};
+    std::array<std::array<ValueCode, 21>, kPlies + 1> cappedChildBound{};
     for (int p = 1; p <= kPlies; ++p) {
         cap[p] = p < depth - 1 ? kWinNext : kUndecided;
-        cappedChildBound[p] = tables.ChildBound;
+        cappedChildBound[p] = tables.childBound;
         std::replace(cappedChildBound[p].begin(), cappedChildBound[p].end(), kWinNow, cap[p]);
     }
 
@@ -50,20 +50,20 @@ void Engine::FastWalk() {
     std::uint64_t occupied = mover | DiscsOf(position_, kPlayerSide);
 
     // The per-ply arrays of the search state, as PrepareSearch left them.
-    std::array<std::uint8_t, kPlies> column = s.PlyColumn;
-    std::array<TValueCode, kPlies> best = s.PlyBest;
-    std::array<TValueCode, kPlies> bound = s.PlyBound;
-    const std::array<std::uint8_t, kPlies> first = s.PlyFirst;
-    std::array<std::uint16_t, kPlies> moveKey = s.MoveKey;
-    std::array<std::uint32_t, kPlies> stamp = s.MemoStamp;
+    std::array<std::uint8_t, kPlies> column = s.plyColumn;
+    std::array<ValueCode, kPlies> best = s.plyBest;
+    std::array<ValueCode, kPlies> bound = s.plyBound;
+    const std::array<std::uint8_t, kPlies> first = s.plyFirst;
+    std::array<std::uint16_t, kPlies> moveKey = s.moveKey;
+    std::array<std::uint32_t, kPlies> stamp = s.memoStamp;
     // The cell of the trial disc of ply p.
     std::array<std::uint64_t, kPlies> trialCell{};
     // The cells where the side to move at ply p + 1 completes four with one disc.
     std::array<std::uint64_t, kPlies> moverFours{};
     moverFours[0] = FourCells(mover);
 
-    std::uint8_t bestColumn = s.BestColumn;
-    std::uint8_t winColumn = s.WinColumn;
+    std::uint8_t bestColumn = s.bestColumn;
+    std::uint8_t winColumn = s.winColumn;
     std::uint64_t plies = 0;
     int p = 0;
     // The column being tried at ply p, and the cell its disc goes to.
@@ -71,15 +71,15 @@ void Engine::FastWalk() {
     std::uint64_t cell = 0;
     // The result of the child ply being backed up into ply p. Before a child from ply 4 on is
     // entered: its upper and lower bound.
-    TValueCode result = 0;
-    TValueCode childBest = 0;
+    ValueCode result = 0;
+    ValueCode childBest = 0;
 
 enter:
     ++plies;
     ++p;
     assert(p < kPlies);
     // Enter: the upper bound.
-    bound[p] = p == analysedPly ? kWinNow : tables.ChildBound[best[p - 1]];
+    bound[p] = p == analysedPly ? kWinNow : tables.childBound[best[p - 1]];
     // Enter: immediate win, the lowest column first. Only plies 1 and 2 ever read which
     // column it is.
     if (const std::uint64_t wins = moverFours[p - 1] & NextFreeCells(occupied); wins != 0) {
@@ -87,7 +87,7 @@ enter:
         goto leave;
     }
     // Enter: the lower bound, the cap and the empty window.
-    best[p] = tables.ChildBound[bound[p - 1]];
+    best[p] = tables.childBound[bound[p - 1]];
     if (bound[p] == kWinNow) bound[p] = cap[p];
     if (bound[p] <= best[p]) goto leave;
 
@@ -116,7 +116,7 @@ next:
             // Next: memo skip.
             if (memoReads[p]) {
                 if (const std::int32_t slot = tables.SlotOf(moveKey[p]); slot != 0) {
-                    const TMemoEntry& entry = s.MemoTable[p][slot];
+                    const MemoEntry& entry = s.memoTable[p][slot];
                     if (entry.stamp == stamp[p] && best[p] >= entry.value) continue;
                 }
             }
@@ -130,9 +130,9 @@ next:
             // Enter of the child at ply p + 1 >= 4: the upper bound, the immediate win, the
             // lower bound, the cap and the empty window. Which way it goes is hard to
             // foresee, so it is one branch.
-            const TValueCode upper = tables.ChildBound[best[p]];
-            const TValueCode capped = cappedChildBound[p + 1][best[p]];
-            childBest = tables.ChildBound[bound[p]];
+            const ValueCode upper = tables.childBound[best[p]];
+            const ValueCode capped = cappedChildBound[p + 1][best[p]];
+            childBest = tables.childBound[bound[p]];
             const bool winsAtOnce = (moverFours[p] & NextFreeCells(occupied | cell)) != 0;
             result = winsAtOnce ? upper : capped;
             if (winsAtOnce | (capped <= childBest)) goto child_left;
@@ -169,7 +169,7 @@ leave:
         // Leave: a finished ply 3 is one step of the bar and, with the analysis on, one
         // reply's value.
         if (p == 3) {
-            DrawProgress(pmStep);
+            DrawProgress(ProgressMode::Step);
             if (analysisOn) analysisTable_[column[1]][column[2]] = bound[3];
         }
     }
@@ -182,10 +182,10 @@ leave:
 back_up:
     // Back up: the child's result in the view of ply p, and the memo store, bound or exact
     // value alike.
-    result = tables.ParentValue[result];
+    result = tables.parentValue[result];
     if (memoWrites[p]) {
         if (const std::int32_t slot = tables.SlotOf(moveKey[p]); slot != 0) {
-            s.MemoTable[p][slot] = TMemoEntry{stamp[p], result};
+            s.memoTable[p][slot] = MemoEntry{stamp[p], result};
         }
     }
     // Back up: a better column; ply 1 keeps the first of equally good ones.
@@ -199,14 +199,14 @@ back_up:
     goto next;
 
 done:
-    s.PlyColumn = column;
-    s.PlyBest = best;
-    s.PlyBound = bound;
-    s.MoveKey = moveKey;
-    s.MemoStamp = stamp;
-    s.Ply = static_cast<std::uint8_t>(p);
-    s.BestColumn = bestColumn;
-    s.WinColumn = winColumn;
+    s.plyColumn = column;
+    s.plyBest = best;
+    s.plyBound = bound;
+    s.moveKey = moveKey;
+    s.memoStamp = stamp;
+    s.ply = static_cast<std::uint8_t>(p);
+    s.bestColumn = bestColumn;
+    s.winColumn = winColumn;
     pliesEntered_ = plies;
 }
 

@@ -15,7 +15,7 @@ class GameSource {
     // Discs in column 0..8; 0 for the border columns 0 and 8.
     virtual std::uint8_t ColumnFillOf(int column) const = 0;
     // The code of hole (column 1..7, row 1..6).
-    virtual TCellCode CellCodeOf(int column, int row) const = 0;
+    virtual CellCode CellCodeOf(int column, int row) const = 0;
     // The number of the move being made (0..42).
     virtual std::uint8_t CurrentMoveCount() const = 0;
     // The user's strategy, 0..7.

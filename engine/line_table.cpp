@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void BuildLineTable(TLineTable& lines) {
+void BuildLineTable(LineTable& lines) {
     int n = 0;
     auto append = [&](int column, int row, int columnStep, int rowStep) {
         for (int k = 0; k < 4; ++k) {

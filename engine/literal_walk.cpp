@@ -13,25 +13,25 @@ constexpr std::uint8_t SideAt(int ply) {
 }  // namespace
 
 // The search's steps one at a time, on the byte board and the per-ply arrays of the search
-// state: Enter a ply, try its Next column, Leave it with its result in PlyBound, Back up that
+// state: Enter a ply, try its Next column, Leave it with its result in plyBound, Back up that
 // result to the parent, until ply 1 is left.
 void Engine::LiteralWalk() {
-    Step step = Step::kEnter;
-    while (step != Step::kFinish) {
+    Step step = Step::Enter;
+    while (step != Step::Finish) {
         switch (step) {
-            case Step::kEnter:
+            case Step::Enter:
                 step = Enter();
                 break;
-            case Step::kNext:
+            case Step::Next:
                 step = Next();
                 break;
-            case Step::kLeave:
+            case Step::Leave:
                 step = Leave();
                 break;
-            case Step::kBackUp:
+            case Step::BackUp:
                 step = BackUp();
                 break;
-            case Step::kFinish:
+            case Step::Finish:
                 break;
         }
     }
@@ -40,128 +40,128 @@ void Engine::LiteralWalk() {
 Engine::Step Engine::Enter() {
     SearchState& s = search_;
     ++pliesEntered_;
-    const int p = ++s.Ply;
+    const int p = ++s.ply;
     assert(p < kPlies);
-    s.PlyColumn[p] = 0;
+    s.plyColumn[p] = 0;
     // Enter: the upper bound. With the analysis on, ply 3 gets the full window so that every
     // reply of the player is valued exactly.
-    s.PlyBound[p] = p == 3 && s.AnalysisOn ? kWinNow : tables_.ChildBound[s.PlyBest[p - 1]];
+    s.plyBound[p] = p == 3 && s.analysisOn ? kWinNow : tables_.childBound[s.plyBest[p - 1]];
 
     // Enter: immediate win, the ply's result being its upper bound.
     const std::uint8_t side = SideAt(p);
     for (std::uint8_t c = 1; c <= kColumns; ++c) {
-        const int fill = position_.SearchFill[c];
-        if (fill < kRows && position_.FourInRow(side, c, fill + 1) != ldNone) {
-            s.WinColumn = c;
-            return Step::kLeave;
+        const int fill = position_.searchFill[c];
+        if (fill < kRows && position_.FourInRow(side, c, fill + 1) != LineDirection::None) {
+            s.winColumn = c;
+            return Step::Leave;
         }
     }
 
     // Enter: the lower bound.
-    s.PlyBest[p] = tables_.ChildBound[s.PlyBound[p - 1]];
+    s.plyBest[p] = tables_.childBound[s.plyBound[p - 1]];
     // Enter: cap. Beyond the immediate win the side to move at best completes four with its
     // next disc after this one, and not even that at the last two plies.
-    if (s.PlyBound[p] == kWinNow) s.PlyBound[p] = p < searchDepth_ - 1 ? kWinNext : kUndecided;
+    if (s.plyBound[p] == kWinNow) s.plyBound[p] = p < searchDepth_ - 1 ? kWinNext : kUndecided;
     // Enter: empty window. Tested at every ply, so that a ply at SearchDepth is left here.
-    if (s.PlyBound[p] <= s.PlyBest[p]) return Step::kLeave;
-    return Step::kNext;
+    if (s.plyBound[p] <= s.plyBest[p]) return Step::Leave;
+    return Step::Next;
 }
 
 Engine::Step Engine::Next() {
     SearchState& s = search_;
-    const int p = s.Ply;
-    int c = s.PlyColumn[p];
+    const int p = s.ply;
+    int c = s.plyColumn[p];
     for (;;) {
         // Next: the following column, from the ply's first one round to it again.
         if (c == 0) {
-            c = s.PlyFirst[p];
+            c = s.plyFirst[p];
         } else {
             c = c % kColumns + 1;
-            if (c == s.PlyFirst[p]) {
-                s.PlyBound[p] = s.PlyBest[p];
-                s.PlyColumn[p] = 0;
-                return Step::kLeave;
+            if (c == s.plyFirst[p]) {
+                s.plyBound[p] = s.plyBest[p];
+                s.plyColumn[p] = 0;
+                return Step::Leave;
             }
         }
-        if (position_.SearchFill[c] == kRows) continue;
-        s.PlyColumn[p] = static_cast<std::uint8_t>(c);
+        if (position_.searchFill[c] == kRows) continue;
+        s.plyColumn[p] = static_cast<std::uint8_t>(c);
 
-        if (p <= s.MemoDepth) {
-            s.MoveKey[p] = static_cast<std::uint16_t>((16 * s.MoveKey[p - 1] + c) % 4096);
+        if (p <= s.memoDepth) {
+            s.moveKey[p] = static_cast<std::uint16_t>((16 * s.moveKey[p - 1] + c) % 4096);
             // Next: memo skip. A column whose transposition is known not to beat the best
             // value so far is passed over; the stored value may be a bound, so this is a
             // heuristic.
-            if (p > 3 || (p == 3 && !s.AnalysisOn)) {
-                const std::int32_t slot = tables_.SlotOf(s.MoveKey[p]);
+            if (p > 3 || (p == 3 && !s.analysisOn)) {
+                const std::int32_t slot = tables_.SlotOf(s.moveKey[p]);
                 if (slot != 0) {
-                    const TMemoEntry& entry = s.MemoTable[p][slot];
-                    if (entry.stamp == s.MemoStamp[p] && s.PlyBest[p] >= entry.value) continue;
+                    const MemoEntry& entry = s.memoTable[p][slot];
+                    if (entry.stamp == s.memoStamp[p] && s.plyBest[p] >= entry.value) continue;
                 }
             }
             // Next: a new line of play below ply p + 3.
-            ++s.MemoStamp[p + 3];
+            ++s.memoStamp[p + 3];
         }
 
         // Next: play the trial disc.
         assert(p < searchDepth_ || p == 1);
-        const int row = ++position_.SearchFill[c];
-        position_.SearchBoard[SearchPosition::Index(c, row)] = SideAt(p);
-        return Step::kEnter;
+        const int row = ++position_.searchFill[c];
+        position_.searchBoard[SearchPosition::Index(c, row)] = SideAt(p);
+        return Step::Enter;
     }
 }
 
 Engine::Step Engine::Leave() {
     SearchState& s = search_;
-    const int p = s.Ply;
-    if (p == 1) return Step::kFinish;
+    const int p = s.ply;
+    if (p == 1) return Step::Finish;
     // Leave: the player completes four at once while no computer column survives that yet.
-    if (p == 2 && s.PlyBound[2] == kWinNow) {
-        analysisTable_[s.PlyColumn[1]][s.WinColumn] = kReplyWins;
-        if (s.WinColumn != s.PlyColumn[1]) {
+    if (p == 2 && s.plyBound[2] == kWinNow) {
+        analysisTable_[s.plyColumn[1]][s.winColumn] = kReplyWins;
+        if (s.winColumn != s.plyColumn[1]) {
             // The computer must fill the player's winning hole itself.
-            s.BestColumn = s.WinColumn;
-            if (!s.AnalysisOn) return Step::kFinish;
+            s.bestColumn = s.winColumn;
+            if (!s.analysisOn) return Step::Finish;
         }
     }
     // Leave: a finished ply 3 is one step of the bar and, with the analysis on, one reply's
     // value.
     if (p == 3) {
-        DrawProgress(pmStep);
-        if (s.AnalysisOn) analysisTable_[s.PlyColumn[1]][s.PlyColumn[2]] = s.PlyBound[3];
+        DrawProgress(ProgressMode::Step);
+        if (s.analysisOn) analysisTable_[s.plyColumn[1]][s.plyColumn[2]] = s.plyBound[3];
     }
-    return Step::kBackUp;
+    return Step::BackUp;
 }
 
 Engine::Step Engine::BackUp() {
     SearchState& s = search_;
-    const int p = --s.Ply;
-    const int c = s.PlyColumn[p];
+    const int p = --s.ply;
+    const int c = s.plyColumn[p];
 
     // Back up: take back the trial disc.
-    const int row = position_.SearchFill[c];
-    assert(row >= 1 && position_.SearchBoard[SearchPosition::Index(c, row)] == SideAt(p));
-    position_.SearchBoard[SearchPosition::Index(c, row)] = 0;
-    position_.SearchFill[c] = static_cast<std::uint8_t>(row - 1);
+    const int row = position_.searchFill[c];
+    assert(row >= 1 && position_.searchBoard[SearchPosition::Index(c, row)] == SideAt(p));
+    position_.searchBoard[SearchPosition::Index(c, row)] = 0;
+    position_.searchFill[c] = static_cast<std::uint8_t>(row - 1);
 
     // Back up: the child's result in the parent's view.
-    const TValueCode v = tables_.ParentValue[s.PlyBound[p + 1]];
+    const ValueCode v = tables_.parentValue[s.plyBound[p + 1]];
 
     // Back up: memo store, bound or exact value alike.
-    if (p >= 3 && p <= s.MemoDepth && !(p == 3 && s.AnalysisOn)) {
-        const std::int32_t slot = tables_.SlotOf(s.MoveKey[p]);
-        if (slot != 0) s.MemoTable[p][slot] = TMemoEntry{s.MemoStamp[p], v};
+    if (p >= 3 && p <= s.memoDepth && !(p == 3 && s.analysisOn)) {
+        const std::int32_t slot = tables_.SlotOf(s.moveKey[p]);
+        if (slot != 0) s.memoTable[p][slot] = MemoEntry{s.memoStamp[p], v};
     }
 
     // Back up: a better column. Ply 1 keeps the first of equally good columns.
-    if (v > s.PlyBest[p]) {
-        if (p == 1) s.BestColumn = s.PlyColumn[1];
-        s.PlyBest[p] = v;
+    if (v > s.plyBest[p]) {
+        if (p == 1) s.bestColumn = s.plyColumn[1];
+        s.plyBest[p] = v;
         // With the analysis on, ply 3 values every reply: no cut-off there.
-        if (p == 3 && s.AnalysisOn) return Step::kNext;
+        if (p == 3 && s.analysisOn) return Step::Next;
     }
     // Back up: cut-off, the upper bound being the ply's result.
-    if (s.PlyBest[p] >= s.PlyBound[p]) return Step::kLeave;
-    return Step::kNext;
+    if (s.plyBest[p] >= s.plyBound[p]) return Step::Leave;
+    return Step::Next;
 }
 
 }  // namespace engine

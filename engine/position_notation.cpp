@@ -17,7 +17,7 @@ std::string ParseColumns(std::string_view text, ColumnPosition& position) {
         if (fill == kRows) {
             return "column " + std::to_string(column + 1) + " holds more than 6 discs";
         }
-        position.cells[column][fill] = ch == 'X' ? ccComputer : ccPlayer;
+        position.cells[column][fill] = ch == 'X' ? CellCode::Computer : CellCode::Player;
         ++fill;
         ++position.discs;
     }
@@ -29,7 +29,7 @@ std::uint8_t FixedGameSource::ColumnFillOf(int column) const {
     return column >= 1 && column <= kColumns ? position.fill[column - 1] : 0;
 }
 
-TCellCode FixedGameSource::CellCodeOf(int column, int row) const {
+CellCode FixedGameSource::CellCodeOf(int column, int row) const {
     return position.cells[column - 1][row - 1];
 }
 

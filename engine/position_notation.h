@@ -13,8 +13,8 @@ namespace engine {
 // from the bottom up, 'X' the computer's and 'O' the player's; an empty column is an empty
 // string. "XO/XOXXOO/OX//XO/XO/OX" has 16 discs.
 struct ColumnPosition {
-    std::array<std::array<TCellCode, kRows>, kColumns> cells{};  // [column - 1][row - 1]
-    std::array<std::uint8_t, kColumns> fill{};                   // [column - 1]
+    std::array<std::array<CellCode, kRows>, kColumns> cells{};  // [column - 1][row - 1]
+    std::array<std::uint8_t, kColumns> fill{};                  // [column - 1]
     int discs = 0;
 };
 
@@ -32,7 +32,7 @@ class FixedGameSource : public GameSource {
     std::uint8_t strategy = 0;
 
     std::uint8_t ColumnFillOf(int column) const override;
-    TCellCode CellCodeOf(int column, int row) const override;
+    CellCode CellCodeOf(int column, int row) const override;
     std::uint8_t CurrentMoveCount() const override { return moveCount; }
     std::uint8_t CurrentStrategy() const override { return strategy; }
 };

@@ -8,12 +8,12 @@ namespace {
 
 // The border is 0 and in every column exactly the rows up to its fill hold a disc.
 [[maybe_unused]] bool FillsMatchBoard(const SearchPosition& position) {
-    if (position.SearchFill[0] != 0 || position.SearchFill[8] != 0) return false;
+    if (position.searchFill[0] != 0 || position.searchFill[8] != 0) return false;
     for (int c = 0; c <= 8; ++c) {
         for (int r = 0; r <= 7; ++r) {
             const bool playing = c >= 1 && c <= kColumns && r >= 1 && r <= kRows;
-            const bool filled = playing && r <= position.SearchFill[c];
-            if ((position.SearchBoard[SearchPosition::Index(c, r)] != 0) != filled) return false;
+            const bool filled = playing && r <= position.searchFill[c];
+            if ((position.searchBoard[SearchPosition::Index(c, r)] != 0) != filled) return false;
         }
     }
     return true;
@@ -26,23 +26,23 @@ void Engine::PrepareSearch() {
     // 43 - MoveCount holes are empty before the computer's disc: the board cannot fill up.
     const int moveCount = game_.CurrentMoveCount();
     if (searchDepth_ + moveCount > 43) searchDepth_ = static_cast<std::uint8_t>(43 - moveCount);
-    s.Ply = 0;
-    DrawProgress(pmReset);
+    s.ply = 0;
+    DrawProgress(ProgressMode::Reset);
     ResetMemo(s);
-    s.MemoDepth = static_cast<std::uint8_t>(searchDepth_ >= 6 ? searchDepth_ - 3 : 0);
+    s.memoDepth = static_cast<std::uint8_t>(searchDepth_ >= 6 ? searchDepth_ - 3 : 0);
     LoadSearchBoard();
     assert(FillsMatchBoard(position_));
-    s.PlyBest[0] = 1;
-    s.PlyBound[0] = kWinNow;
+    s.plyBest[0] = 1;
+    s.plyBound[0] = kWinNow;
     strategyColumn_ = StrategyMove();
-    s.PlyFirst[1] = strategyColumn_;
-    s.BestColumn = strategyColumn_;
-    analysisTable_ = TAnalysisTable{};
+    s.plyFirst[1] = strategyColumn_;
+    s.bestColumn = strategyColumn_;
+    analysisTable_ = AnalysisTable{};
     // Ply p starts at the strategy's column moved p - 1 columns right, wrapping from 7 to 1.
     for (int p = 1; p < kPlies - 1; ++p) {
-        s.PlyFirst[p + 1] = static_cast<std::uint8_t>(s.PlyFirst[p] % kColumns + 1);
+        s.plyFirst[p + 1] = static_cast<std::uint8_t>(s.plyFirst[p] % kColumns + 1);
     }
-    s.AnalysisOn = window_.IsAnalysisDown();
+    s.analysisOn = window_.IsAnalysisDown();
     pliesEntered_ = 0;
 }
 
@@ -51,8 +51,8 @@ std::uint8_t Engine::SearchMove() {
     PrepareSearch();
     if (game_.CurrentMoveCount() <= 3) {
         // The first three discs of a game are the strategy's alone.
-        search_.PlyBound[1] = 0;
-    } else if (walk_ == SearchWalk::kFast) {
+        search_.plyBound[1] = 0;
+    } else if (walk_ == SearchWalk::Fast) {
         FastWalk();
     } else {
         LiteralWalk();
@@ -63,18 +63,18 @@ std::uint8_t Engine::SearchMove() {
 std::uint8_t Engine::Finish() {
     SearchState& s = search_;
     // Finish: a column that completes four for the computer at once is always played.
-    if (s.PlyBound[1] == kWinNow) s.BestColumn = s.WinColumn;
+    if (s.plyBound[1] == kWinNow) s.bestColumn = s.winColumn;
     assert(FillsMatchBoard(position_));
     assert(progressStep_ < 100);
 
     // Finish: fill the bar.
     stepsBeforeFinish_ = progressStep_;
-    while (DrawProgress(pmStep) < 100) {
+    while (DrawProgress(ProgressMode::Step) < 100) {
     }
 
     RecordAnalysis();
     ShowAnalysis();
-    return s.BestColumn;
+    return s.bestColumn;
 }
 
 }  // namespace engine

@@ -10,9 +10,9 @@ namespace {
 // four sees the other three below it, so asking every disc finds every line.
 std::uint8_t SideWithFour(const SearchPosition& position) {
     for (int c = 1; c <= kColumns; ++c) {
-        for (int r = 1; r <= position.SearchFill[c]; ++r) {
-            const std::uint8_t side = position.SearchBoard[SearchPosition::Index(c, r)];
-            if (position.FourInRow(side, c, r) != ldNone) return side;
+        for (int r = 1; r <= position.searchFill[c]; ++r) {
+            const std::uint8_t side = position.searchBoard[SearchPosition::Index(c, r)];
+            if (position.FourInRow(side, c, r) != LineDirection::None) return side;
         }
     }
     return 0;
@@ -20,12 +20,12 @@ std::uint8_t SideWithFour(const SearchPosition& position) {
 
 }  // namespace
 
-void QuietWindow::PaintProgress(TProgressMode mode, std::uint8_t) {
-    if (mode == pmReset) stepsPainted_ = 0;
-    if (mode == pmStep) ++stepsPainted_;
+void QuietWindow::PaintProgress(ProgressMode mode, std::uint8_t) {
+    if (mode == ProgressMode::Reset) stepsPainted_ = 0;
+    if (mode == ProgressMode::Step) ++stepsPainted_;
 }
 
-void QuietWindow::SetAnalysisLabel(int column, std::string_view text, TLabelColor color) {
+void QuietWindow::SetAnalysisLabel(int column, std::string_view text, LabelColor color) {
     Label& label = labels_[column - 1];
     label.length = static_cast<std::uint8_t>(std::min(text.size(), label.text.size()));
     std::copy_n(text.begin(), label.length, label.text.begin());

@@ -17,9 +17,9 @@ class QuietWindow : public EngineWindow {
     bool analysisDown = false;
     int firstMoveIndex = 0;
 
-    void PaintProgress(TProgressMode mode, std::uint8_t step) override;
+    void PaintProgress(ProgressMode mode, std::uint8_t step) override;
     // Keeps up to three characters, which every label text fits.
-    void SetAnalysisLabel(int column, std::string_view text, TLabelColor color) override;
+    void SetAnalysisLabel(int column, std::string_view text, LabelColor color) override;
     bool IsAnalysisDown() const override { return analysisDown; }
     int FirstMoveIndex() const override { return firstMoveIndex; }
 
@@ -27,15 +27,15 @@ class QuietWindow : public EngineWindow {
     void ClearLabels();
     // The text and colour of label `column` (1..7).
     std::string_view LabelText(int column) const;
-    TLabelColor LabelColor(int column) const { return labels_[column - 1].color; }
-    // The pmStep paints since the last pmReset.
+    LabelColor LabelColorOf(int column) const { return labels_[column - 1].color; }
+    // The ProgressMode::Step paints since the last ProgressMode::Reset.
     int StepsPainted() const { return stepsPainted_; }
 
   private:
     struct Label {
         std::array<char, 3> text{};
         std::uint8_t length = 0;
-        TLabelColor color{};
+        LabelColor color{};
     };
     std::array<Label, kColumns> labels_{};
     int stepsPainted_ = 0;
@@ -57,7 +57,7 @@ class StandaloneEngine {
     SetTickClock clock;
     Engine engine;
 
-    explicit StandaloneEngine(SearchWalk walk = SearchWalk::kFast)
+    explicit StandaloneEngine(SearchWalk walk = SearchWalk::Fast)
         : engine(game, window, clock, walk) {
         engine.InitEngine();
     }

@@ -18,19 +18,19 @@ constexpr int CellNumber(int column, int row) {
 struct LinePass {
     // The OR of the side codes of the discs in each line: 0 empty, 1 only the computer's,
     // 2 only the player's, 3 both. Line n is element n - 1.
-    std::array<std::uint8_t, kLineCount> LineOwner{};
+    std::array<std::uint8_t, kLineCount> lineOwner{};
     // The number of discs in each line, of either side.
-    std::array<std::uint8_t, kLineCount> LineCount{};
+    std::array<std::uint8_t, kLineCount> lineCount{};
 };
 
-LinePass ReadLines(const SearchPosition& position, const TLineTable& lines) {
+LinePass ReadLines(const SearchPosition& position, const LineTable& lines) {
     LinePass pass;
     for (int n = 0; n < kLineCount; ++n) {
         for (std::uint8_t cell : lines[n]) {
             const std::uint8_t side =
-                position.SearchBoard[SearchPosition::Index(CellColumn(cell), CellRow(cell))];
-            pass.LineOwner[n] |= side;
-            if (side != 0) ++pass.LineCount[n];
+                position.searchBoard[SearchPosition::Index(CellColumn(cell), CellRow(cell))];
+            pass.lineOwner[n] |= side;
+            if (side != 0) ++pass.lineCount[n];
         }
     }
     return pass;
@@ -39,22 +39,22 @@ LinePass ReadLines(const SearchPosition& position, const TLineTable& lines) {
 // Per empty cell, the discs of the lines through it that only one side holds: A for the
 // computer's lines, B for the player's; both 0 in a filled cell. At most 13 lines x 3 discs.
 struct CellSums {
-    std::array<std::uint8_t, kHoles + 1> ComputerCellSum{};  // [cell 1..42]
-    std::array<std::uint8_t, kHoles + 1> PlayerCellSum{};    // [cell 1..42]
+    std::array<std::uint8_t, kHoles + 1> computerCellSum{};  // [cell 1..42]
+    std::array<std::uint8_t, kHoles + 1> playerCellSum{};    // [cell 1..42]
 };
 
-CellSums SumCells(const SearchPosition& position, const TLineTable& lines, const LinePass& pass) {
+CellSums SumCells(const SearchPosition& position, const LineTable& lines, const LinePass& pass) {
     CellSums sums;
     for (int n = 0; n < kLineCount; ++n) {
         std::array<std::uint8_t, kHoles + 1>* sum = nullptr;
-        if (pass.LineOwner[n] == kComputerSide) sum = &sums.ComputerCellSum;
-        if (pass.LineOwner[n] == kPlayerSide) sum = &sums.PlayerCellSum;
+        if (pass.lineOwner[n] == kComputerSide) sum = &sums.computerCellSum;
+        if (pass.lineOwner[n] == kPlayerSide) sum = &sums.playerCellSum;
         if (sum == nullptr) continue;
         for (std::uint8_t cell : lines[n]) {
             const int column = CellColumn(cell);
             const int row = CellRow(cell);
-            if (position.SearchBoard[SearchPosition::Index(column, row)] == 0) {
-                (*sum)[CellNumber(column, row)] += pass.LineCount[n];
+            if (position.searchBoard[SearchPosition::Index(column, row)] == 0) {
+                (*sum)[CellNumber(column, row)] += pass.lineCount[n];
             }
         }
     }
@@ -67,8 +67,8 @@ CellSums SumCells(const SearchPosition& position, const TLineTable& lines, const
 void AdjustForTheCellAbove(CellSums& sums) {
     const CellSums before = sums;
     for (int x = 1; x <= kHoles - kCellsPerRow; ++x) {
-        sums.ComputerCellSum[x] += before.PlayerCellSum[x + kCellsPerRow];
-        sums.PlayerCellSum[x] += before.PlayerCellSum[x + kCellsPerRow];
+        sums.computerCellSum[x] += before.playerCellSum[x + kCellsPerRow];
+        sums.playerCellSum[x] += before.playerCellSum[x + kCellsPerRow];
     }
 }
 
@@ -77,36 +77,36 @@ int Scored(const SearchPosition& position, const LinePass& pass, const CellSums&
     int score = 10000;
     if (strategy & 1) {  // E: the lines that hold only the computer's discs
         for (int n = 0; n < kLineCount; ++n) {
-            if (pass.LineOwner[n] == kComputerSide) score += 2 * pass.LineCount[n];
+            if (pass.lineOwner[n] == kComputerSide) score += 2 * pass.lineCount[n];
         }
     }
     if (strategy & 2) {  // R: the lines that hold only the player's discs
         for (int n = 0; n < kLineCount; ++n) {
-            if (pass.LineOwner[n] == kPlayerSide) score -= 2 * pass.LineCount[n];
+            if (pass.lineOwner[n] == kPlayerSide) score -= 2 * pass.lineCount[n];
         }
     }
     if (strategy >= 4) {  // T: the cell just above the next free cell of each column
         for (int k = 1; k <= kColumns; ++k) {
-            const int row = position.SearchFill[k] + 2;
+            const int row = position.searchFill[k] + 2;
             if (row > kRows) continue;
             const int y = CellNumber(k, row);
-            score += 3 * sums.ComputerCellSum[y] - 3 * sums.PlayerCellSum[y];
+            score += 3 * sums.computerCellSum[y] - 3 * sums.playerCellSum[y];
         }
     }
     for (int x = 1; x <= kHoles; ++x) {
-        if (strategy == 5 || strategy == 7) score += sums.ComputerCellSum[x];  // SA
-        if (strategy == 6 || strategy == 7) score -= sums.PlayerCellSum[x];    // SB
+        if (strategy == 5 || strategy == 7) score += sums.computerCellSum[x];  // SA
+        if (strategy == 6 || strategy == 7) score -= sums.playerCellSum[x];    // SB
     }
     return score;
 }
 
 }  // namespace
 
-std::uint16_t ScoreColumn(SearchPosition& position, const TLineTable& lines, std::uint8_t strategy,
+std::uint16_t ScoreColumn(SearchPosition& position, const LineTable& lines, std::uint8_t strategy,
                           int column) {
-    const int row = position.SearchFill[column] + 1;
-    std::uint8_t& cell = position.SearchBoard[SearchPosition::Index(column, row)];
-    position.SearchFill[column] = static_cast<std::uint8_t>(row);
+    const int row = position.searchFill[column] + 1;
+    std::uint8_t& cell = position.searchBoard[SearchPosition::Index(column, row)];
+    position.searchFill[column] = static_cast<std::uint8_t>(row);
     cell = kComputerSide;
 
     const LinePass pass = ReadLines(position, lines);
@@ -116,11 +116,11 @@ std::uint16_t ScoreColumn(SearchPosition& position, const TLineTable& lines, std
     const auto score = static_cast<std::uint16_t>(Scored(position, pass, sums, strategy));
 
     cell = 0;
-    position.SearchFill[column] = static_cast<std::uint8_t>(row - 1);
+    position.searchFill[column] = static_cast<std::uint8_t>(row - 1);
     return score;
 }
 
-std::uint8_t BreakTie(const TColumnScores& scores, std::uint32_t ticks) {
+std::uint8_t BreakTie(const ColumnScores& scores, std::uint32_t ticks) {
     const std::uint16_t best = *std::max_element(scores.begin() + 1, scores.end());
     std::uint32_t tieCounter = ticks % 22 + 1;
     for (std::uint8_t c = 1;; c = static_cast<std::uint8_t>(c % kColumns + 1)) {
@@ -129,10 +129,10 @@ std::uint8_t BreakTie(const TColumnScores& scores, std::uint32_t ticks) {
 }
 
 std::uint8_t Engine::StrategyMove() {
-    TColumnScores scores{};
+    ColumnScores scores{};
     for (int c = 1; c <= kColumns; ++c) {
-        if (position_.SearchFill[c] == kRows) continue;
-        DrawProgress(pmStep);
+        if (position_.searchFill[c] == kRows) continue;
+        DrawProgress(ProgressMode::Step);
         scores[c] = ScoreColumn(position_, lineTable_, game_.CurrentStrategy(), c);
     }
     return BreakTie(scores, clock_.GetTickCount());

@@ -9,16 +9,16 @@
 namespace engine {
 
 // The score of each column 1..7 (element 0 unused); 0 for a full column.
-using TColumnScores = std::array<std::uint16_t, 8>;
+using ColumnScores = std::array<std::uint16_t, 8>;
 
 // The score that `strategy` (0..7) gives a disc of the computer in `column`, which is not
 // full: 10000 plus the strategy's terms over the lines and empty cells of the position after
 // that disc. `position` is the same on return as on entry.
-std::uint16_t ScoreColumn(SearchPosition& position, const TLineTable& lines, std::uint8_t strategy,
+std::uint16_t ScoreColumn(SearchPosition& position, const LineTable& lines, std::uint8_t strategy,
                           int column);
 
 // The column chosen among those with the highest score: the tick count sets a countdown of
 // 1..22 that walks the highest columns cyclically from column 1.
-std::uint8_t BreakTie(const TColumnScores& scores, std::uint32_t ticks);
+std::uint8_t BreakTie(const ColumnScores& scores, std::uint32_t ticks);
 
 }  // namespace engine

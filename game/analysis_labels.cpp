@@ -8,7 +8,7 @@ void Game::ClearAnalysisLabels() {
     }
 }
 
-void Game::AnalyseBtnToggled(bool down) {
+void Game::OnAnalysisToggled(bool down) {
     window_.SetAnalysisLabelsVisible(down);
 }
 

@@ -9,49 +9,49 @@ using namespace engine;
 Board::Board(BoardView& view, Engine& engine) : view_(view), engine_(engine) {}
 
 void Board::ClearBoard() {
-    ColumnFill.fill(0);
-    for (auto& column : GameBoard)
-        column.fill(ccEmpty);
+    columnFill_.fill(0);
+    for (auto& column : gameBoard_)
+        column.fill(CellCode::Empty);
     view_.DrawBoard();
 }
 
-bool Board::PlayDisc(int column, TCellCode code) {
-    MoveHistory[moveCount_] = static_cast<std::uint8_t>(column);
-    const int row = ++ColumnFill[column - 1];
+bool Board::PlayDisc(int column, CellCode code) {
+    moveHistory_[moveCount_] = static_cast<std::uint8_t>(column);
+    const int row = ++columnFill_[column - 1];
     SetCell(column, row, code);
-    if (code == ccComputer) {
+    if (code == CellCode::Computer) {
         view_.AnimateCell(column, row, code);
     } else {
         view_.DrawCell(column, row, code);
     }
     engine_.LoadSearchBoard();
-    const TLineDirection direction =
-        engine_.FourInRow(code == ccComputer ? kComputerSide : kPlayerSide, column, row);
-    if (direction == ldNone) return false;
+    const LineDirection direction =
+        engine_.FourInRow(code == CellCode::Computer ? kComputerSide : kPlayerSide, column, row);
+    if (direction == LineDirection::None) return false;
     MarkLine(column, row, code, direction);
     return true;
 }
 
-void Board::MarkLine(int column, int row, TCellCode code, TLineDirection direction) {
-    const TCellCode winCode = code == ccPlayer ? ccPlayerWin : ccComputerWin;
+void Board::MarkLine(int column, int row, CellCode code, LineDirection direction) {
+    const CellCode winCode = code == CellCode::Player ? CellCode::PlayerWin : CellCode::ComputerWin;
     int dc = 0;
     int dr = 0;
     switch (direction) {
-        case ldHorizontal:
+        case LineDirection::Horizontal:
             dc = 1;
             break;
-        case ldRisingDiagonal:
+        case LineDirection::RisingDiagonal:
             dc = 1;
             dr = 1;
             break;
-        case ldVertical:
+        case LineDirection::Vertical:
             dr = 1;
             break;
-        case ldFallingDiagonal:
+        case LineDirection::FallingDiagonal:
             dc = -1;
             dr = 1;
             break;
-        case ldNone:
+        case LineDirection::None:
             return;
     }
     // The walks compare with the new disc's own code, so the new disc is marked first and
@@ -71,9 +71,10 @@ void Board::MarkLine(int column, int row, TCellCode code, TLineDirection directi
 void Board::RevertWinningLine() {
     for (int c = 1; c <= kColumns; ++c) {
         for (int r = 1; r <= kRows; ++r) {
-            const TCellCode code = CellCodeOf(c, r);
-            if (code == ccComputerWin || code == ccPlayerWin) {
-                const TCellCode plain = code == ccComputerWin ? ccComputer : ccPlayer;
+            const CellCode code = CellCodeOf(c, r);
+            if (code == CellCode::ComputerWin || code == CellCode::PlayerWin) {
+                const CellCode plain =
+                    code == CellCode::ComputerWin ? CellCode::Computer : CellCode::Player;
                 SetCell(c, r, plain);
                 view_.DrawCell(c, r, plain);
             }
@@ -82,19 +83,19 @@ void Board::RevertWinningLine() {
 }
 
 void Board::TakeBackLastDisc() {
-    const int column = MoveHistory[DiscCount()];
-    const int row = ColumnFill[column - 1];
-    SetCell(column, row, ccEmpty);
-    ColumnFill[column - 1] = static_cast<std::uint8_t>(row - 1);
-    view_.AnimateCell(column, row, ccEmpty);
+    const int column = moveHistory_[DiscCount()];
+    const int row = columnFill_[column - 1];
+    SetCell(column, row, CellCode::Empty);
+    columnFill_[column - 1] = static_cast<std::uint8_t>(row - 1);
+    view_.AnimateCell(column, row, CellCode::Empty);
 }
 
 std::uint8_t Board::ColumnFillOf(int column) const {
-    return column >= 1 && column <= kColumns ? ColumnFill[column - 1] : 0;
+    return column >= 1 && column <= kColumns ? columnFill_[column - 1] : 0;
 }
 
 int Board::DiscCount() const {
-    return std::accumulate(ColumnFill.begin(), ColumnFill.end(), 0);
+    return std::accumulate(columnFill_.begin(), columnFill_.end(), 0);
 }
 
 }  // namespace game

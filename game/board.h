@@ -25,11 +25,11 @@ class Board {
     // Empties every hole and redraws the whole board.
     void ClearBoard();
 
-    // Drops a disc of `code` (ccComputer or ccPlayer) into `column`, which must not be full,
-    // as move MoveCount(): draws it (the computer's with the drop), hands the position to the
-    // engine and asks it whether the disc made four in a row. If so, marks every connected
-    // disc of the line it reports with the winning code and returns true.
-    bool PlayDisc(int column, TCellCode code);
+    // Drops a disc of `code` (CellCode::Computer or CellCode::Player) into `column`, which must not
+    // be full, as move MoveCount(): draws it (the computer's with the drop), hands the position to
+    // the engine and asks it whether the disc made four in a row. If so, marks every connected disc
+    // of the line it reports with the winning code and returns true.
+    bool PlayDisc(int column, CellCode code);
 
     // Turns the winning discs of a finished game back into plain discs, redrawing each.
     void RevertWinningLine();
@@ -37,24 +37,24 @@ class Board {
     void TakeBackLastDisc();
 
     std::uint8_t ColumnFillOf(int column) const;  // 0 for the border columns 0 and 8
-    TCellCode CellCodeOf(int column, int row) const { return GameBoard[column - 1][row - 1]; }
+    CellCode CellCodeOf(int column, int row) const { return gameBoard_[column - 1][row - 1]; }
     std::uint8_t MoveCount() const { return moveCount_; }
     void SetMoveCount(std::uint8_t count) { moveCount_ = count; }
-    std::uint8_t MoveHistoryOf(int move) const { return MoveHistory[move]; }
+    std::uint8_t MoveHistoryOf(int move) const { return moveHistory_[move]; }
     // The number of discs on the board.
     int DiscCount() const;
 
   private:
-    void MarkLine(int column, int row, TCellCode code, engine::TLineDirection direction);
-    void SetCell(int column, int row, TCellCode code) { GameBoard[column - 1][row - 1] = code; }
+    void MarkLine(int column, int row, CellCode code, engine::LineDirection direction);
+    void SetCell(int column, int row, CellCode code) { gameBoard_[column - 1][row - 1] = code; }
 
     BoardView& view_;
     engine::Engine& engine_;
 
-    std::array<std::array<TCellCode, kRows>, kColumns> GameBoard{};  // [column - 1][row - 1]
-    std::array<std::uint8_t, kColumns> ColumnFill{};                 // [column - 1]
+    std::array<std::array<CellCode, kRows>, kColumns> gameBoard_{};  // [column - 1][row - 1]
+    std::array<std::uint8_t, kColumns> columnFill_{};                // [column - 1]
     std::uint8_t moveCount_ = 0;
-    std::array<std::uint8_t, engine::kHoles + 1> MoveHistory{};  // [move 1..42]
+    std::array<std::uint8_t, engine::kHoles + 1> moveHistory_{};  // [move 1..42]
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-using engine::TCellCode;
+using engine::CellCode;
 
 // How the game's board is drawn; the main window implements it.
 class BoardView {
@@ -12,9 +12,9 @@ class BoardView {
     virtual ~BoardView() = default;
 
     // Draws the image of `code` into hole (column, row) at once.
-    virtual void DrawCell(int column, int row, TCellCode code) = 0;
+    virtual void DrawCell(int column, int row, CellCode code) = 0;
     // Draws it one pixel row at a time from the top, pausing before each row (the drop).
-    virtual void AnimateCell(int column, int row, TCellCode code) = 0;
+    virtual void AnimateCell(int column, int row, CellCode code) = 0;
     // Redraws the frame, every hole from the board and the column numbers.
     virtual void DrawBoard() = 0;
 };

@@ -10,38 +10,38 @@
 
 namespace game {
 
-enum TGameState : std::uint8_t {
-    gsWelcome = 0,  // program start: the welcome is shown
-    gsSetup = 1,    // between games (with StepResult 1: the set-up is still to be shown)
-    gsPlayerTurn = 2,
-    gsComputerTurn = 3,
-    gsBoardFull = 4,  // all 42 holes filled without a win
+enum class GameState : std::uint8_t {
+    Welcome = 0,  // program start: the welcome is shown
+    Setup = 1,    // between games (with StepResult 1: the set-up is still to be shown)
+    PlayerTurn = 2,
+    ComputerTurn = 3,
+    BoardFull = 4,  // all 42 holes filled without a win
 };
 
-enum TGameEvent : std::uint8_t {
-    evInit = 0,          // program start
-    evColumnChosen = 1,  // a click on a marked hole
-    evStartButton = 2,   // "start" / "nieuw"
-    evTimer = 3,         // Timer1
+enum class GameEvent : std::uint8_t {
+    Init = 0,          // program start
+    ColumnChosen = 1,  // a click on a marked hole
+    StartButton = 2,   // "start" / "nieuw"
+    Timer = 3,         // the step timer
 };
 
-// Which change Timer2 repeats while a step button is held.
-enum TRepeatAction : std::uint8_t {
-    rkStrategyUp = 0,
-    rkStrategyDown = 1,
-    rkLevelUp = 2,
-    rkLevelDown = 3,
+// Which change the repeat timer repeats while a step button is held.
+enum class RepeatAction : std::uint8_t {
+    StrategyUp = 0,
+    StrategyDown = 1,
+    LevelUp = 2,
+    LevelDown = 3,
 };
 
 // The tags of the four step buttons.
-inline constexpr int kStratUpTag = 1;
-inline constexpr int kStratDownTag = 2;
-inline constexpr int kUpBtnTag = 3;
-inline constexpr int kDownBtnTag = 4;
+inline constexpr int kStrategyUpTag = 1;
+inline constexpr int kStrategyDownTag = 2;
+inline constexpr int kLevelUpTag = 3;
+inline constexpr int kLevelDownTag = 4;
 
 // Where a pointer position on the board lies: code 0 outside the grid, 1 over a column, +2 in
 // the centre zone of a hole, +4 when the hole is the next free one of its column.
-struct THitResult {
+struct HitResult {
     int code;
     int column;
     int row;
@@ -56,60 +56,60 @@ std::string_view StrategyName(int strategy);
 class Game : public engine::GameSource {
   public:
     // Draws nothing: the window's creation then sets the FameState, builds the engine's
-    // tables (engine().InitEngine()), draws the empty board (board().ClearBoard()) and starts
-    // with GameStep(evInit).
+    // tables (SearchEngine().InitEngine()), draws the empty board (GameBoard().ClearBoard()) and
+    // starts with GameStep(GameEvent::Init).
     Game(GameWindow& window, engine::TickClock& clock);
 
     // The state machine's single entry.
-    void GameStep(TGameEvent event);
-    // Arms Timer1 to run the next step after `ms` milliseconds.
+    void GameStep(GameEvent event);
+    // Arms the step timer to run the next step after `ms` milliseconds.
     void ScheduleStep(int ms);
-    // Stores the hall-of-fame eligibility and redraws the glyph of famebtn.
-    void SetFameState(TFameState state);
+    // Stores the hall-of-fame eligibility and redraws the hall-of-fame button's glyph.
+    void SetFameState(FameState state);
 
-    void Timer1Timer() { GameStep(evTimer); }
-    void startBtnClick() { GameStep(evStartButton); }
+    void OnStepTimer() { GameStep(GameEvent::Timer); }
+    void OnStartClicked() { GameStep(GameEvent::StartButton); }
 
-    // Pointer and clicks on the board (coordinates of the paint box spel, 320 x 280).
-    THitResult HitTest(int x, int y) const;
-    void spelMouseMove(int x, int y);
-    void spelClick();
+    // Pointer and clicks on the board (coordinates within the board's box, 320 x 280).
+    HitResult HitTest(int x, int y) const;
+    void OnBoardHover(int x, int y);
+    void OnBoardClicked();
     // A character typed anywhere in the main window: true when it is discarded.
-    bool FormKeyPress() const;
+    bool SwallowsKeys() const;
 
     // The step buttons, told apart by their tags.
-    void UpDownProc(int tag);  // a mouse button pressed on one
-    void Timer2Timer();
-    void ResetTimer2();            // a mouse button released on one
-    void UpDownKeyPress(int tag);  // a character typed on a focused one
+    void StepButtonPressed(int tag);  // a mouse button pressed on one
+    void OnRepeatTimer();
+    void StopRepeating();         // a mouse button released on one
+    void StepButtonKey(int tag);  // a character typed on a focused one
     void ChangeStrategy(int delta);
     void ChangeLevel(int delta);
     void SetStrategyHint();
     void SetLevelHint();
 
     // The analysis toggle has switched to `down`: the labels follow it.
-    void AnalyseBtnToggled(bool down);
+    void OnAnalysisToggled(bool down);
     void ClearAnalysisLabels();
 
     // The take-back button.
-    void TerugBtnClick();
+    void TakeBack();
 
-    TGameState GameState() const { return gameState_; }
+    GameState CurrentState() const { return gameState_; }
     std::uint8_t StepResult() const { return stepResult_; }
     bool PlayerMayMove() const { return playerMayMove_; }
-    TFameState FameState() const { return fameState_; }
+    FameState CurrentFameState() const { return fameState_; }
     std::uint8_t Level() const { return level_; }
     std::uint8_t Strategy() const { return strategy_; }
-    int HoverCol() const { return hoverCol_; }
+    int HoverColumn() const { return hoverColumn_; }
     int HoverRow() const { return hoverRow_; }
-    TRepeatAction RepeatAction() const { return repeatAction_; }
-    Board& board() { return board_; }
-    const Board& board() const { return board_; }
-    engine::Engine& engine() { return engine_; }
+    RepeatAction CurrentRepeatAction() const { return repeatAction_; }
+    Board& GameBoard() { return board_; }
+    const Board& GameBoard() const { return board_; }
+    engine::Engine& SearchEngine() { return engine_; }
 
     // engine::GameSource
     std::uint8_t ColumnFillOf(int column) const override { return board_.ColumnFillOf(column); }
-    TCellCode CellCodeOf(int column, int row) const override {
+    CellCode CellCodeOf(int column, int row) const override {
         return board_.CellCodeOf(column, row);
     }
     std::uint8_t CurrentMoveCount() const override { return board_.MoveCount(); }
@@ -117,27 +117,27 @@ class Game : public engine::GameSource {
 
   private:
     bool WelcomeStep();
-    std::uint8_t SetupStep(TGameEvent event);
-    std::uint8_t PlayerStep(TGameEvent event);
+    std::uint8_t SetupStep(GameEvent event);
+    std::uint8_t PlayerStep(GameEvent event);
     std::uint8_t ComputerStep();
-    void RunAction(TRepeatAction action);
+    void RunAction(RepeatAction action);
     void EraseHover();
 
     GameWindow& window_;
     engine::Engine engine_;
     Board board_;
 
-    TGameState gameState_ = gsWelcome;
+    GameState gameState_ = GameState::Welcome;
     std::uint8_t stepResult_ = 1;
     bool welcomePending_ = true;
     bool playerMayMove_ = false;
-    TFameState fameState_ = hfEligible;
+    FameState fameState_ = FameState::Eligible;
 
     std::uint8_t level_ = 2;
     std::uint8_t strategy_ = 0;
-    int hoverCol_ = -1;
+    int hoverColumn_ = -1;
     int hoverRow_ = 0;
-    TRepeatAction repeatAction_ = rkStrategyUp;
+    RepeatAction repeatAction_ = RepeatAction::StrategyUp;
 };
 
 }  // namespace game

@@ -10,28 +10,28 @@ namespace game {
 
 // The main window's controls that the game logic sets.
 enum class Control : std::uint8_t {
-    msg,          // the message under the board
-    ZetDisplay,   // the move number
-    level,        // the level display
-    StaticText4,  // the strategy display
-    startBtn,
-    UpBtn,
-    DownBtn,
-    StratUp,
-    StratDown,
-    beginkeuze,  // the first-move choice: "speler", "computer"
-    TerugBtn,    // take back
+    MessageLine,  // the message under the board
+    MoveNumberDisplay,
+    LevelDisplay,
+    StrategyDisplay,
+    StartButton,  // "start" / "nieuw"
+    LevelUpButton,
+    LevelDownButton,
+    StrategyUpButton,
+    StrategyDownButton,
+    FirstMoveChoice,  // who begins: "speler", "computer"
+    TakeBackButton,
 };
 
 enum class Timer : std::uint8_t {
-    Timer1,  // the state machine's one-shot step
-    Timer2,  // the repeat of a held step button
+    Step,    // the state machine's one-shot step
+    Repeat,  // the repeat of a held step button
 };
 
-enum TFameState : std::uint8_t {
-    hfBarred = 0,    // this game can no longer earn a hall-of-fame entry
-    hfEligible = 1,  // the game is clean so far
-    hfWinner = 2,    // the player has won a clean game and may enter a name
+enum class FameState : std::uint8_t {
+    Barred = 0,    // this game can no longer earn a hall-of-fame entry
+    Eligible = 1,  // the game is clean so far
+    Winner = 2,    // the player has won a clean game and may enter a name
 };
 
 // Everything the game logic needs of the main window: the board view, the engine's read-outs,
@@ -57,7 +57,7 @@ class GameWindow : public BoardView, public engine::EngineWindow {
     virtual void SetAnalysisLabelsVisible(bool visible) = 0;
 
     // Draws the glyph of the hall-of-fame button for `state`.
-    virtual void DrawFameGlyph(TFameState state) = 0;
+    virtual void DrawFameGlyph(FameState state) = 0;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-// The board's grid starts 20 pixels into spel; each hole is 40 pixels square.
+// The board's grid starts 20 pixels into the board's box; each hole is 40 pixels square.
 constexpr int kFrame = 20;
 constexpr int kHole = 40;
 // The centre zone of a hole: offsets 12..28 inside it, within 8 pixels of its centre.
@@ -19,7 +19,7 @@ constexpr bool InCentreZone(int offset) {
 
 }  // namespace
 
-THitResult Game::HitTest(int x, int y) const {
+HitResult Game::HitTest(int x, int y) const {
     const int gridX = x - kFrame;
     const int gridY = y - kFrame;
     if (gridX < 0 || gridY < 0) return {0, 0, 0};
@@ -34,41 +34,41 @@ THitResult Game::HitTest(int x, int y) const {
     return {code, column, row};
 }
 
-void Game::spelMouseMove(int x, int y) {
+void Game::OnBoardHover(int x, int y) {
     if (!playerMayMove_) return;
-    const THitResult hit = HitTest(x, y);
+    const HitResult hit = HitTest(x, y);
     if (hit.code == 7) {
-        if (hoverCol_ != -1 && hoverCol_ != hit.column) {
-            window_.DrawCell(hoverCol_, hoverRow_, ccEmpty);
+        if (hoverColumn_ != -1 && hoverColumn_ != hit.column) {
+            window_.DrawCell(hoverColumn_, hoverRow_, CellCode::Empty);
         }
-        window_.DrawCell(hit.column, hit.row, ccHover);
-        hoverCol_ = hit.column;
+        window_.DrawCell(hit.column, hit.row, CellCode::Hover);
+        hoverColumn_ = hit.column;
         hoverRow_ = hit.row;
-    } else if (hit.code == 0 || hit.column != hoverCol_) {
+    } else if (hit.code == 0 || hit.column != hoverColumn_) {
         // Anywhere in the marked column's band, the frame strip below it included, the
         // marker stays.
         EraseHover();
     }
 }
 
-void Game::spelClick() {
-    if (!playerMayMove_ || hoverCol_ == -1) return;
+void Game::OnBoardClicked() {
+    if (!playerMayMove_ || hoverColumn_ == -1) return;
     playerMayMove_ = false;
-    GameStep(evColumnChosen);
+    GameStep(GameEvent::ColumnChosen);
 }
 
-bool Game::FormKeyPress() const {
+bool Game::SwallowsKeys() const {
     return playerMayMove_;
 }
 
 // Redraws the marked hole empty and forgets the mark. A hole that has received a disc since
 // keeps it: the disc was drawn over the marker.
 void Game::EraseHover() {
-    if (hoverCol_ == -1) return;
-    if (board_.CellCodeOf(hoverCol_, hoverRow_) == ccEmpty) {
-        window_.DrawCell(hoverCol_, hoverRow_, ccEmpty);
+    if (hoverColumn_ == -1) return;
+    if (board_.CellCodeOf(hoverColumn_, hoverRow_) == CellCode::Empty) {
+        window_.DrawCell(hoverColumn_, hoverRow_, CellCode::Empty);
     }
-    hoverCol_ = -1;
+    hoverColumn_ = -1;
 }
 
 }  // namespace game

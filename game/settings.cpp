@@ -25,19 +25,19 @@ constexpr std::array<std::string_view, kMaxStrategy + 1> kStrategyNames = {
 };
 
 // The action of the step button with `tag`; false for a tag that names none.
-bool ActionOfTag(int tag, TRepeatAction& action) {
+bool ActionOfTag(int tag, RepeatAction& action) {
     switch (tag) {
-        case kStratUpTag:
-            action = rkStrategyUp;
+        case kStrategyUpTag:
+            action = RepeatAction::StrategyUp;
             return true;
-        case kStratDownTag:
-            action = rkStrategyDown;
+        case kStrategyDownTag:
+            action = RepeatAction::StrategyDown;
             return true;
-        case kUpBtnTag:
-            action = rkLevelUp;
+        case kLevelUpTag:
+            action = RepeatAction::LevelUp;
             return true;
-        case kDownBtnTag:
-            action = rkLevelDown;
+        case kLevelDownTag:
+            action = RepeatAction::LevelDown;
             return true;
         default:
             return false;
@@ -55,25 +55,27 @@ void Game::ChangeStrategy(int delta) {
     const int n = strategy_ + delta;
     if (n < 0 || n > kMaxStrategy) return;
     strategy_ = static_cast<std::uint8_t>(n);
-    window_.SetText(Control::StaticText4, DecimalText(n).View());
+    window_.SetText(Control::StrategyDisplay, DecimalText(n).View());
     SetStrategyHint();
     // Once the game has started, or once a clean win would be filed under the old setting,
     // the game no longer counts for the hall of fame.
-    if (gameState_ != gsSetup || fameState_ == hfWinner) SetFameState(hfBarred);
+    if (gameState_ != GameState::Setup || fameState_ == FameState::Winner)
+        SetFameState(FameState::Barred);
 }
 
 void Game::ChangeLevel(int delta) {
     const int n = level_ + delta;
     if (n < kMinLevel || n > kMaxLevel) return;
     level_ = static_cast<std::uint8_t>(n);
-    window_.SetText(Control::level, DecimalText(n).View());
+    window_.SetText(Control::LevelDisplay, DecimalText(n).View());
     SetLevelHint();
     engine_.UpdateSearchDepth(level_);
-    if (gameState_ != gsSetup || fameState_ == hfWinner) SetFameState(hfBarred);
+    if (gameState_ != GameState::Setup || fameState_ == FameState::Winner)
+        SetFameState(FameState::Barred);
 }
 
 void Game::SetStrategyHint() {
-    window_.SetHint(Control::StaticText4, StrategyName(strategy_));
+    window_.SetHint(Control::StrategyDisplay, StrategyName(strategy_));
 }
 
 void Game::SetLevelHint() {
@@ -84,47 +86,48 @@ void Game::SetLevelHint() {
     char* end = std::copy(kBefore.begin(), kBefore.end(), hint.data());
     end = std::copy(moves.View().begin(), moves.View().end(), end);
     end = std::copy(kAfter.begin(), kAfter.end(), end);
-    window_.SetHint(Control::level, {hint.data(), static_cast<std::size_t>(end - hint.data())});
+    window_.SetHint(Control::LevelDisplay,
+                    {hint.data(), static_cast<std::size_t>(end - hint.data())});
 }
 
-void Game::UpDownProc(int tag) {
-    if (gameState_ == gsComputerTurn) return;
+void Game::StepButtonPressed(int tag) {
+    if (gameState_ == GameState::ComputerTurn) return;
     if (!ActionOfTag(tag, repeatAction_)) return;
     RunAction(repeatAction_);
-    window_.StartTimer(Timer::Timer2, kFirstRepeatMs);
+    window_.StartTimer(Timer::Repeat, kFirstRepeatMs);
 }
 
-void Game::Timer2Timer() {
+void Game::OnRepeatTimer() {
     // The repeat does not look at the game's state: it only runs while a button is held, and
     // a press in the computer's turn never starts it.
     RunAction(repeatAction_);
-    if (window_.TimerInterval(Timer::Timer2) >= kFirstRepeatAtLeastMs) {
-        window_.StartTimer(Timer::Timer2, kRepeatMs);
+    if (window_.TimerInterval(Timer::Repeat) >= kFirstRepeatAtLeastMs) {
+        window_.StartTimer(Timer::Repeat, kRepeatMs);
     }
 }
 
-void Game::ResetTimer2() {
-    window_.StopTimer(Timer::Timer2);
+void Game::StopRepeating() {
+    window_.StopTimer(Timer::Repeat);
 }
 
-void Game::UpDownKeyPress(int tag) {
-    TRepeatAction action{};
-    if (gameState_ == gsComputerTurn || !ActionOfTag(tag, action)) return;
+void Game::StepButtonKey(int tag) {
+    RepeatAction action{};
+    if (gameState_ == GameState::ComputerTurn || !ActionOfTag(tag, action)) return;
     RunAction(action);
 }
 
-void Game::RunAction(TRepeatAction action) {
+void Game::RunAction(RepeatAction action) {
     switch (action) {
-        case rkStrategyUp:
+        case RepeatAction::StrategyUp:
             ChangeStrategy(+1);
             break;
-        case rkStrategyDown:
+        case RepeatAction::StrategyDown:
             ChangeStrategy(-1);
             break;
-        case rkLevelUp:
+        case RepeatAction::LevelUp:
             ChangeLevel(+1);
             break;
-        case rkLevelDown:
+        case RepeatAction::LevelDown:
             ChangeLevel(-1);
             break;
     }

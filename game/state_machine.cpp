@@ -15,61 +15,64 @@ constexpr int kNextStepMs = 10;    // between turns, after "nieuw", after a take
 
 }  // namespace
 
-void Game::GameStep(TGameEvent event) {
+void Game::GameStep(GameEvent event) {
     // A pending step is cancelled whatever called us; a state that wants one re-arms it.
-    window_.StopTimer(Timer::Timer1);
+    window_.StopTimer(Timer::Step);
     switch (gameState_) {
-        case gsWelcome:
+        case GameState::Welcome:
             if (WelcomeStep()) {
                 stepResult_ = 0;
                 ScheduleStep(kWelcomeMs);
             } else {
                 stepResult_ = 1;
-                gameState_ = gsSetup;
+                gameState_ = GameState::Setup;
                 ScheduleStep(kNextStepMs);
             }
             break;
-        case gsSetup:
+        case GameState::Setup:
             stepResult_ = SetupStep(event);
             if (stepResult_ == 1) {
-                gameState_ = window_.FirstMoveIndex() != 0 ? gsComputerTurn : gsPlayerTurn;
+                gameState_ =
+                    window_.FirstMoveIndex() != 0 ? GameState::ComputerTurn : GameState::PlayerTurn;
                 ScheduleStep(kFirstTurnMs);
             }
             break;
-        case gsPlayerTurn:
+        case GameState::PlayerTurn:
             stepResult_ = PlayerStep(event);
             if (stepResult_ == 1) {
-                gameState_ = board_.MoveCount() == kHoles ? gsBoardFull : gsComputerTurn;
+                gameState_ =
+                    board_.MoveCount() == kHoles ? GameState::BoardFull : GameState::ComputerTurn;
                 ScheduleStep(kNextStepMs);
             } else if (stepResult_ == 2) {
                 stepResult_ = 1;
-                gameState_ = gsSetup;
+                gameState_ = GameState::Setup;
             }
-            if (event == evStartButton) {  // "nieuw": the game is abandoned
-                gameState_ = gsSetup;
+            if (event == GameEvent::StartButton) {  // "nieuw": the game is abandoned
+                gameState_ = GameState::Setup;
                 playerMayMove_ = false;
                 stepResult_ = 1;
                 ScheduleStep(kNextStepMs);
             }
             break;
-        case gsComputerTurn:
+        case GameState::ComputerTurn:
             if (ComputerStep() == 1) {
-                gameState_ = board_.MoveCount() == kHoles ? gsBoardFull : gsPlayerTurn;
+                gameState_ =
+                    board_.MoveCount() == kHoles ? GameState::BoardFull : GameState::PlayerTurn;
                 stepResult_ = 1;
                 ScheduleStep(kNextStepMs);
             } else {
-                gameState_ = gsSetup;
+                gameState_ = GameState::Setup;
                 stepResult_ = 1;
             }
             break;
-        case gsBoardFull:
+        case GameState::BoardFull:
             if (stepResult_ == 1) {
-                window_.SetText(Control::msg, " ... einde spel ... ");
+                window_.SetText(Control::MessageLine, " ... einde spel ... ");
                 stepResult_ = 0;
                 ScheduleStep(kFirstTurnMs);
             } else {
                 stepResult_ = 1;
-                gameState_ = gsSetup;
+                gameState_ = GameState::Setup;
             }
             break;
     }
@@ -78,9 +81,9 @@ void Game::GameStep(TGameEvent event) {
 // Shows the welcome once per run; true when it was shown by this call.
 bool Game::WelcomeStep() {
     if (!welcomePending_) return false;
-    window_.SetText(Control::msg, "... welkom bij KOLOMIX ...");
+    window_.SetText(Control::MessageLine, "... welkom bij KOLOMIX ...");
     level_ = 2;
-    window_.SetText(Control::level, "2");
+    window_.SetText(Control::LevelDisplay, "2");
     SetLevelHint();
     SetStrategyHint();
     window_.SetFirstMoveIndex(0);
@@ -89,26 +92,27 @@ bool Game::WelcomeStep() {
 }
 
 // With the set-up pending, shows it and waits (0); otherwise "start" begins the game (1).
-std::uint8_t Game::SetupStep(TGameEvent event) {
+std::uint8_t Game::SetupStep(GameEvent event) {
     if (stepResult_ == 1) {
         board_.ClearBoard();
-        for (Control control : {Control::UpBtn, Control::DownBtn, Control::StratUp,
-                                Control::StratDown, Control::beginkeuze}) {
+        for (Control control :
+             {Control::LevelUpButton, Control::LevelDownButton, Control::StrategyUpButton,
+              Control::StrategyDownButton, Control::FirstMoveChoice}) {
             window_.SetEnabled(control, true);
         }
-        window_.SetText(Control::startBtn, "start");
-        window_.SetEnabled(Control::startBtn, true);
-        window_.SetText(Control::msg, "kies level/strategie .. en start");
-        window_.SetText(Control::ZetDisplay, "0");
-        SetFameState(hfEligible);
+        window_.SetText(Control::StartButton, "start");
+        window_.SetEnabled(Control::StartButton, true);
+        window_.SetText(Control::MessageLine, "kies level/strategie .. en start");
+        window_.SetText(Control::MoveNumberDisplay, "0");
+        SetFameState(FameState::Eligible);
         ClearAnalysisLabels();
         board_.SetMoveCount(0);
-        engine_.DrawProgress(pmReset);
+        engine_.DrawProgress(ProgressMode::Reset);
         return 0;
     }
-    if (event == evStartButton) {
-        window_.SetEnabled(Control::beginkeuze, false);
-        window_.SetText(Control::startBtn, "nieuw");
+    if (event == GameEvent::StartButton) {
+        window_.SetEnabled(Control::FirstMoveChoice, false);
+        window_.SetText(Control::StartButton, "nieuw");
         engine_.UpdateSearchDepth(level_);
         return 1;
     }
@@ -118,24 +122,24 @@ std::uint8_t Game::SetupStep(TGameEvent event) {
 // Runs the turn's entry when it is pending, then plays a chosen column if a hole is marked:
 // 1 the disc was played, 2 it won, otherwise the turn waits (the entry's 0, or the result
 // unchanged).
-std::uint8_t Game::PlayerStep(TGameEvent event) {
+std::uint8_t Game::PlayerStep(GameEvent event) {
     std::uint8_t result = stepResult_;
     if (stepResult_ == 1) {
-        hoverCol_ = -1;
-        window_.SetText(Control::msg, "... doe een zet ... ");
-        window_.SetEnabled(Control::startBtn, true);
+        hoverColumn_ = -1;
+        window_.SetText(Control::MessageLine, "... doe een zet ... ");
+        window_.SetEnabled(Control::StartButton, true);
         playerMayMove_ = true;
         board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
-        window_.SetEnabled(Control::TerugBtn, true);
-        window_.SetText(Control::ZetDisplay, DecimalText(board_.MoveCount()).View());
+        window_.SetEnabled(Control::TakeBackButton, true);
+        window_.SetText(Control::MoveNumberDisplay, DecimalText(board_.MoveCount()).View());
         result = 0;
     }
     // A choice that arrives together with the entry finds no marked hole: it plays nothing.
-    if (event == evColumnChosen && hoverCol_ != -1) {
-        if (window_.IsAnalysisDown()) SetFameState(hfBarred);
-        if (!board_.PlayDisc(hoverCol_, ccPlayer)) return 1;
-        window_.SetText(Control::msg, " ... je hebt gewonnen ... !");
-        if (fameState_ == hfEligible) SetFameState(hfWinner);
+    if (event == GameEvent::ColumnChosen && hoverColumn_ != -1) {
+        if (window_.IsAnalysisDown()) SetFameState(FameState::Barred);
+        if (!board_.PlayDisc(hoverColumn_, CellCode::Player)) return 1;
+        window_.SetText(Control::MessageLine, " ... je hebt gewonnen ... !");
+        if (fameState_ == FameState::Eligible) SetFameState(FameState::Winner);
         return 2;
     }
     return result;
@@ -143,16 +147,16 @@ std::uint8_t Game::PlayerStep(TGameEvent event) {
 
 // Counts the computer's move, searches it and plays it: 1 the disc was played, 2 it won.
 std::uint8_t Game::ComputerStep() {
-    window_.SetText(Control::msg, " computer zoekt ..");
-    window_.SetEnabled(Control::startBtn, false);
+    window_.SetText(Control::MessageLine, " computer zoekt ..");
+    window_.SetEnabled(Control::StartButton, false);
     ClearAnalysisLabels();
     board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
-    window_.SetText(Control::ZetDisplay, DecimalText(board_.MoveCount()).View());
+    window_.SetText(Control::MoveNumberDisplay, DecimalText(board_.MoveCount()).View());
     const int column = engine_.SearchMove();
-    window_.SetEnabled(Control::startBtn, true);
-    if (!board_.PlayDisc(column, ccComputer)) return 1;
-    SetFameState(hfBarred);
-    window_.SetText(Control::msg, " ... computer wint ... ");
+    window_.SetEnabled(Control::StartButton, true);
+    if (!board_.PlayDisc(column, CellCode::Computer)) return 1;
+    SetFameState(FameState::Barred);
+    window_.SetText(Control::MessageLine, " ... computer wint ... ");
     return 2;
 }
 

@@ -11,36 +11,37 @@ constexpr int kResumeMs = 10;
 
 }  // namespace
 
-void Game::TerugBtnClick() {
-    if (board_.MoveCount() < kLeastMoves || gameState_ == gsComputerTurn) return;
+void Game::TakeBack() {
+    if (board_.MoveCount() < kLeastMoves || gameState_ == GameState::ComputerTurn) return;
     // The player may not move again before the resumed turn's entry has run, and a marker
     // drawn for the position being taken back must not outlive it.
     playerMayMove_ = false;
     EraseHover();
-    window_.SetEnabled(Control::TerugBtn, false);
+    window_.SetEnabled(Control::TakeBackButton, false);
     // The search may have lowered the depth near the end of the game.
     engine_.UpdateSearchDepth(level_);
     ClearAnalysisLabels();
-    if (gameState_ == gsSetup) board_.RevertWinningLine();  // a finished game is on the board
+    if (gameState_ == GameState::Setup)
+        board_.RevertWinningLine();  // a finished game is on the board
 
     // Count the discs actually on the board: a click that arrives after the computer's move
     // but before the player's turn has counted the next one still finds the right moves.
     int discs = board_.DiscCount();
     const int lastColumn = board_.MoveHistoryOf(discs);
-    const TCellCode last = board_.CellCodeOf(lastColumn, board_.ColumnFillOf(lastColumn));
+    const CellCode last = board_.CellCodeOf(lastColumn, board_.ColumnFillOf(lastColumn));
     // Back to the player's turn: the player's last disc alone, or the computer's with the
     // player's before it.
-    const int moves = last == ccPlayer || last == ccPlayerWin ? 1 : 2;
+    const int moves = last == CellCode::Player || last == CellCode::PlayerWin ? 1 : 2;
     for (int i = 0; i < moves; ++i) {
         board_.TakeBackLastDisc();
         --discs;
     }
     board_.SetMoveCount(static_cast<std::uint8_t>(discs));
 
-    gameState_ = gsPlayerTurn;
+    gameState_ = GameState::PlayerTurn;
     stepResult_ = 1;
     engine_.ShowAnalysis();
-    SetFameState(hfBarred);
+    SetFameState(FameState::Barred);
     ScheduleStep(kResumeMs);
 }
 

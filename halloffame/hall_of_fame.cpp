@@ -7,7 +7,7 @@ namespace halloffame {
 
 namespace {
 
-THofRecord& Place(THallOfFame& table, int strategy, int place) {
+HofRecord& Place(HallOfFame& table, int strategy, int place) {
     return table[HofRecordNumber(strategy, place) - 1];
 }
 
@@ -20,21 +20,21 @@ HallOfFameTable::HallOfFameTable(HofMessages& messages, HofCalendar& calendar,
       lockWait_(lockWait),
       hofFileName_(startDirectory / kHofFileLeafName) {}
 
-void HallOfFameTable::ResetTable(THallOfFame& table) {
-    for (THofRecord& record : table) {
-        record.NameLength = 0;
-        record.Level = 0;
-        record.Moves = 0;
-        record.Date = calendar_.Today();
-        record.Check = 0;
+void HallOfFameTable::ResetTable(HallOfFame& table) {
+    for (HofRecord& record : table) {
+        record.nameLength = 0;
+        record.level = 0;
+        record.moves = 0;
+        record.date = calendar_.Today();
+        record.check = 0;
     }
 }
 
-bool HallOfFameTable::VerifyTable(const THallOfFame& table) {
-    return std::all_of(table.begin(), table.end(), [](const THofRecord& record) {
-        if (record.NameLength == 0) return true;
+bool HallOfFameTable::VerifyTable(const HallOfFame& table) {
+    return std::all_of(table.begin(), table.end(), [](const HofRecord& record) {
+        if (record.nameLength == 0) return true;
         // A longer name than a record holds can only come from an altered file.
-        return record.NameLength <= kNameCapacity && record.Check == HofCheckValue(record);
+        return record.nameLength <= kNameCapacity && record.check == HofCheckValue(record);
     });
 }
 
@@ -42,40 +42,40 @@ void HallOfFameTable::LoadHallOfFame() {
     hofLoadPending_ = false;
     hofValid_ = false;
 
-    const THofReadResult result = ReadHofFile(hofFileName_, HallOfFame, lockWait_);
-    if (result == THofReadResult::rrFailed) messages_.ShowMessage(kCannotReadMessage);
-    if (result == THofReadResult::rrRead) hofValid_ = VerifyHallOfFame();
+    const HofReadResult result = ReadHofFile(hofFileName_, records_, lockWait_);
+    if (result == HofReadResult::Failed) messages_.ShowMessage(kCannotReadMessage);
+    if (result == HofReadResult::Read) hofValid_ = VerifyHallOfFame();
 
     if (!hofValid_) {
         ResetHallOfFame();
         hofValid_ = true;
-        WriteAgainstFile(nullptr, result == THofReadResult::rrFailed);
+        WriteAgainstFile(nullptr, result == HofReadResult::Failed);
     }
 }
 
 int HallOfFameTable::InsertWinner(int strategy, std::string_view name, std::uint8_t level,
                                   std::uint8_t moves) {
     if (strategy < 0 || strategy >= kStrategies) return 0;
-    return RankWinner(HallOfFame, Winner{strategy, name, level, moves});
+    return RankWinner(records_, Winner{strategy, name, level, moves});
 }
 
 int HallOfFameTable::AddWinner(int strategy, std::string_view name, std::uint8_t level,
                                std::uint8_t moves) {
     if (strategy < 0 || strategy >= kStrategies) return 0;
     const Winner winner{strategy, name, level, moves};
-    if (!hofValid_) return RankWinner(HallOfFame, winner);
+    if (!hofValid_) return RankWinner(records_, winner);
     return WriteAgainstFile(&winner, false);
 }
 
-int HallOfFameTable::RankWinner(THallOfFame& table, const Winner& winner) {
+int HallOfFameTable::RankWinner(HallOfFame& table, const Winner& winner) {
     const int strategy = winner.strategy;
 
     // The first place whose entry the new one outranks or ties; place 10 when there is none.
     int place = 1;
     while (place < kPlaces) {
-        const THofRecord& entry = Place(table, strategy, place);
-        if (entry.Level < winner.level ||
-            (entry.Level == winner.level && entry.Moves >= winner.moves)) {
+        const HofRecord& entry = Place(table, strategy, place);
+        if (entry.level < winner.level ||
+            (entry.level == winner.level && entry.moves >= winner.moves)) {
             break;
         }
         ++place;
@@ -84,25 +84,25 @@ int HallOfFameTable::RankWinner(THallOfFame& table, const Winner& winner) {
     // Move places place..9 one down, from the bottom. The name bytes beyond a name's length
     // and the reserved bytes belong to the place and stay.
     for (int from = kPlaces - 1; from >= place; --from) {
-        const THofRecord& source = Place(table, strategy, from);
-        THofRecord& target = Place(table, strategy, from + 1);
+        const HofRecord& source = Place(table, strategy, from);
+        HofRecord& target = Place(table, strategy, from + 1);
         const std::string_view sourceName = HofName(source);
-        target.NameLength = source.NameLength;
-        std::memcpy(target.Name, sourceName.data(), sourceName.size());
-        target.Level = source.Level;
-        target.Moves = source.Moves;
-        target.Date = source.Date;
-        target.Check = source.Check;
+        target.nameLength = source.nameLength;
+        std::memcpy(target.name, sourceName.data(), sourceName.size());
+        target.level = source.level;
+        target.moves = source.moves;
+        target.date = source.date;
+        target.check = source.check;
     }
 
-    THofRecord& entry = Place(table, strategy, place);
+    HofRecord& entry = Place(table, strategy, place);
     const std::size_t length = std::min<std::size_t>(winner.name.size(), kNameCapacity);
-    entry.NameLength = static_cast<std::uint8_t>(length);
-    if (length > 0) std::memcpy(entry.Name, winner.name.data(), length);
-    entry.Level = winner.level;
-    entry.Moves = winner.moves;
-    entry.Date = calendar_.Today();
-    entry.Check = HofCheckValue(entry);
+    entry.nameLength = static_cast<std::uint8_t>(length);
+    if (length > 0) std::memcpy(entry.name, winner.name.data(), length);
+    entry.level = winner.level;
+    entry.moves = winner.moves;
+    entry.date = calendar_.Today();
+    entry.check = HofCheckValue(entry);
     return place;
 }
 
@@ -113,7 +113,7 @@ int HallOfFameTable::RankWinner(THallOfFame& table, const Winner& winner) {
 // back and becomes the table. The messages wait until the file is closed, so that no copy of
 // the game holds the lock while its player reads a message.
 int HallOfFameTable::WriteAgainstFile(const Winner* winner, bool readFailureShown) {
-    THallOfFame current = HallOfFame;
+    HallOfFame current = records_;
     bool readFailed = false;
     bool written = false;
     int place = 0;
@@ -123,15 +123,15 @@ int HallOfFameTable::WriteAgainstFile(const Winner* winner, bool readFailureShow
         // Neither read nor written: a directory, named pipe or device at the file's path.
         readFailed = opened == HofOpenResult::NotRegularFile;
         if (opened == HofOpenResult::Opened) {
-            const THofReadResult read = file.Read(current);
-            readFailed = read == THofReadResult::rrFailed;
-            const bool sound = read == THofReadResult::rrRead && VerifyTable(current);
+            const HofReadResult read = file.Read(current);
+            readFailed = read == HofReadResult::Failed;
+            const bool sound = read == HofReadResult::Read && VerifyTable(current);
             if (sound && winner == nullptr) {
-                HallOfFame = current;
+                records_ = current;
                 return 0;
             }
             if (readFailed) {
-                current = HallOfFame;
+                current = records_;
             } else if (!sound) {
                 ResetTable(current);
             }
@@ -142,10 +142,10 @@ int HallOfFameTable::WriteAgainstFile(const Winner* winner, bool readFailureShow
 
     if (readFailed && !readFailureShown) messages_.ShowMessage(kCannotReadMessage);
     if (written) {
-        HallOfFame = current;
+        records_ = current;
         return place;
     }
-    place = winner != nullptr ? RankWinner(HallOfFame, *winner) : 0;
+    place = winner != nullptr ? RankWinner(records_, *winner) : 0;
     hofValid_ = false;
     messages_.ShowMessage(kCannotWriteMessage);
     return place;

@@ -30,10 +30,10 @@ class HallOfFameTable {
 
     // Empties every record: name length, Level, Moves and Check 0, Date today (asked anew for
     // each record). The name characters and the reserved bytes stay as they are.
-    void ResetHallOfFame() { ResetTable(HallOfFame); }
+    void ResetHallOfFame() { ResetTable(records_); }
     // True when every record with a name has a name length of at most 20 and a Check that
     // matches HofCheckValue; records with name length 0 are not examined.
-    bool VerifyHallOfFame() const { return VerifyTable(HallOfFame); }
+    bool VerifyHallOfFame() const { return VerifyTable(records_); }
     // Reads and verifies the file under a shared lock. Where there is none, its size is not 80
     // whole records, a check fails or it cannot be read ("kan ere-galerij niet lezen"), the
     // table is reset and written, unless another copy of the game has written a sound file
@@ -57,7 +57,7 @@ class HallOfFameTable {
     int AddWinner(int strategy, std::string_view name, std::uint8_t level, std::uint8_t moves);
 
     // Record `number` 1..80; place p of strategy s is HofRecordNumber(s, p).
-    const THofRecord& Record(int number) const { return HallOfFame[number - 1]; }
+    const HofRecord& Record(int number) const { return records_[number - 1]; }
 
     const std::filesystem::path& HofFileName() const { return hofFileName_; }
     bool HofLoadPending() const { return hofLoadPending_; }
@@ -71,16 +71,16 @@ class HallOfFameTable {
         std::uint8_t moves;
     };
 
-    void ResetTable(THallOfFame& table);
-    static bool VerifyTable(const THallOfFame& table);
-    int RankWinner(THallOfFame& table, const Winner& winner);
+    void ResetTable(HallOfFame& table);
+    static bool VerifyTable(const HallOfFame& table);
+    int RankWinner(HallOfFame& table, const Winner& winner);
     int WriteAgainstFile(const Winner* winner, bool readFailureShown);
 
     HofMessages& messages_;
     HofCalendar& calendar_;
     HofLockWait& lockWait_;
 
-    THallOfFame HallOfFame{};  // [number - 1]
+    HallOfFame records_{};  // [number - 1]
     std::filesystem::path hofFileName_;
     bool hofLoadPending_ = true;  // the file has still to be read
     bool hofValid_ = false;       // read and verified, or reset: saving is allowed

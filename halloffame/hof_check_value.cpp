@@ -15,11 +15,11 @@ constexpr std::uint32_t M = 65521;
 
 }  // namespace
 
-std::uint16_t HofCheckValue(const THofRecord& record) {
+std::uint16_t HofCheckValue(const HofRecord& record) {
     std::uint32_t sum = 0;
     for (const char c : HofName(record))
         sum += static_cast<std::uint8_t>(c) * A + B;
-    sum += record.Level * C + record.Moves * D;
+    sum += record.level * C + record.moves * D;
     return static_cast<std::uint16_t>(sum % M);
 }
 

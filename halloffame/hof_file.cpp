@@ -77,29 +77,29 @@ bool TakeLock(int descriptor, HofLock lock, HofLockWait& wait) {
 
 }  // namespace
 
-void DecodeHofRecord(std::span<const std::uint8_t, kHofRecordSize> bytes, THofRecord& record) {
-    record.NameLength = bytes[kNameLengthAt];
-    std::memcpy(record.Name, &bytes[kNameAt], kNameCapacity);
-    record.Level = bytes[kLevelAt];
-    record.Moves = bytes[kMovesAt];
-    record.Reserved1 = bytes[kReserved1At];
-    record.Date = std::bit_cast<double>(ReadLittleEndian(&bytes[kDateAt], 8));
-    record.Check = static_cast<std::uint16_t>(ReadLittleEndian(&bytes[kCheckAt], 2));
-    record.Reserved2[0] = bytes[kReserved2At];
-    record.Reserved2[1] = bytes[kReserved2At + 1];
+void DecodeHofRecord(std::span<const std::uint8_t, kHofRecordSize> bytes, HofRecord& record) {
+    record.nameLength = bytes[kNameLengthAt];
+    std::memcpy(record.name, &bytes[kNameAt], kNameCapacity);
+    record.level = bytes[kLevelAt];
+    record.moves = bytes[kMovesAt];
+    record.reserved1 = bytes[kReserved1At];
+    record.date = std::bit_cast<double>(ReadLittleEndian(&bytes[kDateAt], 8));
+    record.check = static_cast<std::uint16_t>(ReadLittleEndian(&bytes[kCheckAt], 2));
+    record.reserved2[0] = bytes[kReserved2At];
+    record.reserved2[1] = bytes[kReserved2At + 1];
 }
 
-void EncodeHofRecord(const THofRecord& record, std::span<std::uint8_t, kHofRecordSize> bytes) {
-    bytes[kNameLengthAt] = record.NameLength;
-    std::memcpy(&bytes[kNameAt], record.Name, kNameCapacity);
-    bytes[kLevelAt] = record.Level;
-    bytes[kMovesAt] = record.Moves;
-    bytes[kReserved1At] = record.Reserved1;
-    const double date = record.Date;  // unaligned in the packed record: read by value
+void EncodeHofRecord(const HofRecord& record, std::span<std::uint8_t, kHofRecordSize> bytes) {
+    bytes[kNameLengthAt] = record.nameLength;
+    std::memcpy(&bytes[kNameAt], record.name, kNameCapacity);
+    bytes[kLevelAt] = record.level;
+    bytes[kMovesAt] = record.moves;
+    bytes[kReserved1At] = record.reserved1;
+    const double date = record.date;  // unaligned in the packed record: read by value
     WriteLittleEndian(std::bit_cast<std::uint64_t>(date), &bytes[kDateAt], 8);
-    WriteLittleEndian(record.Check, &bytes[kCheckAt], 2);
-    bytes[kReserved2At] = record.Reserved2[0];
-    bytes[kReserved2At + 1] = record.Reserved2[1];
+    WriteLittleEndian(record.check, &bytes[kCheckAt], 2);
+    bytes[kReserved2At] = record.reserved2[0];
+    bytes[kReserved2At + 1] = record.reserved2[1];
 }
 
 HofOpenResult HofFile::Open(const fs::path& path, HofLock lock, HofLockWait& wait) {
@@ -141,30 +141,30 @@ HofOpenResult HofFile::Open(const fs::path& path, HofLock lock, HofLockWait& wai
     return HofOpenResult::Opened;
 }
 
-THofReadResult HofFile::Read(THallOfFame& table) {
+HofReadResult HofFile::Read(HallOfFame& table) {
     struct stat info {};
-    if (descriptor_ < 0 || fstat(descriptor_, &info) != 0) return THofReadResult::rrFailed;
-    if (info.st_size / kHofRecordSize != kHofRecords) return THofReadResult::rrWrongSize;
+    if (descriptor_ < 0 || fstat(descriptor_, &info) != 0) return HofReadResult::Failed;
+    if (info.st_size / kHofRecordSize != kHofRecords) return HofReadResult::WrongSize;
 
     RecordBytes bytes;
     off_t at = 0;
-    for (THofRecord& record : table) {
+    for (HofRecord& record : table) {
         if (!TransferAll(pread, descriptor_, bytes.data(), kHofRecordSize, at)) {
-            return THofReadResult::rrFailed;
+            return HofReadResult::Failed;
         }
         DecodeHofRecord(bytes, record);
         at += kHofRecordSize;
     }
-    return THofReadResult::rrRead;
+    return HofReadResult::Read;
 }
 
-bool HofFile::WriteAndClose(const THallOfFame& table) {
+bool HofFile::WriteAndClose(const HallOfFame& table) {
     struct stat info {};
     bool written = descriptor_ >= 0 && fstat(descriptor_, &info) == 0;
 
     std::array<std::uint8_t, kHofFileSize> bytes;
     std::span<std::uint8_t> rest(bytes);
-    for (const THofRecord& record : table) {
+    for (const HofRecord& record : table) {
         EncodeHofRecord(record, rest.first<kHofRecordSize>());
         rest = rest.subspan(kHofRecordSize);
     }
@@ -183,15 +183,15 @@ bool HofFile::Close() {
     return closed;
 }
 
-THofReadResult ReadHofFile(const fs::path& path, THallOfFame& table, HofLockWait& wait) {
+HofReadResult ReadHofFile(const fs::path& path, HallOfFame& table, HofLockWait& wait) {
     HofFile file;
     switch (file.Open(path, HofLock::Shared, wait)) {
         case HofOpenResult::Opened:
             return file.Read(table);
         case HofOpenResult::NoFile:
-            return THofReadResult::rrNoFile;
+            return HofReadResult::NoFile;
         default:
-            return THofReadResult::rrFailed;
+            return HofReadResult::Failed;
     }
 }
 

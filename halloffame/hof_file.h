@@ -10,21 +10,21 @@
 
 namespace halloffame {
 
-using THallOfFame = std::array<THofRecord, kHofRecords>;
+using HallOfFame = std::array<HofRecord, kHofRecords>;
 
 inline constexpr int kHofRecordSize = 36;
 inline constexpr std::uintmax_t kHofFileSize = kHofRecords * kHofRecordSize;  // 2,880 bytes
 
 // The file's form of one record: every field at its offset, numbers little-endian, whatever
 // the byte order of the machine.
-void DecodeHofRecord(std::span<const std::uint8_t, kHofRecordSize> bytes, THofRecord& record);
-void EncodeHofRecord(const THofRecord& record, std::span<std::uint8_t, kHofRecordSize> bytes);
+void DecodeHofRecord(std::span<const std::uint8_t, kHofRecordSize> bytes, HofRecord& record);
+void EncodeHofRecord(const HofRecord& record, std::span<std::uint8_t, kHofRecordSize> bytes);
 
-enum class THofReadResult : std::uint8_t {
-    rrRead,       // 80 records read into the table
-    rrNoFile,     // nothing at the path; the table is untouched
-    rrWrongSize,  // not 80 whole records (a remainder below 36 bytes is ignored); nothing read
-    rrFailed,     // could not be opened for reading and writing, locked, sized or read
+enum class HofReadResult : std::uint8_t {
+    Read,       // 80 records read into the table
+    NoFile,     // nothing at the path; the table is untouched
+    WrongSize,  // not 80 whole records (a remainder below 36 bytes is ignored); nothing read
+    Failed,     // could not be opened for reading and writing, locked, sized or read
 };
 
 enum class HofLock : std::uint8_t {
@@ -59,12 +59,12 @@ class HofFile {
     HofOpenResult Open(const std::filesystem::path& path, HofLock lock, HofLockWait& wait);
     // A length of 80 whole records reads them in order into `table`; after a failure while
     // reading, the records read before it stay in the table. Never rrNoFile.
-    THofReadResult Read(THallOfFame& table);
+    HofReadResult Read(HallOfFame& table);
     // Writes the table's 80 records from the start of the file, then closes it, which releases
     // the lock. Bytes beyond the 80th record stay when the file held 80 whole records; a file
     // of any other length is left at exactly 2,880 bytes, since it would otherwise fail the size
     // test at the next load. False when anything of this failed.
-    bool WriteAndClose(const THallOfFame& table);
+    bool WriteAndClose(const HallOfFame& table);
 
   private:
     bool Close();
@@ -74,7 +74,6 @@ class HofFile {
 
 // Reads the file at `path` under a shared lock (see HofFile::Read). It is opened for reading
 // and writing, as the save will, so that a file marked read-only fails here.
-THofReadResult ReadHofFile(const std::filesystem::path& path, THallOfFame& table,
-                           HofLockWait& wait);
+HofReadResult ReadHofFile(const std::filesystem::path& path, HallOfFame& table, HofLockWait& wait);
 
 }  // namespace halloffame

@@ -72,7 +72,7 @@ std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& re
     out += ",\"depth\":";
     out += std::to_string(engine.SearchDepth());
     out += ",\"analysis\":[";
-    const engine::TAnalysisRecord& record = engine.AnalysisRecord(engine.ComputerMoveNumber());
+    const engine::AnalysisRecord& record = engine.AnalysisRecordOf(engine.ComputerMoveNumber());
     for (int c = 1; c <= engine::kColumns; ++c) {
         if (c > 1) out += ',';
         out += std::to_string(record[c - 1]);

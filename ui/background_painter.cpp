@@ -11,7 +11,8 @@ namespace {
 constexpr int kNoiseBase = 160;
 constexpr int kNoiseRange = 20;
 
-// Never seeded: every run paints the same sequence of greys, as the old program did.
+// Never seeded: every run paints the same sequence of greys, so the background is the same at
+// every start.
 std::minstd_rand& NoiseGenerator() {
     static std::minstd_rand generator;
     return generator;
@@ -33,11 +34,11 @@ void PaintFormBackground(Canvas& window, QSize outerSize) {
     }
     window.Draw(0, 0, noise);
     window.SetBrushStyle(BrushStyle::Clear);
-    for (const TC4Label& label : WindowLabels) {
+    for (const BackgroundCaption& label : kBackgroundCaptions) {
         window.SetFontColor(QColor(0, 0, 0));
-        window.TextOut(label.X, label.Y, label.Text);
-        window.SetFontColor(label.Color);
-        window.TextOut(label.X - 2, label.Y - 1, label.Text);
+        window.TextOut(label.x, label.y, label.text);
+        window.SetFontColor(label.color);
+        window.TextOut(label.x - 2, label.y - 1, label.text);
     }
 }
 

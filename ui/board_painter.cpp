@@ -21,20 +21,20 @@ QPoint HoleTopLeft(int column, int row) {
 
 }  // namespace
 
-void DrawBoardFrame(Canvas& spel) {
-    const int width = spel.Width();
-    const int height = spel.Height();
-    spel.SetPenWidth(1);
+void DrawBoardFrame(Canvas& board) {
+    const int width = board.Width();
+    const int height = board.Height();
+    board.SetPenWidth(1);
     for (int i = 0; i < kRings; ++i) {
         const int light = 250 - 4 * i;
         const int dark = 150 + 4 * i;
-        spel.MoveTo(width - 1 - i, i);
-        spel.SetPenColor(QColor(light, light, 0));
-        spel.LineTo(i, i);
-        spel.LineTo(i, height - 1 - i);
-        spel.SetPenColor(QColor(dark, dark, 0));
-        spel.LineTo(width - 1 - i, height - 1 - i);
-        spel.LineTo(width - 1 - i, i);
+        board.MoveTo(width - 1 - i, i);
+        board.SetPenColor(QColor(light, light, 0));
+        board.LineTo(i, i);
+        board.LineTo(i, height - 1 - i);
+        board.SetPenColor(QColor(dark, dark, 0));
+        board.LineTo(width - 1 - i, height - 1 - i);
+        board.LineTo(width - 1 - i, i);
     }
 }
 
@@ -46,23 +46,23 @@ void DrawColumnNumbers(Canvas& window) {
         window.TextOut(40 * n + 3, 265, QString::number(n));
 }
 
-void DrawCellImage(Canvas& spel, const TDiscImages& images, int column, int row,
-                   engine::TCellCode code) {
+void DrawCellImage(Canvas& board, const DiscImages& images, int column, int row,
+                   engine::CellCode code) {
     const QPoint topLeft = HoleTopLeft(column, row);
-    spel.Draw(topLeft.x(), topLeft.y(), images[code]);
-    spel.Flush(QRect(topLeft, QSize(kHoleSize, kHoleSize)));
+    board.Draw(topLeft.x(), topLeft.y(), images[static_cast<int>(code)]);
+    board.Flush(QRect(topLeft, QSize(kHoleSize, kHoleSize)));
 }
 
-void AnimateCellImage(Canvas& spel, const TDiscImages& images, int column, int row,
-                      engine::TCellCode code, engine::TickClock& clock) {
+void AnimateCellImage(Canvas& board, const DiscImages& images, int column, int row,
+                      engine::CellCode code, engine::TickClock& clock) {
     const QPoint topLeft = HoleTopLeft(column, row);
-    const QImage& picture = images[code];
+    const QImage& picture = images[static_cast<int>(code)];
     for (int y = 0; y < kHoleSize; ++y) {
         WaitTicks(clock, kRowPauseMs);
         for (int x = 0; x < kHoleSize; ++x) {
-            spel.SetPixel(topLeft.x() + x, topLeft.y() + y, picture.pixel(x, y));
+            board.SetPixel(topLeft.x() + x, topLeft.y() + y, picture.pixel(x, y));
         }
-        spel.Flush(QRect(topLeft.x(), topLeft.y() + y, kHoleSize, 1));
+        board.Flush(QRect(topLeft.x(), topLeft.y() + y, kHoleSize, 1));
     }
 }
 

@@ -116,7 +116,7 @@ QPixmap BulbPicture(BulbState state) {
     return QPixmap::fromImage(image);
 }
 
-QIcon AnalyseBtnGlyph() {
+QIcon AnalysisButtonGlyph() {
     QIcon icon;
     icon.addPixmap(BulbPicture(BulbState::Up), QIcon::Normal, QIcon::Off);
     icon.addPixmap(BulbPicture(BulbState::Down), QIcon::Normal, QIcon::On);

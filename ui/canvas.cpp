@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-// The old framework's default font: MS Sans Serif, 8 points at 96 dots per inch.
+// A canvas's font until one is set: MS Sans Serif, 8 points at 96 dots per inch.
 constexpr int kDefaultCharacterHeight = 11;
 
 // A painter over the box: translated to its top-left corner and clipped to it.

@@ -17,7 +17,7 @@ constexpr int kSize = 40;
 constexpr QRgb kFaceColor = qRgb(235, 233, 211);
 
 // The colour of pixel (x, y) of picture `code`.
-QRgb DiscPixel(int code, int x, int y) {
+QRgb DiscPixel(engine::CellCode code, int x, int y) {
     const int dx = 20 - x;
     const int dy = 20 - y;
     const int distanceSquared = dx * dx + dy * dy;
@@ -27,19 +27,19 @@ QRgb DiscPixel(int code, int x, int y) {
     // A winning disc is lightest along its two axes.
     const int cross = 22000 / (std::abs(dx) * std::abs(dy) + 100);
     switch (code) {
-        case engine::ccEmpty: {
+        case engine::CellCode::Empty: {
             const int grey = static_cast<int>(3 * std::sqrt(double(distanceSquared))) + 150;
             return qRgb(grey, grey, grey);
         }
-        case engine::ccHover: {
+        case engine::CellCode::Hover: {
             const int t = static_cast<int>(std::sqrt(double(distanceSquared)));
             return qRgb(190 - 6 * t, 250 - 6 * t, 230);
         }
-        case engine::ccComputer:
+        case engine::CellCode::Computer:
             return qRgb(255 - spot, 170 - 5 * spot, 170 - 5 * spot);
-        case engine::ccPlayer:
+        case engine::CellCode::Player:
             return qRgb(180 - 5 * spot, 220 - 5 * spot, 255);
-        case engine::ccComputerWin:
+        case engine::CellCode::ComputerWin:
             return qRgb(255, cross, cross);
         default:
             return qRgb(cross, cross, 255);
@@ -48,17 +48,17 @@ QRgb DiscPixel(int code, int x, int y) {
 
 }  // namespace
 
-TDiscImages CreateDiscImages() {
+DiscImages CreateDiscImages() {
     // A single space on the hole and the marker writes nothing.
     static const char* const kLetters[] = {" ", " ", "O", "X", "O", "X"};
-    TDiscImages images;
+    DiscImages images;
     for (int code = 0; code < static_cast<int>(images.size()); ++code) {
         QImage& image = images[code];
         image = QImage(kSize, kSize, QImage::Format_RGB32);
         Canvas canvas(image);
         for (int x = 0; x < kSize; ++x) {
             for (int y = 0; y < kSize; ++y)
-                canvas.SetPixel(x, y, DiscPixel(code, x, y));
+                canvas.SetPixel(x, y, DiscPixel(static_cast<engine::CellCode>(code), x, y));
         }
         canvas.SetBrushStyle(BrushStyle::Clear);
         canvas.SetFontBold(true);

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-QPixmap FameGlyph(game::TFameState state) {
+QPixmap FameGlyph(game::FameState state) {
     QImage image(34, 34, QImage::Format_RGB32);
     Canvas canvas(image);
     canvas.SetPenWidth(2);
@@ -20,14 +20,14 @@ QPixmap FameGlyph(game::TFameState state) {
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.TextOut(5, 0, "G");
     switch (state) {
-        case game::hfBarred:
+        case game::FameState::Barred:
             canvas.SetPenColor(QColor(255, 0, 0));
             canvas.MoveTo(4, 4);
             canvas.LineTo(32, 32);
             canvas.MoveTo(4, 32);
             canvas.LineTo(32, 4);
             break;
-        case game::hfWinner:
+        case game::FameState::Winner:
             canvas.SetPenColor(QColor(0, 0, 255));
             canvas.MoveTo(2, 2);
             canvas.LineTo(32, 2);
@@ -35,7 +35,7 @@ QPixmap FameGlyph(game::TFameState state) {
             canvas.LineTo(2, 32);
             canvas.LineTo(2, 2);
             break;
-        case game::hfEligible:
+        case game::FameState::Eligible:
             break;
     }
     return QPixmap::fromImage(image);

@@ -13,6 +13,11 @@ QFont PixelFont(const char* face, int pixelSize, bool bold) {
     return font;
 }
 
+void SetHintText(QWidget& widget, const QString& hint) {
+    widget.setToolTip(hint);
+    widget.setAccessibleDescription(hint);
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);

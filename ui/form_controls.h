@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 
 class QPushButton;
 class QWidget;
@@ -10,6 +11,10 @@ namespace ui {
 
 // A font of `face` with a character height of `pixelSize` pixels.
 QFont PixelFont(const char* face, int pixelSize, bool bold = false);
+
+// Shows `hint` when the pointer rests on `widget`, and gives it to screen readers as the
+// widget's description.
+void SetHintText(QWidget& widget, const QString& hint);
 
 // A push button named `name` at `geometry` that Enter clicks while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry);

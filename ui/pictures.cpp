@@ -88,7 +88,7 @@ QPixmap LogoPicture() {
     return QPixmap::fromImage(image);
 }
 
-QPixmap TerugGlyph() {
+QPixmap TakeBackGlyph() {
     QImage image = TransparentImage(26, 26);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -22,10 +22,10 @@ enum class BulbState {
 QPixmap BulbPicture(BulbState state);
 // The four bulbs as one icon: Normal/Off up, Normal/On down, Disabled disabled, Selected pressed
 // (the button paints its pressed state with the Selected mode).
-QIcon AnalyseBtnGlyph();
+QIcon AnalysisButtonGlyph();
 
 // The take-back glyph (26 x 26): an arrow turning back to the left over a red disc.
-QPixmap TerugGlyph();
+QPixmap TakeBackGlyph();
 
 // A red triangle (17 x 10) pointing up or down, for the level and strategy step buttons.
 QPixmap ArrowGlyph(bool up);

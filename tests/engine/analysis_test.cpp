@@ -8,14 +8,14 @@
 namespace engine {
 namespace {
 
-constexpr TLabelColor kBlue{0, 0, 250};
-constexpr TLabelColor kGreen{0, 200, 0};
-constexpr TLabelColor kRed{220, 0, 0};
+constexpr LabelColor kBlue{0, 0, 250};
+constexpr LabelColor kGreen{0, 200, 0};
+constexpr LabelColor kRed{220, 0, 0};
 
 struct LabelCase {
-    TValueCode code;
+    ValueCode code;
     const char* text;  // null: the label is left unchanged
-    TLabelColor color;
+    LabelColor color;
 };
 
 TEST(AnalysisLabelFor, TellsThePlayerWhoWinsAndHowSoon) {
@@ -25,7 +25,7 @@ TEST(AnalysisLabelFor, TellsThePlayerWhoWinsAndHowSoon) {
         {21, nullptr, {}},  {199, nullptr, {}}, {201, nullptr, {}}, {255, nullptr, {}},
     };
     for (const LabelCase& c : cases) {
-        const TAnalysisLabel* label = AnalysisLabelFor(c.code);
+        const LabelLook* label = AnalysisLabelFor(c.code);
         if (c.text == nullptr) {
             EXPECT_EQ(label, nullptr) << int(c.code);
             continue;
@@ -48,7 +48,7 @@ TEST(ComputerMoveNumber, CountsTheComputersMovesWhoeverBegan) {
     for (const Case& c : cases) {
         rig.window().firstMoveIndex = c.firstMoveIndex;
         rig.standalone().game.moveCount = c.moveCount;
-        EXPECT_EQ(rig.engine().ComputerMoveNumber(), c.number)
+        EXPECT_EQ(rig.SearchEngine().ComputerMoveNumber(), c.number)
             << c.firstMoveIndex << " " << int(c.moveCount);
     }
 }
@@ -57,16 +57,16 @@ TEST(RecordAnalysis, ASearchWithTheAnalysisOffClearsItsRecord) {
     SearchRig rig;
     const SearchSetup on{"XX/XX/O/OOO/OX/XOO/X", 5, 0, 0, true};
     rig.Search(on);
-    const int move = rig.engine().ComputerMoveNumber();
-    EXPECT_EQ(rig.engine().AnalysisRecord(move), (TAnalysisRecord{0, 10, 20, 10, 10, 1, 0}));
+    const int move = rig.SearchEngine().ComputerMoveNumber();
+    EXPECT_EQ(rig.SearchEngine().AnalysisRecordOf(move), (AnalysisRecord{0, 10, 20, 10, 10, 1, 0}));
 
     SearchSetup off = on;
     off.analysis = false;
     rig.Search(off);
-    EXPECT_EQ(rig.engine().AnalysisRecord(move), (TAnalysisRecord{}));
+    EXPECT_EQ(rig.SearchEngine().AnalysisRecordOf(move), (AnalysisRecord{}));
     // A take-back to that move with the analysis switched on by then shows blank labels.
     rig.window().analysisDown = true;
-    rig.engine().ShowAnalysis();
+    rig.SearchEngine().ShowAnalysis();
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(rig.window().LabelText(c), "") << c;
 }
@@ -76,22 +76,22 @@ TEST(ShowAnalysis, ATakeBackShowsTheRecordOfTheEarlierMove) {
     // Computer move 8 (14 discs, the computer began), then its move 9 two discs later.
     rig.Search({"XX/XX/O/OOO/OX/XOO/X", 5, 0, 0, true});
     rig.Search({"XXO/XX/O/OOO/OX/XOOX/X", 5, 0, 0, true});
-    ASSERT_EQ(rig.engine().ComputerMoveNumber(), 9);
+    ASSERT_EQ(rig.SearchEngine().ComputerMoveNumber(), 9);
 
     rig.window().ClearLabels();
     rig.standalone().game.moveCount = 15;  // back after the computer's move 8
-    rig.engine().ShowAnalysis();
+    rig.SearchEngine().ShowAnalysis();
     const char* labels[] = {"", " ==", "V1", " ==", " ==", "W2", ""};
-    const TLabelColor colors[] = {{}, kGreen, kRed, kGreen, kGreen, kBlue, {}};
+    const LabelColor colors[] = {{}, kGreen, kRed, kGreen, kGreen, kBlue, {}};
     for (int c = 1; c <= 7; ++c) {
         EXPECT_EQ(rig.window().LabelText(c), labels[c - 1]) << c;
-        EXPECT_EQ(rig.window().LabelColor(c), colors[c - 1]) << c;
+        EXPECT_EQ(rig.window().LabelColorOf(c), colors[c - 1]) << c;
     }
 
     // With the analysis off nothing is written.
     rig.window().ClearLabels();
     rig.window().analysisDown = false;
-    rig.engine().ShowAnalysis();
+    rig.SearchEngine().ShowAnalysis();
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(rig.window().LabelText(c), "") << c;
 }
@@ -99,9 +99,9 @@ TEST(ShowAnalysis, ATakeBackShowsTheRecordOfTheEarlierMove) {
 TEST(RecordAnalysis, BeforeTheComputersFirstMoveNothingIsWritten) {
     SearchRig rig;
     rig.Search({"XX/XX/O/OOO/OX/XOO/X", 5, 0, 0, true});
-    std::array<TAnalysisRecord, kComputerMoves> records;
+    std::array<AnalysisRecord, kComputerMoves> records;
     for (int a = 1; a <= kComputerMoves; ++a)
-        records[a - 1] = rig.engine().AnalysisRecord(a);
+        records[a - 1] = rig.SearchEngine().AnalysisRecordOf(a);
 
     // A take-back to the start of a game the player began, and a first-move choice without
     // a selection: the move number is 0 or less and names no record.
@@ -109,10 +109,10 @@ TEST(RecordAnalysis, BeforeTheComputersFirstMoveNothingIsWritten) {
         rig.window().firstMoveIndex = firstMoveIndex;
         rig.standalone().game.moveCount = 0;
         rig.window().ClearLabels();
-        rig.engine().RecordAnalysis();
-        rig.engine().ShowAnalysis();
+        rig.SearchEngine().RecordAnalysis();
+        rig.SearchEngine().ShowAnalysis();
         for (int a = 1; a <= kComputerMoves; ++a) {
-            EXPECT_EQ(rig.engine().AnalysisRecord(a), records[a - 1]) << a;
+            EXPECT_EQ(rig.SearchEngine().AnalysisRecordOf(a), records[a - 1]) << a;
         }
         for (int c = 1; c <= 7; ++c)
             EXPECT_EQ(rig.window().LabelText(c), "") << c;

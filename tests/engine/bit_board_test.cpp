@@ -16,9 +16,9 @@ TEST(BitBoard, FourCellsAreTheNextFreeCellsWhereFourInRowFindsALine) {
     for (int trial = 0; trial < 20000; ++trial) {
         SearchPosition position;
         for (int c = 1; c <= kColumns; ++c) {
-            position.SearchFill[c] = static_cast<std::uint8_t>(random() % (kRows + 1));
-            for (int r = 1; r <= position.SearchFill[c]; ++r) {
-                position.SearchBoard[SearchPosition::Index(c, r)] =
+            position.searchFill[c] = static_cast<std::uint8_t>(random() % (kRows + 1));
+            for (int r = 1; r <= position.searchFill[c]; ++r) {
+                position.searchBoard[SearchPosition::Index(c, r)] =
                     random() % 2 == 0 ? kComputerSide : kPlayerSide;
             }
         }
@@ -27,13 +27,13 @@ TEST(BitBoard, FourCellsAreTheNextFreeCellsWhereFourInRowFindsALine) {
         for (std::uint8_t side : {kComputerSide, kPlayerSide}) {
             const std::uint64_t fours = FourCells(DiscsOf(position, side));
             for (int c = 1; c <= kColumns; ++c) {
-                const int row = position.SearchFill[c] + 1;
+                const int row = position.searchFill[c] + 1;
                 ASSERT_EQ(IsFull(occupied, c), row > kRows);
                 if (row > kRows) continue;
                 ASSERT_EQ(NextFreeCell(occupied, c), CellBit(c, row));
                 ASSERT_EQ((NextFreeCells(occupied) & ColumnCells(c)), CellBit(c, row));
                 ASSERT_EQ((fours & CellBit(c, row)) != 0,
-                          position.FourInRow(side, c, row) != ldNone)
+                          position.FourInRow(side, c, row) != LineDirection::None)
                     << "trial " << trial << " side " << int(side) << " column " << c;
             }
         }

@@ -21,12 +21,13 @@ std::string RandomPosition(std::mt19937& random, int discs) {
             int choices[kColumns];
             int count = 0;
             for (int c = 1; c <= kColumns; ++c) {
-                const int row = board.SearchFill[c] + 1;
-                if (row <= kRows && board.FourInRow(side, c, row) == ldNone) choices[count++] = c;
+                const int row = board.searchFill[c] + 1;
+                if (row <= kRows && board.FourInRow(side, c, row) == LineDirection::None)
+                    choices[count++] = c;
             }
             if (count == 0) break;
             const int c = choices[std::uniform_int_distribution<int>(0, count - 1)(random)];
-            board.SearchBoard[SearchPosition::Index(c, ++board.SearchFill[c])] = side;
+            board.searchBoard[SearchPosition::Index(c, ++board.searchFill[c])] = side;
             columns[c - 1] += side == kComputerSide ? 'X' : 'O';
         }
         if (placed < discs) continue;
@@ -43,8 +44,8 @@ constexpr int kFewestDiscs[] = {0, 0, 0, 0, 4, 8, 12, 16, 20};
 
 TEST(FastWalk, GivesWhatTheLiteralWalkGivesOnRandomPositions) {
     std::mt19937 random(20261217);
-    SearchRig fast(SearchWalk::kFast);
-    SearchRig literal(SearchWalk::kLiteral);
+    SearchRig fast(SearchWalk::Fast);
+    SearchRig literal(SearchWalk::Literal);
     std::uint64_t plies = 0;
     for (int trial = 0; trial < 4000; ++trial) {
         const int level = std::uniform_int_distribution<int>(1, 8)(random);

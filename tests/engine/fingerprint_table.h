@@ -13,7 +13,7 @@ namespace engine {
 // count must say so; a pure speed-up leaves every count as it is.
 struct FingerprintResult {
     int column;
-    TAnalysisRecord row;
+    AnalysisRecord row;
     std::uint64_t plies;
 };
 

@@ -27,13 +27,13 @@ TEST_P(Fingerprints, AreUnchanged) {
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<SearchWalk, int, int>>& info) {
     const auto [walk, index, level] = info.param;
-    return std::string(walk == SearchWalk::kFast ? "fast" : "literal") + "_position" +
+    return std::string(walk == SearchWalk::Fast ? "fast" : "literal") + "_position" +
            std::to_string(index + 1) + "_level" + std::to_string(kFingerprintLevels[level]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Fingerprints,
-    testing::Combine(testing::Values(SearchWalk::kFast, SearchWalk::kLiteral),
+    testing::Combine(testing::Values(SearchWalk::Fast, SearchWalk::Literal),
                      testing::Range(0, static_cast<int>(std::size(kFingerprints))),
                      testing::Range(0, static_cast<int>(kFingerprintLevels.size()))),
     CaseName);

@@ -11,9 +11,9 @@ TEST(ParseColumns, ReadsEachColumnFromTheBottomUp) {
     EXPECT_EQ(position.discs, 16);
     EXPECT_EQ(position.fill[1], 6);
     EXPECT_EQ(position.fill[3], 0);
-    EXPECT_EQ(position.cells[0][0], ccComputer);
-    EXPECT_EQ(position.cells[0][1], ccPlayer);
-    EXPECT_EQ(position.cells[6][1], ccComputer);
+    EXPECT_EQ(position.cells[0][0], CellCode::Computer);
+    EXPECT_EQ(position.cells[0][1], CellCode::Player);
+    EXPECT_EQ(position.cells[6][1], CellCode::Computer);
 }
 
 TEST(ParseColumns, RejectsImpossiblePositions) {

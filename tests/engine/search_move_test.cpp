@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr TAnalysisRecord kNothing{0, 0, 0, 0, 0, 0, 0};
+constexpr AnalysisRecord kNothing{0, 0, 0, 0, 0, 0, 0};
 
 TEST(SearchMove, TheFirstThreeDiscsAreTheStrategysWithoutLookAhead) {
     SearchRig rig;
@@ -17,8 +17,8 @@ TEST(SearchMove, TheFirstThreeDiscsAreTheStrategysWithoutLookAhead) {
         EXPECT_EQ(outcome.plies, 0u) << columns;
         EXPECT_EQ(outcome.stepsBeforeFinish, 7) << columns;
         EXPECT_EQ(outcome.row, kNothing) << columns;
-        EXPECT_EQ(rig.engine().AnalysisTable(), TAnalysisTable{}) << columns;
-        EXPECT_EQ(rig.engine().ProgressStep(), 100);
+        EXPECT_EQ(rig.SearchEngine().Analyses(), AnalysisTable{}) << columns;
+        EXPECT_EQ(rig.SearchEngine().ProgressStep(), 100);
         EXPECT_EQ(rig.window().StepsPainted(), 100);
     }
 }
@@ -45,12 +45,12 @@ TEST(SearchMove, AColumnThatWinsByAForcedThreatReachesTheCapOfPlyOne) {
     }
     const SearchOutcome analysed = rig.Search({"/XO/XO////", 7, 0, 6, true});
     EXPECT_EQ(analysed.column, 4);
-    const TAnalysisTable& table = rig.engine().AnalysisTable();
+    const AnalysisTable& table = rig.SearchEngine().Analyses();
     EXPECT_EQ(table[5], table[0]) << "column 5 is not tried";
     EXPECT_EQ(table[6], table[0]) << "column 6 is not tried";
     for (int c = 1; c <= 7; ++c) {
         EXPECT_EQ(rig.window().LabelText(c), "V1");
-        EXPECT_EQ(rig.window().LabelColor(c), (TLabelColor{220, 0, 0}));
+        EXPECT_EQ(rig.window().LabelColorOf(c), (LabelColor{220, 0, 0}));
     }
 }
 
@@ -62,7 +62,7 @@ TEST(SearchMove, ThePlayersImmediateWinIsFilledAtTheFirstPlyTwo) {
     EXPECT_EQ(outcome.column, 4);
     EXPECT_EQ(outcome.stepsBeforeFinish, 7) << "only the strategy chooser's steps";
     EXPECT_EQ(outcome.plies, 2u);
-    EXPECT_EQ(rig.engine().AnalysisTable()[6][4], kReplyWins);
+    EXPECT_EQ(rig.SearchEngine().Analyses()[6][4], kReplyWins);
 }
 
 struct AnalysedCase {
@@ -70,7 +70,7 @@ struct AnalysedCase {
     SearchSetup setup;
     int strategyColumn;
     int column;
-    TAnalysisRecord row;
+    AnalysisRecord row;
     std::array<const char*, 7> labels;
 };
 
@@ -129,7 +129,7 @@ TEST(SearchMove, WithTwoHolesLeftThePlayersWinningHoleIsFilled) {
         rig.Search({"OXXOOX/XOXOO/XOXOXX/XXOXOO/OXOXOO/XOXOX/XXXOOO", 17, 0, 0, false});
     EXPECT_EQ(threat.strategyColumn, 2);
     EXPECT_EQ(threat.column, 6);
-    EXPECT_EQ(rig.engine().AnalysisTable()[2][6], kReplyWins);
+    EXPECT_EQ(rig.SearchEngine().Analyses()[2][6], kReplyWins);
 }
 
 TEST(SearchMove, WithOneHoleLeftItIsPlayedAndPlyTwoIsLeftAtOnce) {
@@ -146,18 +146,18 @@ TEST(SearchMove, TheDepthIsLoweredNearTheEndUntilTheGameSetsItAgain) {
     const SearchOutcome outcome =
         rig.Search({"OXXOO/XOXOO/OOXOX/XXOXO/OXOXOX/XOXOX/XXXOOO", 17, 7, 0, false});
     EXPECT_EQ(outcome.depth, 5);  // five empty holes
-    EXPECT_EQ(rig.engine().SearchDepth(), 5);
-    rig.engine().UpdateSearchDepth(8);
-    EXPECT_EQ(rig.engine().SearchDepth(), 17);
+    EXPECT_EQ(rig.SearchEngine().SearchDepth(), 5);
+    rig.SearchEngine().UpdateSearchDepth(8);
+    EXPECT_EQ(rig.SearchEngine().SearchDepth(), 17);
 }
 
 TEST(SearchMove, LeavesThePositionAsLoaded) {
     SearchRig rig;
     rig.Search({"XO/XOXXOO/OX//XO/XO/OX", 9, 3, 0, true});
-    const SearchPosition searched = rig.engine().Position();
-    rig.engine().LoadSearchBoard();
-    EXPECT_EQ(searched.SearchBoard, rig.engine().Position().SearchBoard);
-    EXPECT_EQ(searched.SearchFill, rig.engine().Position().SearchFill);
+    const SearchPosition searched = rig.SearchEngine().Position();
+    rig.SearchEngine().LoadSearchBoard();
+    EXPECT_EQ(searched.searchBoard, rig.SearchEngine().Position().searchBoard);
+    EXPECT_EQ(searched.searchFill, rig.SearchEngine().Position().searchFill);
 }
 
 TEST(SearchMove, NoStateLeaksFromOneSearchToTheNext) {

@@ -20,7 +20,7 @@ TEST(FourInRow, EmptyBoardHasNoFourAnywhere) {
     for (std::uint8_t side : {kComputerSide, kPlayerSide}) {
         for (int c = 1; c <= 7; ++c) {
             for (int r = 1; r <= 6; ++r)
-                EXPECT_EQ(position.FourInRow(side, c, r), ldNone);
+                EXPECT_EQ(position.FourInRow(side, c, r), LineDirection::None);
         }
     }
 }
@@ -31,7 +31,7 @@ struct FourCase {
     std::uint8_t side;
     int column;
     int row;
-    TLineDirection expected;
+    LineDirection expected;
 };
 
 class FourInRowCases : public testing::TestWithParam<FourCase> {};
@@ -44,46 +44,51 @@ TEST_P(FourInRowCases, ReportsTheFirstDirectionFound) {
 INSTANTIATE_TEST_SUITE_P(
     Directions, FourInRowCases,
     testing::Values(
-        FourCase{"HorizontalBeforeThePlacedDisc", "X/X/X////", 1, 4, 1, ldHorizontal},
-        FourCase{"HorizontalAfterThePlacedDisc", "X/X/X/X///", 1, 4, 1, ldHorizontal},
-        FourCase{"OtherSideSeesNothing", "X/X/X////", 2, 4, 1, ldNone},
-        FourCase{"RunOfFiveThroughTheMiddle", "X/X//X/X//", 1, 3, 1, ldHorizontal},
-        FourCase{"HorizontalWinsOverVertical", "XXX/OOOX/OOOX/OOOX///", 1, 1, 4, ldHorizontal},
-        FourCase{"FallingDiagonalWinsOverVertical", "///XXX/OOX/OX/X", 1, 4, 4, ldFallingDiagonal},
-        FourCase{"RisingDiagonal", "X/OX/OOX////", 1, 4, 4, ldRisingDiagonal},
-        FourCase{"FallingDiagonal", "OOOX/OOX/OX////", 1, 4, 1, ldFallingDiagonal},
-        FourCase{"VerticalBelow", "XXX//////", 1, 1, 4, ldVertical},
-        FourCase{"VerticalAboveIsNotSeen", "OXXX//////", 1, 1, 1, ldNone},
-        FourCase{"ThreeOnlyIsNoFour", "XX/X/X////", 1, 4, 2, ldNone},
-        FourCase{"TopRightCorner", "///XXXXXO/XXXXXO/XXXXXO/XXXXX", 2, 7, 6, ldHorizontal},
-        FourCase{"TopLeftCorner", "OOOOO/XXXXXO/XXXXXO/XXXXXO///", 2, 1, 6, ldHorizontal},
-        FourCase{"RightEdgeVertical", "//////OOO", 2, 7, 4, ldVertical},
-        FourCase{"FullColumnsAtTheEdges", "XOXOXO/OXOXOX/////XOXOXO", 1, 7, 6, ldNone}),
+        FourCase{"HorizontalBeforeThePlacedDisc", "X/X/X////", 1, 4, 1, LineDirection::Horizontal},
+        FourCase{"HorizontalAfterThePlacedDisc", "X/X/X/X///", 1, 4, 1, LineDirection::Horizontal},
+        FourCase{"OtherSideSeesNothing", "X/X/X////", 2, 4, 1, LineDirection::None},
+        FourCase{"RunOfFiveThroughTheMiddle", "X/X//X/X//", 1, 3, 1, LineDirection::Horizontal},
+        FourCase{"HorizontalWinsOverVertical", "XXX/OOOX/OOOX/OOOX///", 1, 1, 4,
+                 LineDirection::Horizontal},
+        FourCase{"FallingDiagonalWinsOverVertical", "///XXX/OOX/OX/X", 1, 4, 4,
+                 LineDirection::FallingDiagonal},
+        FourCase{"RisingDiagonal", "X/OX/OOX////", 1, 4, 4, LineDirection::RisingDiagonal},
+        FourCase{"FallingDiagonal", "OOOX/OOX/OX////", 1, 4, 1, LineDirection::FallingDiagonal},
+        FourCase{"VerticalBelow", "XXX//////", 1, 1, 4, LineDirection::Vertical},
+        FourCase{"VerticalAboveIsNotSeen", "OXXX//////", 1, 1, 1, LineDirection::None},
+        FourCase{"ThreeOnlyIsNoFour", "XX/X/X////", 1, 4, 2, LineDirection::None},
+        FourCase{"TopRightCorner", "///XXXXXO/XXXXXO/XXXXXO/XXXXX", 2, 7, 6,
+                 LineDirection::Horizontal},
+        FourCase{"TopLeftCorner", "OOOOO/XXXXXO/XXXXXO/XXXXXO///", 2, 1, 6,
+                 LineDirection::Horizontal},
+        FourCase{"RightEdgeVertical", "//////OOO", 2, 7, 4, LineDirection::Vertical},
+        FourCase{"FullColumnsAtTheEdges", "XOXOXO/OXOXOX/////XOXOXO", 1, 7, 6,
+                 LineDirection::None}),
     [](const testing::TestParamInfo<FourCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadSearchBoard, WinningDiscsLoadAsEmptyAndTheBorderStaysZero) {
     FixedGameSource game;
     ASSERT_EQ(ParseColumns("XO/O/////X", game.position), "");
-    game.position.cells[0][0] = ccComputerWin;
-    game.position.cells[1][0] = ccPlayerWin;
+    game.position.cells[0][0] = CellCode::ComputerWin;
+    game.position.cells[1][0] = CellCode::PlayerWin;
     SearchPosition position;
-    position.SearchBoard.fill(7);  // whatever an earlier load left behind
+    position.searchBoard.fill(7);  // whatever an earlier load left behind
     position.LoadSearchBoard(game);
-    EXPECT_EQ(position.SearchBoard[SearchPosition::Index(1, 1)], 0);
-    EXPECT_EQ(position.SearchBoard[SearchPosition::Index(1, 2)], kPlayerSide);
-    EXPECT_EQ(position.SearchBoard[SearchPosition::Index(2, 1)], 0);
-    EXPECT_EQ(position.SearchBoard[SearchPosition::Index(7, 1)], kComputerSide);
-    EXPECT_EQ(position.SearchFill[1], 2);
-    EXPECT_EQ(position.SearchFill[7], 1);
+    EXPECT_EQ(position.searchBoard[SearchPosition::Index(1, 1)], 0);
+    EXPECT_EQ(position.searchBoard[SearchPosition::Index(1, 2)], kPlayerSide);
+    EXPECT_EQ(position.searchBoard[SearchPosition::Index(2, 1)], 0);
+    EXPECT_EQ(position.searchBoard[SearchPosition::Index(7, 1)], kComputerSide);
+    EXPECT_EQ(position.searchFill[1], 2);
+    EXPECT_EQ(position.searchFill[7], 1);
     for (int c = 0; c <= 8; ++c) {
         for (int r = 0; r <= 7; ++r) {
             if (c == 0 || c == 8 || r == 0 || r == 7) {
-                EXPECT_EQ(position.SearchBoard[SearchPosition::Index(c, r)], 0) << c << "," << r;
+                EXPECT_EQ(position.searchBoard[SearchPosition::Index(c, r)], 0) << c << "," << r;
             }
         }
     }
-    EXPECT_EQ(position.SearchFill[0], 0);
-    EXPECT_EQ(position.SearchFill[8], 0);
+    EXPECT_EQ(position.searchFill[0], 0);
+    EXPECT_EQ(position.searchFill[8], 0);
 }
 
 }  // namespace

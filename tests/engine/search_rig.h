@@ -25,7 +25,7 @@ struct SearchOutcome {
     int column = 0;
     int strategyColumn = 0;
     int depth = 0;
-    TAnalysisRecord row{};
+    AnalysisRecord row{};
     std::uint64_t plies = 0;
     int stepsBeforeFinish = 0;
     friend bool operator==(const SearchOutcome&, const SearchOutcome&) = default;
@@ -34,11 +34,11 @@ struct SearchOutcome {
 // An engine with a quiet window, kept on the heap: its tables are about 45 KB.
 class SearchRig {
   public:
-    explicit SearchRig(SearchWalk walk = SearchWalk::kFast)
+    explicit SearchRig(SearchWalk walk = SearchWalk::Fast)
         : standalone_(std::make_unique<StandaloneEngine>(walk)) {}
 
     StandaloneEngine& standalone() { return *standalone_; }
-    Engine& engine() { return standalone_->engine; }
+    Engine& SearchEngine() { return standalone_->engine; }
     QuietWindow& window() { return standalone_->window; }
 
     // Sets up the position as the computer's turn; fails the test on an impossible one.
@@ -54,12 +54,12 @@ class SearchRig {
     SearchOutcome Search(const SearchSetup& setup) {
         Load(setup);
         SearchOutcome outcome;
-        outcome.column = engine().SearchMove();
-        outcome.strategyColumn = engine().StrategyColumn();
-        outcome.depth = engine().SearchDepth();
-        outcome.row = engine().AnalysisRecord(engine().ComputerMoveNumber());
-        outcome.plies = engine().PliesEntered();
-        outcome.stepsBeforeFinish = engine().StepsBeforeFinish();
+        outcome.column = SearchEngine().SearchMove();
+        outcome.strategyColumn = SearchEngine().StrategyColumn();
+        outcome.depth = SearchEngine().SearchDepth();
+        outcome.row = SearchEngine().AnalysisRecordOf(SearchEngine().ComputerMoveNumber());
+        outcome.plies = SearchEngine().PliesEntered();
+        outcome.stepsBeforeFinish = SearchEngine().StepsBeforeFinish();
         return outcome;
     }
 

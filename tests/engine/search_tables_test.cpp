@@ -10,12 +10,12 @@ namespace {
 TEST(BuildValueTables, GivesTheParentValuesAndChildBounds) {
     SearchTables tables;
     BuildValueTables(tables);
-    const std::array<TValueCode, 21> parent{20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10,
-                                            9,  9,  8,  7,  6,  5,  4,  3,  2,  1};
-    const std::array<TValueCode, 21> child{20, 20, 19, 18, 17, 16, 15, 14, 13, 12, 10,
-                                           9,  8,  7,  6,  5,  4,  3,  2,  1,  0};
-    EXPECT_EQ(tables.ParentValue, parent);
-    EXPECT_EQ(tables.ChildBound, child);
+    const std::array<ValueCode, 21> parent{20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10,
+                                           9,  9,  8,  7,  6,  5,  4,  3,  2,  1};
+    const std::array<ValueCode, 21> child{20, 20, 19, 18, 17, 16, 15, 14, 13, 12, 10,
+                                          9,  8,  7,  6,  5,  4,  3,  2,  1,  0};
+    EXPECT_EQ(tables.parentValue, parent);
+    EXPECT_EQ(tables.childBound, child);
 }
 
 TEST(BuildKeyIndex, NumbersTheSequencesOfThreeColumnsBothWays) {
@@ -49,16 +49,16 @@ TEST(BuildKeyIndex, NumbersTheSequencesOfThreeColumnsBothWays) {
 
 TEST(ResetMemo, StampsStartAtOneAndEntriesAtZero) {
     SearchState state;
-    state.MemoStamp.fill(9);
-    state.MoveKey.fill(0x123);
-    state.MemoTable[5][7] = TMemoEntry{4, 17};
+    state.memoStamp.fill(9);
+    state.moveKey.fill(0x123);
+    state.memoTable[5][7] = MemoEntry{4, 17};
     ResetMemo(state);
     for (int p = 0; p < kPlies; ++p) {
-        EXPECT_EQ(state.MemoStamp[p], 1u);
-        EXPECT_EQ(state.MoveKey[p], 0);
+        EXPECT_EQ(state.memoStamp[p], 1u);
+        EXPECT_EQ(state.moveKey[p], 0);
     }
-    EXPECT_EQ(state.MemoTable[5][7].stamp, 0u);
-    EXPECT_EQ(state.MemoTable[5][7].value, 0);
+    EXPECT_EQ(state.memoTable[5][7].stamp, 0u);
+    EXPECT_EQ(state.memoTable[5][7].value, 0);
 }
 
 }  // namespace

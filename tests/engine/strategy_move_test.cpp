@@ -22,16 +22,16 @@ TEST_P(StrategyScores, ScoreEveryColumnAndPickTheHighest) {
     const ScoreCase& c = GetParam();
     SearchRig rig;
     rig.Load({c.columns, 5, c.strategy, 0, false});
-    rig.engine().LoadSearchBoard();
-    SearchPosition position = rig.engine().Position();
+    rig.SearchEngine().LoadSearchBoard();
+    SearchPosition position = rig.SearchEngine().Position();
     for (int column = 1; column <= 7; ++column) {
-        EXPECT_EQ(ScoreColumn(position, rig.engine().LineTable(), c.strategy, column) - 10000,
+        EXPECT_EQ(ScoreColumn(position, rig.SearchEngine().Lines(), c.strategy, column) - 10000,
                   c.differences[column - 1])
             << "column " << column;
     }
-    EXPECT_EQ(position.SearchBoard, rig.engine().Position().SearchBoard);
-    EXPECT_EQ(position.SearchFill, rig.engine().Position().SearchFill);
-    EXPECT_EQ(rig.engine().StrategyMove(), c.result);
+    EXPECT_EQ(position.searchBoard, rig.SearchEngine().Position().searchBoard);
+    EXPECT_EQ(position.searchFill, rig.SearchEngine().Position().searchFill);
+    EXPECT_EQ(rig.SearchEngine().StrategyMove(), c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StrategyMove, AFullColumnScoresNothingAndMakesNoProgressStep) {
     SearchRig rig;
     rig.Load({"XOXOXO//////", 5, 1, 0, false});
-    rig.engine().LoadSearchBoard();
-    rig.engine().DrawProgress(pmReset);
-    EXPECT_NE(rig.engine().StrategyMove(), 1);
-    EXPECT_EQ(rig.engine().ProgressStep(), 6);
+    rig.SearchEngine().LoadSearchBoard();
+    rig.SearchEngine().DrawProgress(ProgressMode::Reset);
+    EXPECT_NE(rig.SearchEngine().StrategyMove(), 1);
+    EXPECT_EQ(rig.SearchEngine().ProgressStep(), 6);
     EXPECT_EQ(rig.window().StepsPainted(), 6);
 
-    TColumnScores scores{0, 0, 0, 0, 0, 0, 0, 0};  // every column full: all tie at 0
+    ColumnScores scores{0, 0, 0, 0, 0, 0, 0, 0};  // every column full: all tie at 0
     EXPECT_EQ(BreakTie(scores, 0), 1);
 }
 
@@ -74,7 +74,7 @@ struct TieCase {
 };
 
 TEST(BreakTie, SevenTiedColumnsCountFromColumnOneCyclically) {
-    const TColumnScores scores{0, 10000, 10000, 10000, 10000, 10000, 10000, 10000};
+    const ColumnScores scores{0, 10000, 10000, 10000, 10000, 10000, 10000, 10000};
     const TieCase cases[] = {
         {0, 1},           {3, 4}, {7, 1},           {21, 1},
         {22, 1},          {6, 7}, {2147483648u, 3},  // 2^31: 2 after mod 22
@@ -85,7 +85,7 @@ TEST(BreakTie, SevenTiedColumnsCountFromColumnOneCyclically) {
 }
 
 TEST(BreakTie, TwoTiedColumnsAlternateWithTheTickCount) {
-    const TColumnScores scores{0, 10001, 10006, 10002, 10000, 10006, 0, 10003};
+    const ColumnScores scores{0, 10001, 10006, 10002, 10000, 10006, 0, 10003};
     const TieCase cases[] = {
         {0, 2}, {1, 5}, {2, 2}, {21, 5}, {2147483648u, 2}, {4294967295u, 5},
     };

@@ -67,7 +67,7 @@ const fs::path& Directory() {
 // be taken as they stand whatever the machine's byte order.
 void GiveRightChecks(std::string& file) {
     for (std::size_t at = 0; at + kHofRecordSize <= file.size(); at += kHofRecordSize) {
-        THofRecord record;
+        HofRecord record;
         std::memcpy(&record, &file[at], kHofRecordSize);
         const std::uint16_t check = HofCheckValue(record);
         file[at + 32] = static_cast<char>(check & 0xFF);

@@ -16,16 +16,16 @@ struct DrawCall {
     char kind;  // 'c' DrawCell, 'a' AnimateCell, 'b' DrawBoard
     int column;
     int row;
-    TCellCode code;
+    CellCode code;
     friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };
 
 class RecordingView : public BoardView {
   public:
     std::vector<DrawCall> calls;
-    void DrawCell(int c, int r, TCellCode code) override { calls.push_back({'c', c, r, code}); }
-    void AnimateCell(int c, int r, TCellCode code) override { calls.push_back({'a', c, r, code}); }
-    void DrawBoard() override { calls.push_back({'b', 0, 0, ccEmpty}); }
+    void DrawCell(int c, int r, CellCode code) override { calls.push_back({'c', c, r, code}); }
+    void AnimateCell(int c, int r, CellCode code) override { calls.push_back({'a', c, r, code}); }
+    void DrawBoard() override { calls.push_back({'b', 0, 0, CellCode::Empty}); }
 };
 
 // The engine reads the board it is testing.
@@ -33,7 +33,7 @@ class BoardSource : public GameSource {
   public:
     const Board* board = nullptr;
     std::uint8_t ColumnFillOf(int c) const override { return board->ColumnFillOf(c); }
-    TCellCode CellCodeOf(int c, int r) const override { return board->CellCodeOf(c, r); }
+    CellCode CellCodeOf(int c, int r) const override { return board->CellCodeOf(c, r); }
     std::uint8_t CurrentMoveCount() const override { return board->MoveCount(); }
     std::uint8_t CurrentStrategy() const override { return 0; }
 };
@@ -60,7 +60,7 @@ class BoardTest : public testing::Test {
         view.calls.clear();
     }
 
-    bool PlayNext(int column, TCellCode code) {
+    bool PlayNext(int column, CellCode code) {
         board.SetMoveCount(static_cast<std::uint8_t>(board.MoveCount() + 1));
         return board.PlayDisc(column, code);
     }
@@ -68,7 +68,7 @@ class BoardTest : public testing::Test {
     std::string Row(int r) const {
         std::string row;
         for (int c = 1; c <= kColumns; ++c)
-            row += ".?XOxo"[board.CellCodeOf(c, r)];
+            row += ".?XOxo"[static_cast<int>(board.CellCodeOf(c, r))];
         return row;
     }
 
@@ -81,12 +81,12 @@ class BoardTest : public testing::Test {
 };
 
 TEST_F(BoardTest, DiscsFallToTheNextFreeHole) {
-    EXPECT_FALSE(PlayNext(3, ccPlayer));
-    EXPECT_EQ(board.CellCodeOf(3, 1), ccPlayer);
+    EXPECT_FALSE(PlayNext(3, CellCode::Player));
+    EXPECT_EQ(board.CellCodeOf(3, 1), CellCode::Player);
     Play("//XOXO////");
-    EXPECT_FALSE(PlayNext(3, ccComputer));
+    EXPECT_FALSE(PlayNext(3, CellCode::Computer));
     EXPECT_EQ(board.ColumnFillOf(3), 6);
-    EXPECT_EQ(board.CellCodeOf(3, 6), ccComputer);
+    EXPECT_EQ(board.CellCodeOf(3, 6), CellCode::Computer);
     EXPECT_EQ(board.DiscCount(), 6);
     EXPECT_EQ(board.MoveHistoryOf(6), 3);
     EXPECT_EQ(board.ColumnFillOf(0), 0);
@@ -94,50 +94,51 @@ TEST_F(BoardTest, DiscsFallToTheNextFreeHole) {
 }
 
 TEST_F(BoardTest, ThePlayersDiscIsDrawnAtOnceTheComputersDrops) {
-    PlayNext(2, ccPlayer);
-    PlayNext(5, ccComputer);
-    EXPECT_EQ(view.calls, (std::vector<DrawCall>{{'c', 2, 1, ccPlayer}, {'a', 5, 1, ccComputer}}));
+    PlayNext(2, CellCode::Player);
+    PlayNext(5, CellCode::Computer);
+    EXPECT_EQ(view.calls, (std::vector<DrawCall>{{'c', 2, 1, CellCode::Player},
+                                                 {'a', 5, 1, CellCode::Computer}}));
 }
 
 TEST_F(BoardTest, ARunOfFiveIsMarkedWhole) {
     Play("O/O//O/O/X/");
-    EXPECT_TRUE(PlayNext(3, ccPlayer));
+    EXPECT_TRUE(PlayNext(3, CellCode::Player));
     EXPECT_EQ(Row(1), "oooooX.");
-    EXPECT_EQ(view.calls.front(), (DrawCall{'c', 3, 1, ccPlayer}));
-    EXPECT_EQ(view.calls[1], (DrawCall{'c', 3, 1, ccPlayerWin}));  // the new disc first
+    EXPECT_EQ(view.calls.front(), (DrawCall{'c', 3, 1, CellCode::Player}));
+    EXPECT_EQ(view.calls[1], (DrawCall{'c', 3, 1, CellCode::PlayerWin}));  // the new disc first
 }
 
 TEST_F(BoardTest, OnlyTheReportedDirectionIsMarked) {
     // (1, 4) completes the row of four and the column of four at once.
     Play("XXX/OOOX/OOOX/OOOX///");
-    EXPECT_TRUE(PlayNext(1, ccComputer));
+    EXPECT_TRUE(PlayNext(1, CellCode::Computer));
     EXPECT_EQ(Row(4), "xxxx...");
     EXPECT_EQ(Row(3), "XOOO...");
 }
 
 TEST_F(BoardTest, AVerticalWinMarksTheNewDiscAndThoseBelow) {
     Play("XOOO//////");
-    EXPECT_TRUE(PlayNext(1, ccPlayer));
-    EXPECT_EQ(board.CellCodeOf(1, 1), ccComputer);
+    EXPECT_TRUE(PlayNext(1, CellCode::Player));
+    EXPECT_EQ(board.CellCodeOf(1, 1), CellCode::Computer);
     for (int r = 2; r <= 5; ++r)
-        EXPECT_EQ(board.CellCodeOf(1, r), ccPlayerWin) << r;
+        EXPECT_EQ(board.CellCodeOf(1, r), CellCode::PlayerWin) << r;
 }
 
 TEST_F(BoardTest, TheMarkingStopsAtAnEmptyHole) {
     Play("O/O/O///O/");
-    EXPECT_TRUE(PlayNext(4, ccPlayer));
+    EXPECT_TRUE(PlayNext(4, CellCode::Player));
     EXPECT_EQ(Row(1), "oooo.O.");
 }
 
 TEST_F(BoardTest, TakeBackRevertsTheLineAndWipesTheLastDisc) {
     Play("XO/X/X//O//");
-    EXPECT_TRUE(PlayNext(4, ccComputer));
+    EXPECT_TRUE(PlayNext(4, CellCode::Computer));
     EXPECT_EQ(Row(1), "xxxxO..");
     board.RevertWinningLine();
     EXPECT_EQ(Row(1), "XXXXO..");
     view.calls.clear();
     board.TakeBackLastDisc();
-    EXPECT_EQ(view.calls, (std::vector<DrawCall>{{'a', 4, 1, ccEmpty}}));
+    EXPECT_EQ(view.calls, (std::vector<DrawCall>{{'a', 4, 1, CellCode::Empty}}));
     EXPECT_EQ(Row(1), "XXX.O..");
     EXPECT_EQ(board.ColumnFillOf(4), 0);
 }
@@ -145,7 +146,7 @@ TEST_F(BoardTest, TakeBackRevertsTheLineAndWipesTheLastDisc) {
 TEST_F(BoardTest, ClearBoardEmptiesEveryHoleAndRedraws) {
     Play("XO/X/O////");
     board.ClearBoard();
-    EXPECT_EQ(view.calls, (std::vector<DrawCall>{{'b', 0, 0, ccEmpty}}));
+    EXPECT_EQ(view.calls, (std::vector<DrawCall>{{'b', 0, 0, CellCode::Empty}}));
     EXPECT_EQ(board.DiscCount(), 0);
     for (int r = 1; r <= kRows; ++r)
         EXPECT_EQ(Row(r), ".......");

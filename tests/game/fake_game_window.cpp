@@ -16,24 +16,25 @@ constexpr std::array<std::string_view, 6> kCodeNames = {"empty",  "hover",      
 constexpr std::array<std::string_view, 3> kFameNames = {"barred", "eligible", "winner"};
 
 std::string_view TimerName(Timer timer) {
-    return timer == Timer::Timer1 ? "Timer1" : "Timer2";
+    return timer == Timer::Step ? "stepTimer" : "repeatTimer";
 }
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string Hole(int column, int row, TCellCode code) {
+std::string Hole(int column, int row, CellCode code) {
     return std::to_string(column) + "," + std::to_string(row) + " " +
-           std::string(kCodeNames.at(code));
+           std::string(kCodeNames.at(static_cast<std::size_t>(code)));
 }
 
 }  // namespace
 
 std::string_view ControlName(Control control) {
     constexpr std::array<std::string_view, 11> kNames = {
-        "msg",     "ZetDisplay", "level",     "StaticText4", "startBtn", "UpBtn",
-        "DownBtn", "StratUp",    "StratDown", "beginkeuze",  "TerugBtn"};
+        "messageLine",        "moveNumberDisplay", "levelDisplay",    "strategyDisplay",
+        "startButton",        "levelUpButton",     "levelDownButton", "strategyUpButton",
+        "strategyDownButton", "firstMoveChoice",   "takeBackButton"};
     return kNames.at(static_cast<std::size_t>(control));
 }
 
@@ -41,8 +42,8 @@ void FakeGameWindow::Advance(int ms) {
     const std::uint32_t end = clock_.now + static_cast<std::uint32_t>(ms);
     for (;;) {
         TimerState* next = nullptr;
-        Timer which = Timer::Timer1;
-        for (Timer timer : {Timer::Timer1, Timer::Timer2}) {
+        Timer which = Timer::Step;
+        for (Timer timer : {Timer::Step, Timer::Repeat}) {
             TimerState& state = timers_[static_cast<std::size_t>(timer)];
             if (state.running && state.due <= end && (next == nullptr || state.due < next->due)) {
                 next = &state;
@@ -53,10 +54,10 @@ void FakeGameWindow::Advance(int ms) {
         if (clock_.now < next->due) clock_.now = next->due;
         next->due = clock_.now + static_cast<std::uint32_t>(next->interval);
         Log("[" + std::to_string(clock_.now) + "] " + std::string(TimerName(which)));
-        if (which == Timer::Timer1) {
-            game_->Timer1Timer();
+        if (which == Timer::Step) {
+            game_->OnStepTimer();
         } else {
-            game_->Timer2Timer();
+            game_->OnRepeatTimer();
         }
     }
     if (clock_.now < end) clock_.now = end;
@@ -71,12 +72,12 @@ std::vector<std::string> FakeGameWindow::TakeLog() {
     return std::exchange(log_, {});
 }
 
-void FakeGameWindow::DrawCell(int column, int row, TCellCode code) {
+void FakeGameWindow::DrawCell(int column, int row, CellCode code) {
     screen.at(column - 1).at(row - 1) = code;
     Log("cell " + Hole(column, row, code));
 }
 
-void FakeGameWindow::AnimateCell(int column, int row, TCellCode code) {
+void FakeGameWindow::AnimateCell(int column, int row, CellCode code) {
     screen.at(column - 1).at(row - 1) = code;
     clock_.now += kDropMs;
     Log("drop " + Hole(column, row, code));
@@ -85,22 +86,22 @@ void FakeGameWindow::AnimateCell(int column, int row, TCellCode code) {
 void FakeGameWindow::DrawBoard() {
     for (int c = 1; c <= kColumns; ++c) {
         for (int r = 1; r <= kRows; ++r) {
-            screen[c - 1][r - 1] = game_ ? game_->board().CellCodeOf(c, r) : ccEmpty;
+            screen[c - 1][r - 1] = game_ ? game_->GameBoard().CellCodeOf(c, r) : CellCode::Empty;
         }
     }
     Log("board");
 }
 
-void FakeGameWindow::PaintProgress(TProgressMode mode, std::uint8_t) {
-    if (mode == pmStep) {
+void FakeGameWindow::PaintProgress(ProgressMode mode, std::uint8_t) {
+    if (mode == ProgressMode::Step) {
         ++progressSteps;
         clock_.now += kProgressStepMs;
     } else {
-        Log(mode == pmReset ? "progress reset" : "progress repaint");
+        Log(mode == ProgressMode::Reset ? "progress reset" : "progress repaint");
     }
 }
 
-void FakeGameWindow::SetAnalysisLabel(int column, std::string_view text, TLabelColor color) {
+void FakeGameWindow::SetAnalysisLabel(int column, std::string_view text, LabelColor color) {
     labels.at(column - 1) = text;
     Log("label " + std::to_string(column) + " " + Quoted(text) + " (" + std::to_string(color.red) +
         "," + std::to_string(color.green) + "," + std::to_string(color.blue) + ")");
@@ -123,7 +124,7 @@ void FakeGameWindow::SetHint(Control control, std::string_view hint) {
 
 void FakeGameWindow::SetFirstMoveIndex(int index) {
     firstMoveIndex = index;
-    Log("beginkeuze index " + std::to_string(index));
+    Log("firstMoveChoice index " + std::to_string(index));
 }
 
 void FakeGameWindow::StartTimer(Timer timer, int intervalMs) {
@@ -151,9 +152,9 @@ void FakeGameWindow::SetAnalysisLabelsVisible(bool visible) {
     Log(visible ? "labels shown" : "labels hidden");
 }
 
-void FakeGameWindow::DrawFameGlyph(TFameState state) {
+void FakeGameWindow::DrawFameGlyph(FameState state) {
     fameGlyph = state;
-    Log("fame " + std::string(kFameNames.at(state)));
+    Log("fame " + std::string(kFameNames.at(static_cast<std::size_t>(state))));
 }
 
 }  // namespace game

@@ -22,10 +22,10 @@ class FakeClock : public engine::TickClock {
 };
 
 // The main window as the game logic sees it: it keeps what each control shows, logs every call
-// in a readable line ("msg = \" computer zoekt ..\"", "startBtn off", "Timer1 start 10",
-// "drop 4,1 computer", ...) and runs Timer1 and Timer2 on the fake clock. Blocking work moves
-// the clock as the real window's waits would: 4 ms per progress step, 13 ms per pixel row of a
-// drop. Progress steps are counted, not logged.
+// in a readable line ("messageLine = \" computer zoekt ..\"", "startButton off", "stepTimer start
+// 10", "drop 4,1 computer", ...) and runs the step and repeat timers on the fake clock. Blocking
+// work moves the clock as the real window's waits would: 4 ms per progress step, 13 ms per pixel
+// row of a drop. Progress steps are counted, not logged.
 class FakeGameWindow : public GameWindow {
   public:
     explicit FakeGameWindow(FakeClock& clock) : clock_(clock) {}
@@ -34,7 +34,7 @@ class FakeGameWindow : public GameWindow {
     void Attach(Game& game) { game_ = &game; }
 
     // Moves the clock on by `ms`, firing every timer that falls due on the way, in order of
-    // time, as repeating timers do (Timer1 fires again unless GameStep stops it).
+    // time, as repeating timers do (the step timer fires again unless GameStep stops it).
     void Advance(int ms);
     // The interval of a running timer, or -1 when it is stopped.
     int Pending(Timer timer) const;
@@ -43,12 +43,12 @@ class FakeGameWindow : public GameWindow {
     std::vector<std::string> TakeLog();
 
     // BoardView
-    void DrawCell(int column, int row, TCellCode code) override;
-    void AnimateCell(int column, int row, TCellCode code) override;
+    void DrawCell(int column, int row, CellCode code) override;
+    void AnimateCell(int column, int row, CellCode code) override;
     void DrawBoard() override;
     // EngineWindow
-    void PaintProgress(engine::TProgressMode mode, std::uint8_t step) override;
-    void SetAnalysisLabel(int column, std::string_view text, engine::TLabelColor color) override;
+    void PaintProgress(engine::ProgressMode mode, std::uint8_t step) override;
+    void SetAnalysisLabel(int column, std::string_view text, engine::LabelColor color) override;
     bool IsAnalysisDown() const override { return analysisDown; }
     int FirstMoveIndex() const override { return firstMoveIndex; }
     // GameWindow
@@ -61,7 +61,7 @@ class FakeGameWindow : public GameWindow {
     int TimerInterval(Timer timer) const override;
     void SetAnalysisLabelText(int column, std::string_view text) override;
     void SetAnalysisLabelsVisible(bool visible) override;
-    void DrawFameGlyph(TFameState state) override;
+    void DrawFameGlyph(FameState state) override;
 
     // What the window shows; tests may also set the two controls the logic reads.
     std::map<Control, std::string> texts;
@@ -71,8 +71,8 @@ class FakeGameWindow : public GameWindow {
     bool labelsVisible = false;
     bool analysisDown = false;
     int firstMoveIndex = -1;
-    TFameState fameGlyph = hfBarred;
-    std::array<std::array<TCellCode, 6>, 7>
+    FameState fameGlyph = FameState::Barred;
+    std::array<std::array<CellCode, 6>, 7>
         screen{};  // the image of each hole [column - 1][row - 1]
     int progressSteps = 0;
 

@@ -28,66 +28,66 @@ TEST(FameState, EveryRuleOfTheTable) {
         std::string_view name;
         std::function<void(GameSession&)> reach;
         std::function<void(GameSession&)> action;
-        TFameState expected;
+        FameState expected;
     } rules[] = {
         {"a clean win", PlayersTurn,
          [](GameSession& s) {
              s.LoadMoves("172737");
              s.ClickColumn(4);
          },
-         hfWinner},
+         FameState::Winner},
         {"a drop with the analysis down", PlayersTurn,
          [](GameSession& s) {
              s.window.analysisDown = true;
              s.ClickColumn(4);
          },
-         hfBarred},
+         FameState::Barred},
         {"a win with the analysis down", PlayersTurn,
          [](GameSession& s) {
              s.LoadMoves("172737");
              s.window.analysisDown = true;
              s.ClickColumn(4);
          },
-         hfBarred},
+         FameState::Barred},
         {"the analysis down between the player's moves", PlayersTurn,
          [](GameSession& s) {
              s.window.analysisDown = true;
-             s.game.AnalyseBtnToggled(true);
+             s.game.OnAnalysisToggled(true);
              s.window.analysisDown = false;
-             s.game.AnalyseBtnToggled(false);
+             s.game.OnAnalysisToggled(false);
              s.ClickColumn(4);
          },
-         hfEligible},
+         FameState::Eligible},
         {"level up in the set-up", SetUpShown, [](GameSession& s) { s.game.ChangeLevel(+1); },
-         hfEligible},
+         FameState::Eligible},
         {"strategy up in the set-up", SetUpShown, [](GameSession& s) { s.game.ChangeStrategy(+1); },
-         hfEligible},
+         FameState::Eligible},
         {"level up in the game", PlayersTurn, [](GameSession& s) { s.game.ChangeLevel(+1); },
-         hfBarred},
+         FameState::Barred},
         {"level changed in the game and back", PlayersTurn,
          [](GameSession& s) {
              s.game.ChangeLevel(+1);
              s.game.ChangeLevel(-1);
          },
-         hfBarred},
+         FameState::Barred},
         {"strategy up in the game", PlayersTurn, [](GameSession& s) { s.game.ChangeStrategy(+1); },
-         hfBarred},
+         FameState::Barred},
         {"strategy up after a clean win", CleanWin,
-         [](GameSession& s) { s.game.ChangeStrategy(+1); }, hfBarred},
+         [](GameSession& s) { s.game.ChangeStrategy(+1); }, FameState::Barred},
         {"level down after a clean win", CleanWin, [](GameSession& s) { s.game.ChangeLevel(-1); },
-         hfBarred},
+         FameState::Barred},
         {"strategy down at 0 after a clean win", CleanWin,
-         [](GameSession& s) { s.game.ChangeStrategy(-1); }, hfWinner},
+         [](GameSession& s) { s.game.ChangeStrategy(-1); }, FameState::Winner},
         {"the computer's win", PlayersTurn,
          [](GameSession& s) {
              s.LoadMoves("617161");
              s.ClickColumn(7);
              s.window.Advance(10);
          },
-         hfBarred},
-        {"a take-back", CleanWin, [](GameSession& s) { s.game.TerugBtnClick(); }, hfBarred},
-        {"the set-up after a clean win", CleanWin, [](GameSession& s) { s.game.startBtnClick(); },
-         hfEligible},
+         FameState::Barred},
+        {"a take-back", CleanWin, [](GameSession& s) { s.game.TakeBack(); }, FameState::Barred},
+        {"the set-up after a clean win", CleanWin, [](GameSession& s) { s.game.OnStartClicked(); },
+         FameState::Eligible},
     };
     for (const auto& rule : rules) {
         SCOPED_TRACE(rule.name);
@@ -95,7 +95,7 @@ TEST(FameState, EveryRuleOfTheTable) {
         s.StartUp();
         rule.reach(s);
         rule.action(s);
-        EXPECT_EQ(s.game.FameState(), rule.expected);
+        EXPECT_EQ(s.game.CurrentFameState(), rule.expected);
         EXPECT_EQ(s.window.fameGlyph, rule.expected);
     }
 }

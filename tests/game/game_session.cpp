@@ -8,12 +8,12 @@ using namespace engine;
 
 namespace {
 
-std::string ColumnsText(const std::array<std::array<TCellCode, kRows>, kColumns>& cells) {
+std::string ColumnsText(const std::array<std::array<CellCode, kRows>, kColumns>& cells) {
     std::string text;
     for (int c = 0; c < kColumns; ++c) {
         if (c > 0) text += '/';
-        for (TCellCode code : cells[c]) {
-            if (code != ccEmpty) text += ".+XOxo"[code];
+        for (CellCode code : cells[c]) {
+            if (code != CellCode::Empty) text += ".+XOxo"[static_cast<int>(code)];
         }
     }
     return text;
@@ -26,11 +26,11 @@ GameSession::GameSession() {
 }
 
 void GameSession::StartUp() {
-    game.SetFameState(hfEligible);
-    game.engine().InitEngine();
-    game.board().ClearBoard();
-    game.GameStep(evInit);
-    game.SetFameState(hfBarred);
+    game.SetFameState(FameState::Eligible);
+    game.SearchEngine().InitEngine();
+    game.GameBoard().ClearBoard();
+    game.GameStep(GameEvent::Init);
+    game.SetFameState(FameState::Barred);
 }
 
 void GameSession::ToSetUp() {
@@ -40,19 +40,20 @@ void GameSession::ToSetUp() {
 void GameSession::StartGame(bool computerFirst) {
     ToSetUp();
     window.firstMoveIndex = computerFirst ? 1 : 0;
-    game.startBtnClick();
+    game.OnStartClicked();
     window.Advance(100);
 }
 
 void GameSession::LoadMoves(std::string_view moves, bool computerFirst) {
-    ASSERT_EQ(game.GameState(), gsPlayerTurn);
+    ASSERT_EQ(game.CurrentState(), GameState::PlayerTurn);
     ASSERT_EQ(game.StepResult(), 0);
-    Board& board = game.board();
+    Board& board = game.GameBoard();
     board.ClearBoard();
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const bool playersTurn = (i % 2 == 0) != computerFirst;
         board.SetMoveCount(static_cast<std::uint8_t>(i + 1));
-        ASSERT_FALSE(board.PlayDisc(moves[i] - '0', playersTurn ? ccPlayer : ccComputer))
+        ASSERT_FALSE(
+            board.PlayDisc(moves[i] - '0', playersTurn ? CellCode::Player : CellCode::Computer))
             << "four in a row at move " << i + 1;
     }
     board.SetMoveCount(static_cast<std::uint8_t>(moves.size() + 1));
@@ -65,20 +66,20 @@ void GameSession::ComputerReplies() {
 }
 
 void GameSession::Hover(int column) {
-    const int row = game.board().ColumnFillOf(column) + 1;
-    game.spelMouseMove(40 * column, 280 - 40 * row);
+    const int row = game.GameBoard().ColumnFillOf(column) + 1;
+    game.OnBoardHover(40 * column, 280 - 40 * row);
 }
 
 void GameSession::ClickColumn(int column) {
     Hover(column);
-    game.spelClick();
+    game.OnBoardClicked();
 }
 
 std::string GameSession::BoardText() const {
-    std::array<std::array<TCellCode, kRows>, kColumns> cells{};
+    std::array<std::array<CellCode, kRows>, kColumns> cells{};
     for (int c = 1; c <= kColumns; ++c) {
         for (int r = 1; r <= kRows; ++r)
-            cells[c - 1][r - 1] = game.board().CellCodeOf(c, r);
+            cells[c - 1][r - 1] = game.GameBoard().CellCodeOf(c, r);
     }
     return ColumnsText(cells);
 }

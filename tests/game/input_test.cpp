@@ -14,7 +14,7 @@ TEST_F(GameTest, HitTestCodesAtTheEdges) {
     const struct {
         int x, y;
         int discsInColumnOne;
-        THitResult expected;
+        HitResult expected;
     } cases[] = {
         {20, 20, 0, {1, 1, 6}},    // top-left pixel of the grid
         {20, 20, 5, {5, 1, 6}},    // ... the next free hole of column 1
@@ -36,12 +36,12 @@ TEST_F(GameTest, HitTestCodesAtTheEdges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
-        game.board().ClearBoard();
+        game.GameBoard().ClearBoard();
         for (int move = 1; move <= c.discsInColumnOne; ++move) {
-            game.board().SetMoveCount(static_cast<std::uint8_t>(move));
-            game.board().PlayDisc(1, move % 2 ? ccPlayer : ccComputer);
+            game.GameBoard().SetMoveCount(static_cast<std::uint8_t>(move));
+            game.GameBoard().PlayDisc(1, move % 2 ? CellCode::Player : CellCode::Computer);
         }
-        const THitResult hit = game.HitTest(c.x, c.y);
+        const HitResult hit = game.HitTest(c.x, c.y);
         EXPECT_EQ(hit.code, c.expected.code);
         if (hit.code != 0) {
             EXPECT_EQ(hit.column, c.expected.column);
@@ -54,7 +54,7 @@ TEST_F(GameTest, TheMarkerStaysInItsColumnsBandAndGoesElsewhere) {
     StartGame();
     ClickColumn(4);
     ComputerReplies();
-    const int row3 = game.board().ColumnFillOf(3) + 1;
+    const int row3 = game.GameBoard().ColumnFillOf(3) + 1;
     const int centreY = 280 - 40 * row3;
     const struct {
         std::string_view where;
@@ -86,8 +86,8 @@ TEST_F(GameTest, TheMarkerStaysInItsColumnsBandAndGoesElsewhere) {
     window.TakeLog();
     for (const auto& step : steps) {
         SCOPED_TRACE(step.where);
-        game.spelMouseMove(step.x, step.y);
-        EXPECT_EQ(game.HoverCol(), step.hoverCol);
+        game.OnBoardHover(step.x, step.y);
+        EXPECT_EQ(game.HoverColumn(), step.hoverCol);
         EXPECT_EQ(window.TakeLog(), step.drawn);
     }
 }
@@ -95,10 +95,10 @@ TEST_F(GameTest, TheMarkerStaysInItsColumnsBandAndGoesElsewhere) {
 TEST_F(GameTest, AClickPlaysTheMarkedColumnWhereverItFalls) {
     StartGame();
     Hover(5);
-    game.spelMouseMove(200, 60);  // another hole of column 5
-    game.spelClick();
-    EXPECT_EQ(game.board().ColumnFillOf(5), 1);
-    EXPECT_EQ(game.board().CellCodeOf(5, 1), ccPlayer);
+    game.OnBoardHover(200, 60);  // another hole of column 5
+    game.OnBoardClicked();
+    EXPECT_EQ(game.GameBoard().ColumnFillOf(5), 1);
+    EXPECT_EQ(game.GameBoard().CellCodeOf(5, 1), CellCode::Player);
 }
 
 TEST(Input, NoMarkerAndNoMoveUnlessThePlayerMayMove) {
@@ -116,7 +116,7 @@ TEST(Input, NoMarkerAndNoMoveUnlessThePlayerMayMove) {
         s.StartUp();
         s.ToSetUp();
         s.window.firstMoveIndex = c.computerFirst;
-        s.game.startBtnClick();
+        s.game.OnStartClicked();
         if (!c.computerFirst) {
             s.window.Advance(100);
             s.LoadMoves(c.moves);
@@ -124,20 +124,20 @@ TEST(Input, NoMarkerAndNoMoveUnlessThePlayerMayMove) {
         }
         const std::string board = s.BoardText();
         s.window.TakeLog();
-        s.game.spelMouseMove(120, 240);
-        s.game.spelClick();
+        s.game.OnBoardHover(120, 240);
+        s.game.OnBoardClicked();
         EXPECT_TRUE(s.window.TakeLog().empty());
         EXPECT_EQ(s.BoardText(), board);
-        EXPECT_FALSE(s.game.FormKeyPress());
+        EXPECT_FALSE(s.game.SwallowsKeys());
     }
 }
 
 TEST_F(GameTest, TypedCharactersAreDiscardedWhileThePlayerMayMove) {
-    EXPECT_FALSE(game.FormKeyPress());
+    EXPECT_FALSE(game.SwallowsKeys());
     StartGame();
-    EXPECT_TRUE(game.FormKeyPress());
+    EXPECT_TRUE(game.SwallowsKeys());
     ClickColumn(4);
-    EXPECT_FALSE(game.FormKeyPress());
+    EXPECT_FALSE(game.SwallowsKeys());
 }
 
 }  // namespace

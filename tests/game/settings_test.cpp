@@ -14,8 +14,8 @@ TEST_F(GameTest, HoldingLevelUpStepsAtOnceAfter800MsThenEvery300Ms) {
     game.ChangeLevel(-1);
     ASSERT_EQ(game.Level(), 1);
 
-    game.UpDownProc(kUpBtnTag);
-    EXPECT_EQ(game.RepeatAction(), rkLevelUp);
+    game.StepButtonPressed(kLevelUpTag);
+    EXPECT_EQ(game.CurrentRepeatAction(), RepeatAction::LevelUp);
     const struct {
         int msSincePress;
         int level;
@@ -27,35 +27,35 @@ TEST_F(GameTest, HoldingLevelUpStepsAtOnceAfter800MsThenEvery300Ms) {
         now = e.msSincePress;
         EXPECT_EQ(game.Level(), e.level) << e.msSincePress << " ms";
     }
-    EXPECT_EQ(Text(Control::level), "8");
-    EXPECT_EQ(game.engine().SearchDepth(), 17);
-    game.ResetTimer2();
-    EXPECT_EQ(window.Pending(Timer::Timer2), -1);
-    EXPECT_EQ(game.FameState(), hfEligible);  // all in the set-up
+    EXPECT_EQ(Text(Control::LevelDisplay), "8");
+    EXPECT_EQ(game.SearchEngine().SearchDepth(), 17);
+    game.StopRepeating();
+    EXPECT_EQ(window.Pending(Timer::Repeat), -1);
+    EXPECT_EQ(game.CurrentFameState(), FameState::Eligible);  // all in the set-up
 }
 
 TEST_F(GameTest, StepButtonsDoNothingInTheComputersTurn) {
     ToSetUp();
     window.firstMoveIndex = 1;
-    game.startBtnClick();  // the pause before the computer's search
+    game.OnStartClicked();  // the pause before the computer's search
     window.TakeLog();
-    for (int tag : {kStratUpTag, kStratDownTag, kUpBtnTag, kDownBtnTag}) {
-        game.UpDownProc(tag);
-        game.UpDownKeyPress(tag);
+    for (int tag : {kStrategyUpTag, kStrategyDownTag, kLevelUpTag, kLevelDownTag}) {
+        game.StepButtonPressed(tag);
+        game.StepButtonKey(tag);
     }
     EXPECT_TRUE(window.TakeLog().empty());
     EXPECT_EQ(game.Level(), 2);
     EXPECT_EQ(game.Strategy(), 0);
-    EXPECT_EQ(window.Pending(Timer::Timer2), -1);
+    EXPECT_EQ(window.Pending(Timer::Repeat), -1);
 }
 
 TEST_F(GameTest, AKeyOnAStepButtonStepsOnceWithoutRepeat) {
     ToSetUp();
-    game.UpDownKeyPress(kStratUpTag);
-    game.UpDownKeyPress(kDownBtnTag);
+    game.StepButtonKey(kStrategyUpTag);
+    game.StepButtonKey(kLevelDownTag);
     EXPECT_EQ(game.Strategy(), 1);
     EXPECT_EQ(game.Level(), 1);
-    EXPECT_EQ(window.Pending(Timer::Timer2), -1);
+    EXPECT_EQ(window.Pending(Timer::Repeat), -1);
 }
 
 TEST(Settings, StepsBeyondTheEndsChangeNothing) {
@@ -63,10 +63,10 @@ TEST(Settings, StepsBeyondTheEndsChangeNothing) {
         std::string_view name;
         int tag;  // pressed until the end is reached in the set-up, and once more in the game
     } cases[] = {
-        {"level 8 up", kUpBtnTag},
-        {"level 1 down", kDownBtnTag},
-        {"strategy 7 up", kStratUpTag},
-        {"strategy 0 down", kStratDownTag},
+        {"level 8 up", kLevelUpTag},
+        {"level 1 down", kLevelDownTag},
+        {"strategy 7 up", kStrategyUpTag},
+        {"strategy 0 down", kStrategyDownTag},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,18 +74,18 @@ TEST(Settings, StepsBeyondTheEndsChangeNothing) {
         s.StartUp();
         s.ToSetUp();
         for (int i = 0; i < 8; ++i)
-            s.game.UpDownKeyPress(c.tag);
-        s.game.startBtnClick();
+            s.game.StepButtonKey(c.tag);
+        s.game.OnStartClicked();
         s.window.Advance(100);
         s.window.TakeLog();
-        s.game.UpDownKeyPress(c.tag);
-        s.game.UpDownProc(c.tag);
+        s.game.StepButtonKey(c.tag);
+        s.game.StepButtonPressed(c.tag);
         s.window.Advance(2000);
-        s.game.ResetTimer2();
+        s.game.StopRepeating();
         for (const std::string& line : s.window.TakeLog()) {
-            EXPECT_TRUE(line.starts_with("Timer2") || line.starts_with("[")) << line;
+            EXPECT_TRUE(line.starts_with("repeatTimer") || line.starts_with("[")) << line;
         }
-        EXPECT_EQ(s.game.FameState(), hfEligible);
+        EXPECT_EQ(s.game.CurrentFameState(), FameState::Eligible);
     }
 }
 
@@ -97,24 +97,24 @@ TEST_F(GameTest, TheHintsNameTheLevelAndTheStrategy) {
     for (int strategy = 0; strategy <= 7; ++strategy) {
         if (strategy > 0) {
             game.ChangeStrategy(+1);
-            EXPECT_EQ(Text(Control::StaticText4), std::to_string(strategy));
+            EXPECT_EQ(Text(Control::StrategyDisplay), std::to_string(strategy));
         }
-        EXPECT_EQ(window.hints[Control::StaticText4], kNames[strategy]);
+        EXPECT_EQ(window.hints[Control::StrategyDisplay], kNames[strategy]);
         EXPECT_EQ(StrategyName(strategy), kNames[strategy]);
     }
     for (int i = 0; i < 6; ++i)
         game.ChangeLevel(+1);
-    EXPECT_EQ(window.hints[Control::level], "computer zoekt 17 zetten vooruit");
+    EXPECT_EQ(window.hints[Control::LevelDisplay], "computer zoekt 17 zetten vooruit");
     game.ChangeLevel(-1);
-    EXPECT_EQ(window.hints[Control::level], "computer zoekt 15 zetten vooruit");
-    EXPECT_EQ(game.engine().SearchDepth(), 15);
+    EXPECT_EQ(window.hints[Control::LevelDisplay], "computer zoekt 15 zetten vooruit");
+    EXPECT_EQ(game.SearchEngine().SearchDepth(), 15);
 }
 
 TEST_F(GameTest, TheAnalysisLabelsFollowTheToggle) {
     ToSetUp();
-    game.AnalyseBtnToggled(true);
+    game.OnAnalysisToggled(true);
     EXPECT_TRUE(window.labelsVisible);
-    game.AnalyseBtnToggled(false);
+    game.OnAnalysisToggled(false);
     EXPECT_FALSE(window.labelsVisible);
     EXPECT_EQ(window.labels,
               (std::array<std::string, 7>{"  ", "  ", "  ", "  ", "  ", "  ", "  "}));

@@ -35,18 +35,18 @@ TEST(TakeBack, IsRefusedBelowMoveThreeAndInTheComputersTurn) {
         GameSession s;
         s.StartUp();
         c.reach(s);
-        const TGameState state = s.game.GameState();
+        const GameState state = s.game.CurrentState();
         const std::string board = s.BoardText();
-        const std::uint8_t moves = s.game.board().MoveCount();
-        const TFameState fame = s.game.FameState();
+        const std::uint8_t moves = s.game.GameBoard().MoveCount();
+        const FameState fame = s.game.CurrentFameState();
         s.window.TakeLog();
 
-        s.game.TerugBtnClick();
+        s.game.TakeBack();
         EXPECT_TRUE(s.window.TakeLog().empty());
-        EXPECT_EQ(s.game.GameState(), state);
+        EXPECT_EQ(s.game.CurrentState(), state);
         EXPECT_EQ(s.BoardText(), board);
-        EXPECT_EQ(s.game.board().MoveCount(), moves);
-        EXPECT_EQ(s.game.FameState(), fame);
+        EXPECT_EQ(s.game.GameBoard().MoveCount(), moves);
+        EXPECT_EQ(s.game.CurrentFameState(), fame);
     }
 }
 
@@ -54,17 +54,17 @@ TEST_F(GameTest, InThePlayersTurnTwoMovesGoAndTheTurnResumes) {
     StartGame();
     ClickColumn(4);
     ComputerReplies();
-    ASSERT_EQ(game.board().MoveCount(), 3);
-    const int computersColumn = game.board().MoveHistoryOf(2);
+    ASSERT_EQ(game.GameBoard().MoveCount(), 3);
+    const int computersColumn = game.GameBoard().MoveHistoryOf(2);
     const int marked = computersColumn == 1 ? 7 : 1;
     Hover(marked);
     window.TakeLog();
 
-    game.TerugBtnClick();
+    game.TakeBack();
     const auto log = window.TakeLog();
     const std::vector<std::string> expected = {
         "cell " + std::to_string(marked) + ",1 empty",  // the marker goes with its position
-        "TerugBtn off",
+        "takeBackButton off",
         "label 1 \"  \"",
         "label 2 \"  \"",
         "label 3 \"  \"",
@@ -76,35 +76,35 @@ TEST_F(GameTest, InThePlayersTurnTwoMovesGoAndTheTurnResumes) {
             std::to_string(computersColumn == 4 ? 2 : 1) + " empty",
         "drop 4,1 empty",
         "fame barred",
-        "Timer1 start 10",
+        "stepTimer start 10",
     };
     EXPECT_EQ(log, expected);
     EXPECT_EQ(BoardText(), "//////");
-    EXPECT_EQ(game.board().MoveCount(), 0);
-    EXPECT_EQ(game.GameState(), gsPlayerTurn);
+    EXPECT_EQ(game.GameBoard().MoveCount(), 0);
+    EXPECT_EQ(game.CurrentState(), GameState::PlayerTurn);
     EXPECT_EQ(game.StepResult(), 1);
     EXPECT_FALSE(game.PlayerMayMove());  // not before the resumed turn's entry
-    EXPECT_EQ(game.FameState(), hfBarred);
+    EXPECT_EQ(game.CurrentFameState(), FameState::Barred);
 
     window.Advance(10);
-    EXPECT_EQ(Text(Control::ZetDisplay), "1");
-    EXPECT_TRUE(window.enabled[Control::TerugBtn]);
+    EXPECT_EQ(Text(Control::MoveNumberDisplay), "1");
+    EXPECT_TRUE(window.enabled[Control::TakeBackButton]);
     EXPECT_TRUE(game.PlayerMayMove());
 }
 
 TEST_F(GameTest, WithTheComputerFirstMoveFourTakesBackThreeAndTwo) {
     StartGame(true);
     window.Advance(10);
-    const int computersFirst = game.board().MoveHistoryOf(1);
+    const int computersFirst = game.GameBoard().MoveHistoryOf(1);
     ClickColumn(computersFirst == 4 ? 3 : 4);
     ComputerReplies();
-    ASSERT_EQ(game.board().MoveCount(), 4);
-    game.TerugBtnClick();
-    EXPECT_EQ(game.board().DiscCount(), 1);
-    EXPECT_EQ(game.board().MoveCount(), 1);
-    EXPECT_EQ(game.board().ColumnFillOf(computersFirst), 1);
+    ASSERT_EQ(game.GameBoard().MoveCount(), 4);
+    game.TakeBack();
+    EXPECT_EQ(game.GameBoard().DiscCount(), 1);
+    EXPECT_EQ(game.GameBoard().MoveCount(), 1);
+    EXPECT_EQ(game.GameBoard().ColumnFillOf(computersFirst), 1);
     window.Advance(10);
-    EXPECT_EQ(Text(Control::ZetDisplay), "2");
+    EXPECT_EQ(Text(Control::MoveNumberDisplay), "2");
 }
 
 TEST_F(GameTest, ATakeBackBeforeTheEntryCountsFromTheDiscsOnTheBoard) {
@@ -114,12 +114,12 @@ TEST_F(GameTest, ATakeBackBeforeTheEntryCountsFromTheDiscsOnTheBoard) {
     ClickColumn(4);
     window.Advance(10);  // the computer's move 4; the entry of move 5 is pending
     ASSERT_EQ(game.StepResult(), 1);
-    ASSERT_EQ(game.board().MoveCount(), 4);
-    game.TerugBtnClick();
-    EXPECT_EQ(game.board().DiscCount(), 2);
-    EXPECT_EQ(game.board().MoveCount(), 2);
+    ASSERT_EQ(game.GameBoard().MoveCount(), 4);
+    game.TakeBack();
+    EXPECT_EQ(game.GameBoard().DiscCount(), 2);
+    EXPECT_EQ(game.GameBoard().MoveCount(), 2);
     window.Advance(10);
-    EXPECT_EQ(Text(Control::ZetDisplay), "3");
+    EXPECT_EQ(Text(Control::MoveNumberDisplay), "3");
 }
 
 TEST_F(GameTest, AfterThePlayersWinOnlyTheWinningDiscGoes) {
@@ -128,16 +128,16 @@ TEST_F(GameTest, AfterThePlayersWinOnlyTheWinningDiscGoes) {
     ClickColumn(4);
     ASSERT_EQ(BoardText(), "o/o/o/o///XXX");
     game.ChangeLevel(+1);  // the search depth follows the level again after the take-back
-    game.TerugBtnClick();
+    game.TakeBack();
     EXPECT_EQ(BoardText(), "O/O/O////XXX");
     EXPECT_EQ(ScreenText(), BoardText());
-    EXPECT_EQ(game.board().MoveCount(), 6);
-    EXPECT_EQ(game.engine().SearchDepth(), 7);
-    EXPECT_EQ(game.FameState(), hfBarred);
-    EXPECT_FALSE(window.enabled[Control::TerugBtn]);
+    EXPECT_EQ(game.GameBoard().MoveCount(), 6);
+    EXPECT_EQ(game.SearchEngine().SearchDepth(), 7);
+    EXPECT_EQ(game.CurrentFameState(), FameState::Barred);
+    EXPECT_FALSE(window.enabled[Control::TakeBackButton]);
     window.Advance(10);
-    EXPECT_EQ(Text(Control::ZetDisplay), "7");  // the player replays the same move
-    EXPECT_EQ(Text(Control::msg), "... doe een zet ... ");
+    EXPECT_EQ(Text(Control::MoveNumberDisplay), "7");  // the player replays the same move
+    EXPECT_EQ(Text(Control::MessageLine), "... doe een zet ... ");
 }
 
 TEST_F(GameTest, AfterTheComputersWinItsDiscAndThePlayersBeforeGo) {
@@ -146,13 +146,13 @@ TEST_F(GameTest, AfterTheComputersWinItsDiscAndThePlayersBeforeGo) {
     ClickColumn(7);
     window.Advance(10);
     ASSERT_EQ(BoardText(), "xxxx/////OO/OO");
-    game.TerugBtnClick();
+    game.TakeBack();
     EXPECT_EQ(BoardText(), "XXX/////OO/O");
     EXPECT_EQ(ScreenText(), BoardText());
-    EXPECT_EQ(game.board().MoveCount(), 6);
+    EXPECT_EQ(game.GameBoard().MoveCount(), 6);
     window.Advance(10);
-    EXPECT_EQ(game.GameState(), gsPlayerTurn);
-    EXPECT_EQ(Text(Control::ZetDisplay), "7");
+    EXPECT_EQ(game.CurrentState(), GameState::PlayerTurn);
+    EXPECT_EQ(Text(Control::MoveNumberDisplay), "7");
 }
 
 TEST_F(GameTest, WithTheAnalysisOnTheReadOutOfTheEarlierMoveReturns) {
@@ -167,7 +167,7 @@ TEST_F(GameTest, WithTheAnalysisOnTheReadOutOfTheEarlierMoveReturns) {
               (std::array<std::string, 7>{"  ", "  ", "  ", "  ", "  ", "  ", "  "}));
     ClickColumn(3);
     ComputerReplies();
-    game.TerugBtnClick();
+    game.TakeBack();
     EXPECT_EQ(window.labels, readOutOfMove4);
 }
 
@@ -192,14 +192,14 @@ TEST(TakeBack, AfterAFullBoardTheLastDiscDecidesHowMany) {
         s.window.Advance(10);  // the computer's disc, if it has the last hole
         s.window.Advance(10);  // the end message
         s.window.Advance(100);
-        ASSERT_EQ(s.game.board().DiscCount(), 42);
-        ASSERT_EQ(s.game.GameState(), gsSetup);
-        s.game.TerugBtnClick();
-        EXPECT_EQ(s.game.board().MoveCount(), c.movesLeft);
-        EXPECT_EQ(s.game.engine().SearchDepth(), 5);
+        ASSERT_EQ(s.game.GameBoard().DiscCount(), 42);
+        ASSERT_EQ(s.game.CurrentState(), GameState::Setup);
+        s.game.TakeBack();
+        EXPECT_EQ(s.game.GameBoard().MoveCount(), c.movesLeft);
+        EXPECT_EQ(s.game.SearchEngine().SearchDepth(), 5);
         s.window.Advance(10);
-        EXPECT_EQ(s.game.GameState(), gsPlayerTurn);
-        EXPECT_EQ(s.game.board().MoveCount(), c.movesLeft + 1);
+        EXPECT_EQ(s.game.CurrentState(), GameState::PlayerTurn);
+        EXPECT_EQ(s.game.GameBoard().MoveCount(), c.movesLeft + 1);
     }
 }
 

@@ -17,16 +17,16 @@ void PlayerTurn(GameSession& s) {
 void PlayerTurnPending(GameSession& s) {
     s.ToSetUp();
     s.window.firstMoveIndex = 0;
-    s.game.startBtnClick();
+    s.game.OnStartClicked();
 }
 void ComputerTurnPending(GameSession& s) {
     s.ToSetUp();
     s.window.firstMoveIndex = 1;
-    s.game.startBtnClick();
+    s.game.OnStartClicked();
 }
 void SetUpPendingAfterNieuw(GameSession& s) {
     s.StartGame();
-    s.game.startBtnClick();
+    s.game.OnStartClicked();
 }
 void LastHoleLeftToTheComputer(GameSession& s) {
     s.StartGame();
@@ -35,11 +35,11 @@ void LastHoleLeftToTheComputer(GameSession& s) {
 }
 void BoardFullPending(GameSession& s) {
     LastHoleLeftToTheComputer(s);
-    s.game.GameStep(evTimer);
+    s.game.GameStep(GameEvent::Timer);
 }
 void BoardFullShown(GameSession& s) {
     BoardFullPending(s);
-    s.game.GameStep(evTimer);
+    s.game.GameStep(GameEvent::Timer);
 }
 void ComputerCanWin(GameSession& s) {
     s.StartGame();
@@ -47,7 +47,7 @@ void ComputerCanWin(GameSession& s) {
     s.ClickColumn(7);
 }
 
-void Step(GameSession& s, TGameEvent event) {
+void Step(GameSession& s, GameEvent event) {
     s.game.GameStep(event);
 }
 
@@ -55,7 +55,7 @@ struct Transition {
     std::string_view name;
     std::function<void(GameSession&)> from;
     std::function<void(GameSession&)> action;
-    TGameState state;
+    GameState state;
     int stepResult;
     int timerMs;  // -1: no step pending
 };
@@ -63,49 +63,49 @@ struct Transition {
 TEST(TransitionTable, EveryRowLeadsWhereItSays) {
     const Transition rows[] = {
         {"welcome shown at start-up", [](GameSession&) {}, [](GameSession& s) { s.StartUp(); },
-         gsWelcome, 0, 1000},
+         GameState::Welcome, 0, 1000},
         {"welcome over", [](GameSession& s) { s.StartUp(); },
-         [](GameSession& s) { Step(s, evTimer); }, gsSetup, 1, 10},
+         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::Setup, 1, 10},
         {"set-up after the welcome",
          [](GameSession& s) {
              s.StartUp();
              s.window.Advance(1000);
          },
-         [](GameSession& s) { Step(s, evTimer); }, gsSetup, 0, -1},
-        {"set-up by nieuw", SetUpPendingAfterNieuw, [](GameSession& s) { Step(s, evStartButton); },
-         gsSetup, 0, -1},
+         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::Setup, 0, -1},
+        {"set-up by nieuw", SetUpPendingAfterNieuw,
+         [](GameSession& s) { Step(s, GameEvent::StartButton); }, GameState::Setup, 0, -1},
         {"start, the player first",
          [](GameSession& s) {
              s.StartUp();
              s.ToSetUp();
          },
-         [](GameSession& s) { Step(s, evStartButton); }, gsPlayerTurn, 1, 100},
+         [](GameSession& s) { Step(s, GameEvent::StartButton); }, GameState::PlayerTurn, 1, 100},
         {"start, the computer first",
          [](GameSession& s) {
              s.StartUp();
              s.ToSetUp();
              s.window.firstMoveIndex = 1;
          },
-         [](GameSession& s) { Step(s, evStartButton); }, gsComputerTurn, 1, 100},
+         [](GameSession& s) { Step(s, GameEvent::StartButton); }, GameState::ComputerTurn, 1, 100},
         {"set-up shown, another event",
          [](GameSession& s) {
              s.StartUp();
              s.ToSetUp();
          },
-         [](GameSession& s) { Step(s, evTimer); }, gsSetup, 0, -1},
+         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::Setup, 0, -1},
         {"player's turn entry",
          [](GameSession& s) {
              s.StartUp();
              PlayerTurnPending(s);
          },
-         [](GameSession& s) { Step(s, evTimer); }, gsPlayerTurn, 0, -1},
+         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::PlayerTurn, 0, -1},
         {"player's disc",
          [](GameSession& s) {
              s.StartUp();
              PlayerTurn(s);
              s.Hover(4);
          },
-         [](GameSession& s) { Step(s, evColumnChosen); }, gsComputerTurn, 1, 10},
+         [](GameSession& s) { Step(s, GameEvent::ColumnChosen); }, GameState::ComputerTurn, 1, 10},
         {"player's disc fills the board",
          [](GameSession& s) {
              s.StartUp();
@@ -114,7 +114,7 @@ TEST(TransitionTable, EveryRowLeadsWhereItSays) {
              s.LoadMoves(kDrawComputerFirst.substr(0, 41), true);
              s.Hover(4);
          },
-         [](GameSession& s) { Step(s, evColumnChosen); }, gsBoardFull, 1, 10},
+         [](GameSession& s) { Step(s, GameEvent::ColumnChosen); }, GameState::BoardFull, 1, 10},
         {"player's four",
          [](GameSession& s) {
              s.StartUp();
@@ -122,71 +122,71 @@ TEST(TransitionTable, EveryRowLeadsWhereItSays) {
              s.LoadMoves("172737");
              s.Hover(4);
          },
-         [](GameSession& s) { Step(s, evColumnChosen); }, gsSetup, 1, -1},
+         [](GameSession& s) { Step(s, GameEvent::ColumnChosen); }, GameState::Setup, 1, -1},
         {"nieuw in the player's turn",
          [](GameSession& s) {
              s.StartUp();
              PlayerTurn(s);
          },
-         [](GameSession& s) { Step(s, evStartButton); }, gsSetup, 1, 10},
+         [](GameSession& s) { Step(s, GameEvent::StartButton); }, GameState::Setup, 1, 10},
         {"nieuw with the player's entry pending",
          [](GameSession& s) {
              s.StartUp();
              PlayerTurnPending(s);
          },
-         [](GameSession& s) { Step(s, evStartButton); }, gsSetup, 1, 10},
+         [](GameSession& s) { Step(s, GameEvent::StartButton); }, GameState::Setup, 1, 10},
         {"computer's disc",
          [](GameSession& s) {
              s.StartUp();
              ComputerTurnPending(s);
          },
-         [](GameSession& s) { Step(s, evTimer); }, gsPlayerTurn, 1, 10},
+         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::PlayerTurn, 1, 10},
         {"computer's turn ignores nieuw",
          [](GameSession& s) {
              s.StartUp();
              ComputerTurnPending(s);
          },
-         [](GameSession& s) { Step(s, evStartButton); }, gsPlayerTurn, 1, 10},
+         [](GameSession& s) { Step(s, GameEvent::StartButton); }, GameState::PlayerTurn, 1, 10},
         {"computer's disc fills the board",
          [](GameSession& s) {
              s.StartUp();
              LastHoleLeftToTheComputer(s);
          },
-         [](GameSession& s) { Step(s, evTimer); }, gsBoardFull, 1, 10},
+         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::BoardFull, 1, 10},
         {"computer's four",
          [](GameSession& s) {
              s.StartUp();
              ComputerCanWin(s);
          },
-         [](GameSession& s) { Step(s, evTimer); }, gsSetup, 1, -1},
+         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::Setup, 1, -1},
         {"end message",
          [](GameSession& s) {
              s.StartUp();
              BoardFullPending(s);
          },
-         [](GameSession& s) { Step(s, evTimer); }, gsBoardFull, 0, 100},
+         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::BoardFull, 0, 100},
         {"board full to the set-up",
          [](GameSession& s) {
              s.StartUp();
              BoardFullShown(s);
          },
-         [](GameSession& s) { Step(s, evStartButton); }, gsSetup, 1, -1},
+         [](GameSession& s) { Step(s, GameEvent::StartButton); }, GameState::Setup, 1, -1},
         {"take-back",
          [](GameSession& s) {
              s.StartUp();
              ComputerCanWin(s);
-             s.game.GameStep(evTimer);
+             s.game.GameStep(GameEvent::Timer);
          },
-         [](GameSession& s) { s.game.TerugBtnClick(); }, gsPlayerTurn, 1, 10},
+         [](GameSession& s) { s.game.TakeBack(); }, GameState::PlayerTurn, 1, 10},
     };
     for (const Transition& row : rows) {
         SCOPED_TRACE(row.name);
         GameSession s;
         row.from(s);
         row.action(s);
-        EXPECT_EQ(s.game.GameState(), row.state);
+        EXPECT_EQ(s.game.CurrentState(), row.state);
         EXPECT_EQ(s.game.StepResult(), row.stepResult);
-        EXPECT_EQ(s.window.Pending(Timer::Timer1), row.timerMs);
+        EXPECT_EQ(s.window.Pending(Timer::Step), row.timerMs);
     }
 }
 
@@ -194,19 +194,19 @@ TEST_F(GameTest, AColumnChoiceArrivingWithTheEntryPlaysNothing) {
     StartGame();
     ClickColumn(4);
     window.Advance(10);  // the computer's move; the player's entry is pending
-    ASSERT_EQ(game.GameState(), gsPlayerTurn);
+    ASSERT_EQ(game.CurrentState(), GameState::PlayerTurn);
     ASSERT_EQ(game.StepResult(), 1);
 
-    game.GameStep(evColumnChosen);
-    EXPECT_EQ(game.board().DiscCount(), 2);
-    EXPECT_EQ(game.board().MoveCount(), 3);
+    game.GameStep(GameEvent::ColumnChosen);
+    EXPECT_EQ(game.GameBoard().DiscCount(), 2);
+    EXPECT_EQ(game.GameBoard().MoveCount(), 3);
     EXPECT_EQ(game.StepResult(), 0);
     EXPECT_TRUE(game.PlayerMayMove());
-    EXPECT_EQ(window.Pending(Timer::Timer1), -1);
+    EXPECT_EQ(window.Pending(Timer::Step), -1);
 
     ClickColumn(4);
-    EXPECT_EQ(game.board().DiscCount(), 3);
-    EXPECT_EQ(game.GameState(), gsComputerTurn);
+    EXPECT_EQ(game.GameBoard().DiscCount(), 3);
+    EXPECT_EQ(game.CurrentState(), GameState::ComputerTurn);
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ TEST(HofRecordLayout, FieldsStandAtTheirOffsetsLittleEndian) {
     file[35] = 0x33;
     const std::span<const std::uint8_t, 36> bytes(file.data(), 36);
 
-    THofRecord record{};
+    HofRecord record{};
     DecodeHofRecord(bytes, record);
     EXPECT_EQ(HofName(record), "Zo\xEB");
-    EXPECT_EQ(record.Level, 7);
-    EXPECT_EQ(record.Moves, 33);
-    EXPECT_EQ(double{record.Date}, 45'678.0);
-    EXPECT_EQ(int{record.Check}, 0xBEEF);
+    EXPECT_EQ(record.level, 7);
+    EXPECT_EQ(record.moves, 33);
+    EXPECT_EQ(double{record.date}, 45'678.0);
+    EXPECT_EQ(int{record.check}, 0xBEEF);
 
     std::array<std::uint8_t, 36> written{};
     EncodeHofRecord(record, written);
@@ -139,11 +139,11 @@ TEST_F(HofFileTest, AnOverlongFileIsCutSoThatANewEntryLastsIntoTheNextRun) {
 
     HallOfFameTable next = NewTable();
     next.LoadHallOfFame();
-    const THofRecord& entry = next.Record(HofRecordNumber(2, 1));
+    const HofRecord& entry = next.Record(HofRecordNumber(2, 1));
     EXPECT_EQ(HofName(entry), "Bert");
-    EXPECT_EQ(entry.Level, 3);
-    EXPECT_EQ(entry.Moves, 15);
-    EXPECT_EQ(double{entry.Date}, calendar.today);
+    EXPECT_EQ(entry.level, 3);
+    EXPECT_EQ(entry.moves, 15);
+    EXPECT_EQ(double{entry.date}, calendar.today);
     EXPECT_TRUE(messages.shown.empty());
 }
 

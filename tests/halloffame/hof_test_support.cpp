@@ -36,11 +36,11 @@ void WriteBytes(const fs::path& path, const Bytes& bytes) {
 }
 
 std::uint16_t CheckOf(const Entry& entry) {
-    THofRecord record{};
-    record.NameLength = static_cast<std::uint8_t>(entry.name.size());
-    std::memcpy(record.Name, entry.name.data(), std::min<std::size_t>(entry.name.size(), 20));
-    record.Level = entry.level;
-    record.Moves = entry.moves;
+    HofRecord record{};
+    record.nameLength = static_cast<std::uint8_t>(entry.name.size());
+    std::memcpy(record.name, entry.name.data(), std::min<std::size_t>(entry.name.size(), 20));
+    record.level = entry.level;
+    record.moves = entry.moves;
     return HofCheckValue(record);
 }
 
@@ -81,12 +81,12 @@ void ExpectResetFile(const Bytes& file, double today) {
 
 void ExpectResetTable(const HallOfFameTable& table, double today) {
     for (int number = 1; number <= 80; ++number) {
-        const THofRecord& record = table.Record(number);
-        EXPECT_EQ(record.NameLength, 0) << "record " << number;
-        EXPECT_EQ(record.Level, 0) << "record " << number;
-        EXPECT_EQ(record.Moves, 0) << "record " << number;
-        EXPECT_EQ(double{record.Date}, today) << "record " << number;
-        EXPECT_EQ(int{record.Check}, 0) << "record " << number;
+        const HofRecord& record = table.Record(number);
+        EXPECT_EQ(record.nameLength, 0) << "record " << number;
+        EXPECT_EQ(record.level, 0) << "record " << number;
+        EXPECT_EQ(record.moves, 0) << "record " << number;
+        EXPECT_EQ(double{record.date}, today) << "record " << number;
+        EXPECT_EQ(int{record.check}, 0) << "record " << number;
     }
 }
 

@@ -35,8 +35,8 @@ class HofRanking : public testing::Test {
     static std::vector<LevelMoves> Group(const HallOfFameTable& table, int strategy) {
         std::vector<LevelMoves> group;
         for (int place = 1; place <= 10; ++place) {
-            const THofRecord& record = table.Record(HofRecordNumber(strategy, place));
-            if (record.Level != 0) group.emplace_back(record.Level, record.Moves);
+            const HofRecord& record = table.Record(HofRecordNumber(strategy, place));
+            if (record.level != 0) group.emplace_back(record.level, record.moves);
         }
         return group;
     }
@@ -94,16 +94,16 @@ TEST_F(HofRanking, MovedEntriesKeepNameDateAndCheckWhileUnusedBytesStayWithThePl
     std::fill_n(&file[36 * (second - 1) + 1], 20, 'Z');  // the unused name bytes of place 2
     file[36 * (second - 1) + 23] = 0x5A;                 // and a reserved byte
     HallOfFameTable table = LoadedWith({{5, 20}}, file);
-    const THofRecord before = table.Record(HofRecordNumber(kStrategy, 1));
+    const HofRecord before = table.Record(HofRecordNumber(kStrategy, 1));
 
     table.InsertWinner(kStrategy, "new", 6, 30);
 
-    const THofRecord& moved = table.Record(second);
+    const HofRecord& moved = table.Record(second);
     EXPECT_EQ(HofName(moved), "old1");
-    EXPECT_EQ(std::string(moved.Name, 20), "old1" + std::string(16, 'Z'));
-    EXPECT_EQ(moved.Reserved1, 0x5A);
-    EXPECT_EQ(double{moved.Date}, double{before.Date});
-    EXPECT_EQ(int{moved.Check}, int{before.Check});
+    EXPECT_EQ(std::string(moved.name, 20), "old1" + std::string(16, 'Z'));
+    EXPECT_EQ(moved.reserved1, 0x5A);
+    EXPECT_EQ(double{moved.date}, double{before.date});
+    EXPECT_EQ(int{moved.check}, int{before.check});
     EXPECT_TRUE(table.VerifyHallOfFame());
 }
 
@@ -113,13 +113,13 @@ TEST_F(HofRanking, NewEntryHoldsTheNameCutToTwentyBytesAndItsCheck) {
     EXPECT_EQ(table.InsertWinner(7, "abcdefghijklmnopqrstuvwxyz", 4, 19), 1);
     EXPECT_EQ(table.InsertWinner(8, "out of range", 4, 19), 0);
 
-    const THofRecord& entry = table.Record(HofRecordNumber(7, 1));
+    const HofRecord& entry = table.Record(HofRecordNumber(7, 1));
     EXPECT_EQ(HofName(entry), "abcdefghijklmnopqrst");
-    EXPECT_EQ(entry.Level, 4);
-    EXPECT_EQ(entry.Moves, 19);
-    EXPECT_EQ(double{entry.Date}, calendar.today);
-    EXPECT_EQ(int{entry.Check}, HofCheckValue(entry));
-    EXPECT_NE(int{entry.Check}, 0);
+    EXPECT_EQ(entry.level, 4);
+    EXPECT_EQ(entry.moves, 19);
+    EXPECT_EQ(double{entry.date}, calendar.today);
+    EXPECT_EQ(int{entry.check}, HofCheckValue(entry));
+    EXPECT_NE(int{entry.check}, 0);
     EXPECT_TRUE(messages.shown.empty()) << "inserting only changes the table in memory";
 }
 

@@ -115,9 +115,9 @@ class HofSharedFile : public testing::Test {
     static std::vector<NameLevelMoves> Group(const HallOfFameTable& table, int strategy) {
         std::vector<NameLevelMoves> group;
         for (int place = 1; place <= kPlaces; ++place) {
-            const THofRecord& record = table.Record(HofRecordNumber(strategy, place));
-            if (record.Level != 0) {
-                group.emplace_back(std::string(HofName(record)), record.Level, record.Moves);
+            const HofRecord& record = table.Record(HofRecordNumber(strategy, place));
+            if (record.level != 0) {
+                group.emplace_back(std::string(HofName(record)), record.level, record.moves);
             }
         }
         return group;

@@ -38,16 +38,16 @@ class BackgroundPainterTest : public QObject {
         const QFontMetrics metrics(window.Font(), &image);
         std::vector<QRect> cells;
         struct Caption {
-            const char* Text;
-            int X;
-            int Y;
+            const char* text;
+            int x;
+            int y;
         };
         const Caption captions[] = {{"eerste zet", 344, 95},
                                     {"strategie", 344, 150},
-                                    {"level", 344, 220},
+                                    {"levelDisplay", 344, 220},
                                     {"zet", 385, 325}};
         for (const Caption& label : captions) {
-            const QRect cell(label.X - 2, label.Y - 1, metrics.horizontalAdvance(label.Text) + 2,
+            const QRect cell(label.x - 2, label.y - 1, metrics.horizontalAdvance(label.text) + 2,
                              21);
             cells.push_back(cell);
             QRect yellow;
@@ -58,8 +58,8 @@ class BackgroundPainterTest : public QObject {
                     if (image.pixel(x, y) == qRgb(0, 0, 0)) black |= QRect(x, y, 1, 1);
                 }
             }
-            QVERIFY2(!yellow.isEmpty() && !black.isEmpty(), label.Text);
-            QVERIFY(black.left() >= label.X && black.top() >= label.Y);
+            QVERIFY2(!yellow.isEmpty() && !black.isEmpty(), label.text);
+            QVERIFY(black.left() >= label.x && black.top() >= label.y);
             QVERIFY(yellow.right() < black.right() && yellow.bottom() < black.bottom());
         }
         int greysSeen = 0;  // bit g - 160 for every grey g found

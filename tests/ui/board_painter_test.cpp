@@ -11,21 +11,21 @@
 namespace {
 
 const QRgb kPaper = qRgb(10, 20, 30);
-// Where the paint box `spel` sits in the window, and its size.
-const QRect kSpel(8, 3, 320, 280);
+// Where the board's box sits in the window, and its size.
+const QRect kBoard(8, 3, 320, 280);
 const QSize kWindow(473, 412);
 
 // Six plain pictures, told apart by colour.
-ui::TDiscImages PlainImages() {
-    ui::TDiscImages images;
+ui::DiscImages PlainImages() {
+    ui::DiscImages images;
     for (int code = 0; code < 6; ++code) {
-        images[code] = QImage(40, 40, QImage::Format_RGB32);
-        images[code].fill(qRgb(40 * code, 100, 200 - 30 * code));
+        images[static_cast<int>(code)] = QImage(40, 40, QImage::Format_RGB32);
+        images[static_cast<int>(code)].fill(qRgb(40 * code, 100, 200 - 30 * code));
     }
     return images;
 }
 
-// The colour the frame gives pixel (x, y) of `spel`: ring i = the distance to the nearest edge;
+// The colour the frame gives pixel (x, y) of `board`: ring i = the distance to the nearest edge;
 // its top row and left column (bottom-left corner excepted) light, the rest dark.
 QRgb FrameColor(int x, int y) {
     const int ring = std::min({x, y, 319 - x, 279 - y});
@@ -47,22 +47,22 @@ class BoardPainterTest : public QObject {
     void frameRingsHaveTheirColoursAndClose() {
         QImage image(kWindow, QImage::Format_RGB32);
         image.fill(kPaper);
-        ui::Canvas spel(image, kSpel);
-        ui::DrawBoardFrame(spel);
-        QCOMPARE(spel.Pixel(0, 0), qRgb(250, 250, 0));
-        QCOMPARE(spel.Pixel(160, 19), qRgb(174, 174, 0));
-        QCOMPARE(spel.Pixel(160, 279), qRgb(150, 150, 0));
-        QCOMPARE(spel.Pixel(300, 140), qRgb(226, 226, 0));
+        ui::Canvas board(image, kBoard);
+        ui::DrawBoardFrame(board);
+        QCOMPARE(board.Pixel(0, 0), qRgb(250, 250, 0));
+        QCOMPARE(board.Pixel(160, 19), qRgb(174, 174, 0));
+        QCOMPARE(board.Pixel(160, 279), qRgb(150, 150, 0));
+        QCOMPARE(board.Pixel(300, 140), qRgb(226, 226, 0));
         for (int y = 0; y < 280; ++y) {
             for (int x = 0; x < 320; ++x) {
                 const bool hole = x >= 20 && x < 300 && y >= 20 && y < 260;
                 const QRgb expected = hole ? kPaper : FrameColor(x, y);
-                if (spel.Pixel(x, y) != expected) {
+                if (board.Pixel(x, y) != expected) {
                     QFAIL(qPrintable(QString("pixel (%1, %2)").arg(x).arg(y)));
                 }
             }
         }
-        QCOMPARE(test::ChangedArea(image, kPaper), kSpel);
+        QCOMPARE(test::ChangedArea(image, kPaper), kBoard);
     }
 
     void drawCellCoversExactlyItsHole_data() {
@@ -78,12 +78,13 @@ class BoardPainterTest : public QObject {
         QFETCH(QRect, hole);
         test::RecordingSurface surface(kWindow, kPaper);
         QVERIFY(surface.ShowExposed());
-        ui::Canvas spel(surface.Image(), kSpel, &surface);
-        const ui::TDiscImages images = PlainImages();
-        ui::DrawCellImage(spel, images, column, row, engine::ccPlayer);
-        const QRect inWindow = hole.translated(kSpel.topLeft());
+        ui::Canvas board(surface.Image(), kBoard, &surface);
+        const ui::DiscImages images = PlainImages();
+        ui::DrawCellImage(board, images, column, row, engine::CellCode::Player);
+        const QRect inWindow = hole.translated(kBoard.topLeft());
         QCOMPARE(test::ChangedArea(surface.Image(), kPaper), inWindow);
-        QCOMPARE(surface.Image().pixel(inWindow.topLeft()), images[engine::ccPlayer].pixel(0, 0));
+        QCOMPARE(surface.Image().pixel(inWindow.topLeft()),
+                 images[static_cast<int>(engine::CellCode::Player)].pixel(0, 0));
         QCOMPARE(surface.Painted().size(), std::size_t(1));
         QCOMPARE(surface.Painted().front(), inWindow);
     }
@@ -129,27 +130,28 @@ class BoardPainterTest : public QObject {
     void animateCellWaitsBeforeEachRowAndFillsFromTheTop() {
         test::RecordingSurface surface(kWindow, kPaper);
         QVERIFY(surface.ShowExposed());
-        ui::Canvas spel(surface.Image(), kSpel, &surface);
-        const ui::TDiscImages images = PlainImages();
-        ui::DrawCellImage(spel, images, 3, 2, engine::ccComputer);
+        ui::Canvas board(surface.Image(), kBoard, &surface);
+        const ui::DiscImages images = PlainImages();
+        ui::DrawCellImage(board, images, 3, 2, engine::CellCode::Computer);
         surface.ClearPainted();
 
         const std::uint32_t start = 0xFFFFFF00u;
         test::FakeTickClock clock(start, 1);
-        const QRect hole = QRect(100, 180, 40, 40).translated(kSpel.topLeft());
+        const QRect hole = QRect(100, 180, 40, 40).translated(kBoard.topLeft());
         std::vector<std::uint32_t> paintTimes;
         bool fillsFromTop = true;
         surface.OnPaint([&] {
             paintTimes.push_back(clock.Peek());
             const int filledRows = int(paintTimes.size());
             for (int y = 0; y < 40; ++y) {
-                const int code = y < filledRows ? engine::ccEmpty : engine::ccComputer;
+                const engine::CellCode code =
+                    y < filledRows ? engine::CellCode::Empty : engine::CellCode::Computer;
                 fillsFromTop =
                     fillsFromTop && surface.Image().pixel(hole.left() + 39, hole.top() + y) ==
-                                        images[code].pixel(39, y);
+                                        images[static_cast<int>(code)].pixel(39, y);
             }
         });
-        ui::AnimateCellImage(spel, images, 3, 2, engine::ccEmpty, clock);
+        ui::AnimateCellImage(board, images, 3, 2, engine::CellCode::Empty, clock);
 
         QVERIFY(fillsFromTop);
         QCOMPARE(surface.Painted().size(), std::size_t(40));
@@ -160,8 +162,10 @@ class BoardPainterTest : public QObject {
         }
         QVERIFY(clock.Peek() - start >= 520);
         QVERIFY(clock.Peek() < start);  // the count wrapped during the drop
-        QCOMPARE(test::ChangedArea(surface.Image(), images[engine::ccEmpty].pixel(0, 0), hole),
-                 QRect());
+        QCOMPARE(
+            test::ChangedArea(surface.Image(),
+                              images[static_cast<int>(engine::CellCode::Empty)].pixel(0, 0), hole),
+            QRect());
     }
 };
 

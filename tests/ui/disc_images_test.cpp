@@ -30,25 +30,27 @@ class DiscImagesTest : public QObject {
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QColor>("color");
         QTest::newRow("empty centre")
-            << int(engine::ccEmpty) << QPoint(20, 20) << QColor(150, 150, 150);
+            << int(engine::CellCode::Empty) << QPoint(20, 20) << QColor(150, 150, 150);
         QTest::newRow("empty rim")
-            << int(engine::ccEmpty) << QPoint(20, 1) << QColor(207, 207, 207);
+            << int(engine::CellCode::Empty) << QPoint(20, 1) << QColor(207, 207, 207);
         QTest::newRow("empty rim left")
-            << int(engine::ccEmpty) << QPoint(1, 20) << QColor(207, 207, 207);
-        QTest::newRow("empty just off") << int(engine::ccEmpty) << QPoint(20, 0) << QColor(kFace);
+            << int(engine::CellCode::Empty) << QPoint(1, 20) << QColor(207, 207, 207);
+        QTest::newRow("empty just off")
+            << int(engine::CellCode::Empty) << QPoint(20, 0) << QColor(kFace);
         QTest::newRow("hover centre")
-            << int(engine::ccHover) << QPoint(20, 20) << QColor(190, 250, 230);
-        QTest::newRow("hover rim") << int(engine::ccHover) << QPoint(20, 1) << QColor(76, 136, 230);
+            << int(engine::CellCode::Hover) << QPoint(20, 20) << QColor(190, 250, 230);
+        QTest::newRow("hover rim")
+            << int(engine::CellCode::Hover) << QPoint(20, 1) << QColor(76, 136, 230);
         QTest::newRow("computer spot")
-            << int(engine::ccComputer) << QPoint(10, 10) << QColor(255, 170, 170);
+            << int(engine::CellCode::Computer) << QPoint(10, 10) << QColor(255, 170, 170);
         QTest::newRow("player spot")
-            << int(engine::ccPlayer) << QPoint(10, 10) << QColor(180, 220, 255);
+            << int(engine::CellCode::Player) << QPoint(10, 10) << QColor(180, 220, 255);
         QTest::newRow("computer win centre")
-            << int(engine::ccComputerWin) << QPoint(20, 20) << QColor(255, 220, 220);
+            << int(engine::CellCode::ComputerWin) << QPoint(20, 20) << QColor(255, 220, 220);
         QTest::newRow("computer win diagonal")
-            << int(engine::ccComputerWin) << QPoint(10, 10) << QColor(255, 110, 110);
+            << int(engine::CellCode::ComputerWin) << QPoint(10, 10) << QColor(255, 110, 110);
         QTest::newRow("player win diagonal")
-            << int(engine::ccPlayerWin) << QPoint(10, 10) << QColor(110, 110, 255);
+            << int(engine::CellCode::PlayerWin) << QPoint(10, 10) << QColor(110, 110, 255);
     }
     void pixelsHaveTheirColours() {
         QFETCH(int, code);
@@ -83,7 +85,7 @@ class DiscImagesTest : public QObject {
                     if (image.pixel(x, y) == kBlack) black |= QRect(x, y, 1, 1);
                 }
             }
-            const bool hasLetter = code >= engine::ccComputer;
+            const bool hasLetter = code >= static_cast<int>(engine::CellCode::Computer);
             QCOMPARE(!yellow.isEmpty(), hasLetter);
             QCOMPARE(!black.isEmpty(), hasLetter);
             if (!hasLetter) continue;
@@ -94,7 +96,7 @@ class DiscImagesTest : public QObject {
     }
 
   private:
-    ui::TDiscImages images_;
+    ui::DiscImages images_;
 };
 
 QTEST_MAIN(DiscImagesTest)

@@ -38,9 +38,9 @@ class FameGlyphTest : public QObject {
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("crossed");
         QTest::addColumn<bool>("framed");
-        QTest::newRow("barred") << int(game::hfBarred) << true << false;
-        QTest::newRow("eligible") << int(game::hfEligible) << false << false;
-        QTest::newRow("winner") << int(game::hfWinner) << false << true;
+        QTest::newRow("barred") << int(game::FameState::Barred) << true << false;
+        QTest::newRow("eligible") << int(game::FameState::Eligible) << false << false;
+        QTest::newRow("winner") << int(game::FameState::Winner) << false << true;
     }
     // A blue "G" on the button's face in every state; a red cross over it when barred, a blue
     // square round it for a winner.
@@ -49,7 +49,7 @@ class FameGlyphTest : public QObject {
         QFETCH(bool, crossed);
         QFETCH(bool, framed);
         const QImage glyph =
-            ui::FameGlyph(game::TFameState(state)).toImage().convertToFormat(QImage::Format_RGB32);
+            ui::FameGlyph(game::FameState(state)).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(glyph.size(), QSize(34, 34));
         const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
         QCOMPARE(glyph.pixel(0, 0), face);

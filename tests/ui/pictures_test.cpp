@@ -30,7 +30,7 @@ class PicturesTest : public QObject {
         QTest::newRow("bulb disabled") << ui::BulbPicture(ui::BulbState::Disabled) << QSize(30, 30);
         QTest::newRow("bulb pressed") << ui::BulbPicture(ui::BulbState::Pressed) << QSize(30, 30);
         QTest::newRow("bulb down") << ui::BulbPicture(ui::BulbState::Down) << QSize(30, 30);
-        QTest::newRow("terug") << ui::TerugGlyph() << QSize(26, 26);
+        QTest::newRow("terug") << ui::TakeBackGlyph() << QSize(26, 26);
         QTest::newRow("arrow up") << ui::ArrowGlyph(true) << QSize(17, 10);
         QTest::newRow("arrow down") << ui::ArrowGlyph(false) << QSize(17, 10);
     }
@@ -49,7 +49,7 @@ class PicturesTest : public QObject {
     }
 
     void bulbIconHoldsTheFourStates() {
-        const QIcon icon = ui::AnalyseBtnGlyph();
+        const QIcon icon = ui::AnalysisButtonGlyph();
         const auto shown = [&](QIcon::Mode mode, QIcon::State state) {
             return Pixels(icon.pixmap(QSize(30, 30), mode, state));
         };

@@ -10,7 +10,7 @@
 namespace {
 
 const QRgb kPaper = qRgb(10, 20, 30);
-// Where the paint box `progressbar` sits in the window, and its size.
+// Where the progress bar's box sits in the window, and its size.
 const QRect kBar(8, 296, 321, 11);
 const QSize kWindow(473, 412);
 
@@ -30,9 +30,9 @@ QImage BarAfterSteps(int steps) {
     image.fill(kPaper);
     ui::Canvas bar(image, kBar);
     test::FakeTickClock clock(0, 4);
-    ui::PaintProgressBar(bar, engine::pmReset, 0, clock);
+    ui::DrawProgressBar(bar, engine::ProgressMode::Reset, 0, clock);
     for (int step = 0; step < steps; ++step) {
-        ui::PaintProgressBar(bar, engine::pmStep, std::uint8_t(step), clock);
+        ui::DrawProgressBar(bar, engine::ProgressMode::Step, std::uint8_t(step), clock);
     }
     return image;
 }
@@ -42,7 +42,7 @@ QImage BarRepainted(int steps) {
     image.fill(kPaper);
     ui::Canvas bar(image, kBar);
     test::FakeTickClock clock(0, 4);
-    ui::PaintProgressBar(bar, engine::pmRepaint, std::uint8_t(steps), clock);
+    ui::DrawProgressBar(bar, engine::ProgressMode::Repaint, std::uint8_t(steps), clock);
     return image;
 }
 
@@ -109,7 +109,7 @@ class ProgressPainterTest : public QObject {
         QImage image = full;
         ui::Canvas bar(image, kBar);
         test::FakeTickClock clock(0, 1);
-        ui::PaintProgressBar(bar, engine::pmReset, 0, clock);
+        ui::DrawProgressBar(bar, engine::ProgressMode::Reset, 0, clock);
         QCOMPARE(image, BarAfterSteps(0));
     }
 
@@ -124,12 +124,12 @@ class ProgressPainterTest : public QObject {
         std::uint32_t paintTime = 0;
         surface.OnPaint([&] { paintTime = clock.Peek(); });
 
-        ui::PaintProgressBar(bar, engine::pmReset, 0, clock);
-        ui::PaintProgressBar(bar, engine::pmRepaint, 50, clock);
+        ui::DrawProgressBar(bar, engine::ProgressMode::Reset, 0, clock);
+        ui::DrawProgressBar(bar, engine::ProgressMode::Repaint, 50, clock);
         QCOMPARE(clock.Reads(), 0);
         QCOMPARE(surface.Painted().size(), std::size_t(2));
 
-        ui::PaintProgressBar(bar, engine::pmStep, 50, clock);
+        ui::DrawProgressBar(bar, engine::ProgressMode::Step, 50, clock);
         QCOMPARE(surface.Painted().size(), std::size_t(3));
         QCOMPARE(surface.Painted().back(), kBar);
         QCOMPARE(paintTime, start);

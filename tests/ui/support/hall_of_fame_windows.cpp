@@ -25,39 +25,40 @@ void WriteHallOfFame(const QString& directory, const std::vector<HofEntry>& entr
 }
 
 HallOfFameWindows::HallOfFameWindows(const QString& directory)
-    : form4(form1.Game(), form1, directory.toStdString()) {
-    form1.SetOtherWindows(nullptr, &form4);
+    : hallOfFameWindow(mainWindow.Game(), mainWindow, directory.toStdString()) {
+    mainWindow.SetOtherWindows(nullptr, &hallOfFameWindow);
 }
 
 bool HallOfFameWindows::ToSetUp() {
-    form1.show();
-    if (!QTest::qWaitForWindowExposed(&form1)) return false;
-    Game().GameStep(game::evTimer);  // the welcome's second is over
-    Game().GameStep(game::evTimer);  // the set-up is shown
-    return Game().GameState() == game::gsSetup && Game().StepResult() == 0;
+    mainWindow.show();
+    if (!QTest::qWaitForWindowExposed(&mainWindow)) return false;
+    Game().GameStep(game::GameEvent::Timer);  // the welcome's second is over
+    Game().GameStep(game::GameEvent::Timer);  // the set-up is shown
+    return Game().CurrentState() == game::GameState::Setup && Game().StepResult() == 0;
 }
 
 void HallOfFameWindows::WinCleanGame() {
-    Game().startBtnClick();
-    Game().GameStep(game::evTimer);  // the player's first turn
-    game::Board& board = Game().board();
+    Game().OnStartClicked();
+    Game().GameStep(game::GameEvent::Timer);  // the player's first turn
+    game::Board& board = Game().GameBoard();
     board.ClearBoard();
     const char moves[] = "172737";
     for (int i = 0; i < 6; ++i) {
         board.SetMoveCount(std::uint8_t(i + 1));
-        board.PlayDisc(moves[i] - '0', i % 2 == 0 ? engine::ccPlayer : engine::ccComputer);
+        board.PlayDisc(moves[i] - '0',
+                       i % 2 == 0 ? engine::CellCode::Player : engine::CellCode::Computer);
     }
     board.SetMoveCount(7);
-    Game().spelMouseMove(40 * 4, 280 - 40);  // the bottom hole of column 4
-    Game().spelClick();
+    Game().OnBoardHover(40 * 4, 280 - 40);  // the bottom hole of column 4
+    Game().OnBoardClicked();
     // The drops of the computer's discs blocked the window, and input made meanwhile is dropped
     // once the event loop runs: the player's next click comes after it has run.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 }
 
 bool HallOfFameWindows::OpenHallOfFame() {
-    QTest::mouseClick(Child<QPushButton>(form1, "famebtn"), Qt::LeftButton);
-    return form4.isVisible() && QTest::qWaitForWindowActive(&form4);
+    QTest::mouseClick(Child<QPushButton>(mainWindow, "hallOfFameButton"), Qt::LeftButton);
+    return hallOfFameWindow.isVisible() && QTest::qWaitForWindowActive(&hallOfFameWindow);
 }
 
 }  // namespace test

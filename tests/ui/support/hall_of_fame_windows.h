@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "halloffame/hof_services.h"
+#include "ui/hall_of_fame_window.h"
+#include "ui/main_window.h"
 #include "ui/support/fake_tick_clock.h"
 #include "ui/support/message_recorder.h"
-#include "ui/tform1.h"
-#include "ui/tform4.h"
 
 namespace test {
 
@@ -43,7 +43,7 @@ struct HallOfFameWindows {
     // From the set-up: starts a game as the player and wins it on the seventh move, four in the
     // bottom row (columns 1 to 4) against three of the computer's discs in column 7.
     void WinCleanGame();
-    // Clicks famebtn; true when the hall-of-fame window is then shown and active.
+    // Clicks the hall-of-fame button; true when the hall-of-fame window is then shown and active.
     bool OpenHallOfFame();
 
     template <typename T>
@@ -53,15 +53,15 @@ struct HallOfFameWindows {
     // A control of the hall-of-fame window.
     template <typename T>
     T* Child(const char* name) const {
-        return Child<T>(form4, name);
+        return Child<T>(hallOfFameWindow, name);
     }
-    game::Game& Game() { return form1.Game(); }
-    QImage Image() const { return form4.CanvasImage(); }
+    game::Game& Game() { return mainWindow.Game(); }
+    QImage Image() const { return hallOfFameWindow.CanvasImage(); }
 
     MessageRecorder messages;
     FakeTickClock clock{0, 13};
-    ui::TForm1 form1{clock};
-    ui::TForm4 form4;
+    ui::MainWindow mainWindow{clock};
+    ui::HallOfFameWindow hallOfFameWindow;
 };
 
 }  // namespace test

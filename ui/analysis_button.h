@@ -6,11 +6,11 @@ namespace ui {
 
 // The analysis toggle: a button that stays down until clicked again, with a light bulb that
 // is unlit when up, lit when down, and drawn in outline while pressed or disabled.
-class AnalyseButton : public QToolButton {
+class AnalysisButton : public QToolButton {
     Q_OBJECT
 
   public:
-    explicit AnalyseButton(QWidget* parent);
+    explicit AnalysisButton(QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

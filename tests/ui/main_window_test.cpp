@@ -10,12 +10,9 @@
 
 #include "support/fake_tick_clock.h"
 #include "ui/fonts.h"
-#include "ui/tform1.h"
+#include "ui/main_window.h"
 
-using engine::ccComputer;
-using engine::ccComputerWin;
-using engine::ccPlayer;
-using engine::ccPlayerWin;
+using engine::CellCode;
 
 namespace {
 
@@ -28,14 +25,14 @@ QPoint Hole(int column, int row) {
 
 }  // namespace
 
-class TForm1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
   private:
     // Every read of the tick count moves it by 22: the waits end at their first poll, and the
     // strategy's tie-break always counts from the first tied column.
     test::FakeTickClock clock_{0, 22};
-    std::unique_ptr<ui::TForm1> form_;
+    std::unique_ptr<ui::MainWindow> form_;
 
     template <typename T>
     T* Child(const char* name) {
@@ -45,26 +42,27 @@ class TForm1Test : public QObject {
     }
     QString Text(const char* name) { return Child<QLabel>(name)->text(); }
     game::Game& Game() { return form_->Game(); }
-    const game::Board& Board() { return form_->Game().board(); }
+    const game::Board& Board() { return form_->Game().GameBoard(); }
 
     void ToSetUp() {
-        QTRY_COMPARE_WITH_TIMEOUT(Text("msg"), QString("kies level/strategie .. en start"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(Text("messageLine"), QString("kies level/strategie .. en start"),
+                                  3000);
     }
     void StartGame() {
         ToSetUp();
-        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
-        QTRY_COMPARE(Text("msg"), QString("... doe een zet ... "));
+        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
+        QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
     }
     // Replaces the board by `moves` (column digits, the first by the side that began) and
     // counts the next move as the player's turn had counted its own.
     void LoadMoves(std::string_view moves, bool computerFirst) {
-        game::Board& board = Game().board();
+        game::Board& board = Game().GameBoard();
         board.ClearBoard();
         std::uint8_t count = 0;
         for (char column : moves) {
             const bool computer = (count % 2 == 0) == computerFirst;
             board.SetMoveCount(++count);
-            board.PlayDisc(column - '0', computer ? ccComputer : ccPlayer);
+            board.PlayDisc(column - '0', computer ? CellCode::Computer : CellCode::Player);
         }
         board.SetMoveCount(++count);
     }
@@ -84,7 +82,7 @@ class TForm1Test : public QObject {
     void initTestCase() { ui::RegisterFontSubstitutes(); }
 
     void init() {
-        form_ = std::make_unique<ui::TForm1>(clock_);
+        form_ = std::make_unique<ui::MainWindow>(clock_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -102,21 +100,21 @@ class TForm1Test : public QObject {
             bool enabled;
             const char* hint;
         } controls[] = {
-            {"AnalyseBtn", {344, 48, 113, 41}, true, "vanaf niveau 2"},
-            {"Image1", {16, 376, 79, 19}, true, "bezoek website"},
-            {"level", {344, 240, 65, 41}, true, "computer zoekt 5 zetten vooruit"},
-            {"startBtn", {384, 360, 81, 41}, false, ""},
-            {"msg", {12, 320, 317, 30}, true, ""},
-            {"UpBtn", {416, 240, 41, 17}, false, ""},
-            {"DownBtn", {416, 264, 41, 17}, false, ""},
-            {"StaticText4", {344, 168, 65, 42}, true, "random"},
-            {"StratUp", {416, 168, 41, 17}, false, ""},
-            {"StratDown", {416, 192, 41, 17}, false, ""},
-            {"TerugBtn", {336, 360, 33, 41}, true, "zet terug"},
-            {"ZetDisplay", {416, 320, 41, 29}, true, ""},
-            {"famebtn", {280, 360, 40, 40}, true, "ere-galerij"},
-            {"InfoBtn", {344, 8, 75, 33}, true, ""},
-            {"beginkeuze", {344, 112, 113, 28}, true, ""},
+            {"analysisButton", {344, 48, 113, 41}, true, "vanaf niveau 2"},
+            {"logo", {16, 376, 79, 19}, true, "bezoek website"},
+            {"levelDisplay", {344, 240, 65, 41}, true, "computer zoekt 5 zetten vooruit"},
+            {"startButton", {384, 360, 81, 41}, false, ""},
+            {"messageLine", {12, 320, 317, 30}, true, ""},
+            {"levelUpButton", {416, 240, 41, 17}, false, ""},
+            {"levelDownButton", {416, 264, 41, 17}, false, ""},
+            {"strategyDisplay", {344, 168, 65, 42}, true, "random"},
+            {"strategyUpButton", {416, 168, 41, 17}, false, ""},
+            {"strategyDownButton", {416, 192, 41, 17}, false, ""},
+            {"takeBackButton", {336, 360, 33, 41}, true, "zet terug"},
+            {"moveNumberDisplay", {416, 320, 41, 29}, true, ""},
+            {"hallOfFameButton", {280, 360, 40, 40}, true, "ere-galerij"},
+            {"helpButton", {344, 8, 75, 33}, true, ""},
+            {"firstMoveChoice", {344, 112, 113, 28}, true, ""},
         };
         for (const auto& control : controls) {
             QWidget* widget = Child<QWidget>(control.name);
@@ -124,42 +122,43 @@ class TForm1Test : public QObject {
             QCOMPARE(widget->isEnabled(), control.enabled);
             QCOMPARE(widget->toolTip(), QString(control.hint));
         }
-        const char* tabOrder[] = {"StratUp",  "StratDown", "UpBtn",   "DownBtn",   "startBtn",
-                                  "TerugBtn", "famebtn",   "InfoBtn", "beginkeuze"};
+        const char* tabOrder[] = {"strategyUpButton", "strategyDownButton", "levelUpButton",
+                                  "levelDownButton",  "startButton",        "takeBackButton",
+                                  "hallOfFameButton", "helpButton",         "firstMoveChoice"};
         for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
             QWidget* next = Child<QWidget>(tabOrder[i])->nextInFocusChain();
             while (next->focusPolicy() == Qt::NoFocus)
                 next = next->nextInFocusChain();
             QCOMPARE(next->objectName(), QString(tabOrder[i + 1]));
         }
-        QCOMPARE(Child<QWidget>("AnalyseBtn")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Child<QWidget>("analysisButton")->focusPolicy(), Qt::NoFocus);
         for (int i = 1; i <= 7; ++i) {
-            auto* label = Child<QLabel>(qPrintable(QString("AnalysisLabel%1").arg(i)));
+            auto* label = Child<QLabel>(qPrintable(QString("analysisLabel%1").arg(i)));
             QCOMPARE(label->geometry(), QRect(40 * i - 12, 4, 36, 18));
             QVERIFY(!label->isVisible());
         }
-        QCOMPARE(Child<QComboBox>("beginkeuze")->count(), 2);
+        QCOMPARE(Child<QComboBox>("firstMoveChoice")->count(), 2);
     }
 
     void theWelcomeStandsASecondThenTheSetUpIsShown() {
-        QCOMPARE(Text("msg"), QString("... welkom bij KOLOMIX ..."));
-        QCOMPARE(Game().FameState(), game::hfEligible);
+        QCOMPARE(Text("messageLine"), QString("... welkom bij KOLOMIX ..."));
+        QCOMPARE(Game().CurrentFameState(), game::FameState::Eligible);
         ToSetUp();
-        QVERIFY(Child<QWidget>("startBtn")->isEnabled());
-        QVERIFY(Child<QWidget>("UpBtn")->isEnabled());
-        QCOMPARE(Text("ZetDisplay"), QString("0"));
+        QVERIFY(Child<QWidget>("startButton")->isEnabled());
+        QVERIFY(Child<QWidget>("levelUpButton")->isEnabled());
+        QCOMPARE(Text("moveNumberDisplay"), QString("0"));
     }
 
     void disabledControlsLookDisabledAndIgnoreTheMouse() {
-        // The welcome: the step buttons and startBtn are disabled.
-        auto* down = Child<QPushButton>("DownBtn");
-        auto* start = Child<QPushButton>("startBtn");
+        // The welcome: the step buttons and "start" are disabled.
+        auto* down = Child<QPushButton>("levelDownButton");
+        auto* start = Child<QPushButton>("startButton");
         QVERIFY(!down->isEnabled());
         QVERIFY(!start->isEnabled());
         QTest::mousePress(down, Qt::LeftButton);
         QTest::mouseRelease(down, Qt::LeftButton);
-        QCOMPARE(Text("level"), QString("2"));
-        QVERIFY(!Child<QTimer>("Timer2")->isActive());
+        QCOMPARE(Text("levelDisplay"), QString("2"));
+        QVERIFY(!Child<QTimer>("repeatTimer")->isActive());
         // The caption is blue while enabled and the style's grey while not.
         QCOMPARE(start->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
         QCOMPARE(start->palette().color(QPalette::Disabled, QPalette::ButtonText),
@@ -173,110 +172,111 @@ class TForm1Test : public QObject {
         LoadMoves("3344", false);
         const QPoint hole = Hole(5, 1);
         MoveTo(hole);
-        QCOMPARE(Game().HoverCol(), 5);
+        QCOMPARE(Game().HoverColumn(), 5);
         QTest::mouseClick(form_.get(), Qt::LeftButton, {}, hole + QPoint(0, -80));
-        QCOMPARE(Board().CellCodeOf(5, 1), ccPlayer);
-        QTRY_COMPARE(Text("ZetDisplay"), QString("7"));
-        QCOMPARE(Text("msg"), QString("... doe een zet ... "));
+        QCOMPARE(Board().CellCodeOf(5, 1), CellCode::Player);
+        QTRY_COMPARE(Text("moveNumberDisplay"), QString("7"));
+        QCOMPARE(Text("messageLine"), QString("... doe een zet ... "));
         ClickColumn(Board().ColumnFillOf(2) == 0 ? 2 : 6);
-        QCOMPARE(Text("msg"), QString(" ... je hebt gewonnen ... !"));
-        QCOMPARE(Game().FameState(), game::hfWinner);
+        QCOMPARE(Text("messageLine"), QString(" ... je hebt gewonnen ... !"));
+        QCOMPARE(Game().CurrentFameState(), game::FameState::Winner);
         for (int column = 3; column <= 5; ++column) {
-            QCOMPARE(Board().CellCodeOf(column, 1), ccPlayerWin);
+            QCOMPARE(Board().CellCodeOf(column, 1), CellCode::PlayerWin);
             // On the disc's horizontal axis a winning disc is (220, 220, 255).
             QCOMPARE(CanvasPixel(Hole(column, 1) + QPoint(-15, 0)), qRgb(220, 220, 255) & 0xFFFFFF);
         }
-        QCOMPARE(Child<QPushButton>("startBtn")->text(), QString("nieuw"));
+        QCOMPARE(Child<QPushButton>("startButton")->text(), QString("nieuw"));
     }
 
     void theComputerWins() {
         StartGame();
         LoadMoves("617161", false);  // the computer has three in column 1
         ClickColumn(7);
-        QTRY_COMPARE(Text("msg"), QString(" ... computer wint ... "));
+        QTRY_COMPARE(Text("messageLine"), QString(" ... computer wint ... "));
         for (int row = 1; row <= 4; ++row)
-            QCOMPARE(Board().CellCodeOf(1, row), ccComputerWin);
+            QCOMPARE(Board().CellCodeOf(1, row), CellCode::ComputerWin);
         QCOMPARE(CanvasPixel(Hole(1, 4) + QPoint(-15, 0)), qRgb(255, 220, 220) & 0xFFFFFF);
-        QCOMPARE(Game().FameState(), game::hfBarred);
-        QVERIFY(Child<QWidget>("startBtn")->isEnabled());
+        QCOMPARE(Game().CurrentFameState(), game::FameState::Barred);
+        QVERIFY(Child<QWidget>("startButton")->isEnabled());
     }
 
     void nieuwAbandonsTheGame() {
         StartGame();
         ClickColumn(4);
-        QTRY_COMPARE(Text("ZetDisplay"), QString("3"));
-        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
-        QTRY_COMPARE(Text("msg"), QString("kies level/strategie .. en start"));
+        QTRY_COMPARE(Text("moveNumberDisplay"), QString("3"));
+        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
+        QTRY_COMPARE(Text("messageLine"), QString("kies level/strategie .. en start"));
         QCOMPARE(Board().DiscCount(), 0);
-        QCOMPARE(Text("ZetDisplay"), QString("0"));
-        QCOMPARE(Child<QPushButton>("startBtn")->text(), QString("start"));
-        QVERIFY(Child<QWidget>("beginkeuze")->isEnabled());
+        QCOMPARE(Text("moveNumberDisplay"), QString("0"));
+        QCOMPARE(Child<QPushButton>("startButton")->text(), QString("start"));
+        QVERIFY(Child<QWidget>("firstMoveChoice")->isEnabled());
     }
 
     void aTakeBackReturnsToTheFirstMove() {
         StartGame();
         ClickColumn(4);
-        QTRY_COMPARE(Text("ZetDisplay"), QString("3"));
-        QTest::mouseClick(Child<QPushButton>("TerugBtn"), Qt::LeftButton);
+        QTRY_COMPARE(Text("moveNumberDisplay"), QString("3"));
+        QTest::mouseClick(Child<QPushButton>("takeBackButton"), Qt::LeftButton);
         QCOMPARE(Board().DiscCount(), 0);
-        QVERIFY(!Child<QWidget>("TerugBtn")->isEnabled());
-        QCOMPARE(Game().FameState(), game::hfBarred);
-        QTRY_COMPARE(Text("ZetDisplay"), QString("1"));
-        QVERIFY(Child<QWidget>("TerugBtn")->isEnabled());
+        QVERIFY(!Child<QWidget>("takeBackButton")->isEnabled());
+        QCOMPARE(Game().CurrentFameState(), game::FameState::Barred);
+        QTRY_COMPARE(Text("moveNumberDisplay"), QString("1"));
+        QVERIFY(Child<QWidget>("takeBackButton")->isEnabled());
         QCOMPARE(CanvasPixel(Hole(4, 1)), qRgb(150, 150, 150) & 0xFFFFFF);  // an empty hole
     }
 
     void aHeldLevelButtonRepeats() {
         ToSetUp();
-        auto* up = Child<QPushButton>("UpBtn");
-        auto* down = Child<QPushButton>("DownBtn");
-        auto* timer2 = Child<QTimer>("Timer2");
+        auto* up = Child<QPushButton>("levelUpButton");
+        auto* down = Child<QPushButton>("levelDownButton");
+        auto* timer2 = Child<QTimer>("repeatTimer");
         QTest::mousePress(down, Qt::RightButton);  // any mouse button steps
         QTest::mouseRelease(down, Qt::RightButton);
-        QCOMPARE(Text("level"), QString("1"));
+        QCOMPARE(Text("levelDisplay"), QString("1"));
         QVERIFY(!timer2->isActive());
 
         QTest::mousePress(up, Qt::LeftButton);
-        QCOMPARE(Text("level"), QString("2"));
+        QCOMPARE(Text("levelDisplay"), QString("2"));
         QVERIFY(timer2->isActive());
         QCOMPARE(timer2->interval(), 800);
-        Game().Timer2Timer();
-        QCOMPARE(Text("level"), QString("3"));
+        Game().OnRepeatTimer();
+        QCOMPARE(Text("levelDisplay"), QString("3"));
         QCOMPARE(timer2->interval(), 300);
         for (int i = 0; i < 6; ++i)
-            Game().Timer2Timer();
-        QCOMPARE(Text("level"), QString("8"));
-        QCOMPARE(Child<QLabel>("level")->toolTip(), QString("computer zoekt 17 zetten vooruit"));
+            Game().OnRepeatTimer();
+        QCOMPARE(Text("levelDisplay"), QString("8"));
+        QCOMPARE(Child<QLabel>("levelDisplay")->toolTip(),
+                 QString("computer zoekt 17 zetten vooruit"));
         QTest::mouseRelease(up, Qt::LeftButton);
         QVERIFY(!timer2->isActive());
-        QCOMPARE(Game().FameState(), game::hfEligible);
+        QCOMPARE(Game().CurrentFameState(), game::FameState::Eligible);
     }
 
     void keysAreSwallowedWhileThePlayerMayMove() {
         ToSetUp();
-        auto* up = Child<QPushButton>("UpBtn");
+        auto* up = Child<QPushButton>("levelUpButton");
         up->setFocus();
         QTest::keyClick(up, 'a');
-        QCOMPARE(Text("level"), QString("3"));
+        QCOMPARE(Text("levelDisplay"), QString("3"));
 
-        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
         QTRY_VERIFY(Game().PlayerMayMove());
         up->setFocus();
         QTest::keyClick(up, 'a');
         QTest::keyClick(up, Qt::Key_Space);
-        QCOMPARE(Text("level"), QString("3"));
-        QCOMPARE(Game().FameState(), game::hfEligible);
+        QCOMPARE(Text("levelDisplay"), QString("3"));
+        QCOMPARE(Game().CurrentFameState(), game::FameState::Eligible);
 
         // Space still clicks a focused button: "nieuw" abandons the game.
-        auto* start = Child<QPushButton>("startBtn");
+        auto* start = Child<QPushButton>("startButton");
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Space);
-        QTRY_COMPARE(Text("msg"), QString("kies level/strategie .. en start"));
+        QTRY_COMPARE(Text("messageLine"), QString("kies level/strategie .. en start"));
     }
 
     void theToggleShowsAndHidesTheLabels() {
-        auto* toggle = Child<QToolButton>("AnalyseBtn");
-        auto* label = Child<QLabel>("AnalysisLabel4");
+        auto* toggle = Child<QToolButton>("analysisButton");
+        auto* label = Child<QLabel>("analysisLabel4");
         QTest::mouseClick(toggle, Qt::RightButton);
         QVERIFY(!toggle->isChecked());
         QVERIFY(!label->isVisible());
@@ -293,16 +293,16 @@ class TForm1Test : public QObject {
 
     void theAnalysisShowsWhatTheSearchFound() {
         ToSetUp();
-        Child<QComboBox>("beginkeuze")->setCurrentIndex(1);
-        QTest::mouseClick(Child<QToolButton>("AnalyseBtn"), Qt::LeftButton);
-        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
-        QTRY_COMPARE(Text("msg"), QString("... doe een zet ... "));
+        Child<QComboBox>("firstMoveChoice")->setCurrentIndex(1);
+        QTest::mouseClick(Child<QToolButton>("analysisButton"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
+        QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
         // The player's disc in column 6 gives XX/XX/O/OOO/OX/XOO/X with the computer to move:
         // every column loses, column 4 latest.
         LoadMoves("1324657416245", true);
         ClickColumn(6);
-        QTRY_COMPARE(Text("ZetDisplay"), QString("16"));
-        QCOMPARE(Board().CellCodeOf(4, 4), ccComputer);
+        QTRY_COMPARE(Text("moveNumberDisplay"), QString("16"));
+        QCOMPARE(Board().CellCodeOf(4, 4), CellCode::Computer);
         const struct {
             const char* text;
             QColor color;
@@ -314,7 +314,7 @@ class TForm1Test : public QObject {
                         {"W2", QColor(0, 0, 250)},
                         {"  ", {}}};
         for (int i = 1; i <= 7; ++i) {
-            auto* label = Child<QLabel>(qPrintable(QString("AnalysisLabel%1").arg(i)));
+            auto* label = Child<QLabel>(qPrintable(QString("analysisLabel%1").arg(i)));
             QCOMPARE(label->text(), QString(expected[i - 1].text));
             if (expected[i - 1].color.isValid()) {
                 QCOMPARE(label->palette().color(QPalette::WindowText), expected[i - 1].color);
@@ -325,15 +325,15 @@ class TForm1Test : public QObject {
     void labelsSwitchedOnBetweenMovesAreBlank() {
         StartGame();
         ClickColumn(4);
-        QTRY_COMPARE(Text("ZetDisplay"), QString("3"));
-        QTest::mouseClick(Child<QToolButton>("AnalyseBtn"), Qt::LeftButton);
+        QTRY_COMPARE(Text("moveNumberDisplay"), QString("3"));
+        QTest::mouseClick(Child<QToolButton>("analysisButton"), Qt::LeftButton);
         for (int i = 1; i <= 7; ++i) {
-            auto* label = Child<QLabel>(qPrintable(QString("AnalysisLabel%1").arg(i)));
+            auto* label = Child<QLabel>(qPrintable(QString("analysisLabel%1").arg(i)));
             QVERIFY(label->isVisible());
             QCOMPARE(label->text(), QString("  "));
         }
     }
 };
 
-QTEST_MAIN(TForm1Test)
-#include "tform1_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

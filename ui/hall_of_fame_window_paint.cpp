@@ -6,8 +6,8 @@
 
 #include "halloffame/windows1252.h"
 #include "ui/form_controls.h"
-#include "ui/tform4.h"
-#include "ui/tform4_date.h"
+#include "ui/hall_of_fame_window.h"
+#include "ui/hall_of_fame_window_date.h"
 
 namespace ui {
 
@@ -42,8 +42,8 @@ QFont TitleFont() {
     return font;
 }
 
-// What the old framework did before a paint box's handler ran: the paint box's font, and a
-// solid brush of its colour.
+// Before a box is painted its canvas takes the box's font and a solid brush of its colour, so
+// that its painting starts from the same state every time.
 void PreparePaintBox(Canvas& box, const QFont& font, QColor fontColor, QColor color) {
     box.SetFont(font);
     box.SetFontColor(fontColor);
@@ -59,25 +59,25 @@ QString Decimal(int value) {
 
 // The window's content is rebuilt into its image: first the form's colour, then the paint boxes
 // in the order they were created.
-void TForm4::RebuildCanvas() {
+void HallOfFameWindow::RebuildCanvas() {
     const QColor color = palette().color(QPalette::Window);
     image_.fill(color);
-    PreparePaintBox(PaintBox1, TitleFont(), Qt::black, color);
-    PaintBox1Paint();
-    PreparePaintBox(PaintBox2, font(), palette().color(QPalette::WindowText), color);
-    PaintBox2Paint();
+    PreparePaintBox(titleBox_, TitleFont(), Qt::black, color);
+    PaintTitle();
+    PreparePaintBox(tableBox_, font(), palette().color(QPalette::WindowText), color);
+    PaintTable();
     update();
 }
 
 // "winnaars KOLOMIX" in black, then every black pixel recoloured by its row: orange at the top,
 // yellow at row 29, orange again at the bottom.
-void TForm4::PaintBox1Paint() {
-    PaintBox1.TextOut(0, 0, "winnaars KOLOMIX");
-    const int height = PaintBox1.Height();
+void HallOfFameWindow::PaintTitle() {
+    titleBox_.TextOut(0, 0, "winnaars KOLOMIX");
+    const int height = titleBox_.Height();
     for (int y = 0; y < height; ++y) {
         const QRgb shade = qRgb(255, 255 - 5 * std::abs(height / 2 - y - 3), 0);
-        QRgb* row = PaintBox1.ScanLine(y);
-        for (int x = 0; x < PaintBox1.Width(); ++x) {
+        QRgb* row = titleBox_.ScanLine(y);
+        for (int x = 0; x < titleBox_.Width(); ++x) {
             if (qRed(row[x]) == 0 && qGreen(row[x]) == 0 && qBlue(row[x]) == 0) row[x] = shade;
         }
     }
@@ -85,16 +85,16 @@ void TForm4::PaintBox1Paint() {
 
 // 25 rings from the outside in, blue turning to cyan; the right and bottom edges of the
 // outermost ring fall just outside the box. Then the headings above the table, on the window.
-void TForm4::PaintBox2Paint() {
-    const int width = PaintBox2.Width();
-    const int height = PaintBox2.Height();
+void HallOfFameWindow::PaintTable() {
+    const int width = tableBox_.Width();
+    const int height = tableBox_.Height();
     for (int i = 0; i < kRings; ++i) {
-        PaintBox2.SetPenColor(QColor(0, 120 + 5 * i, 255));
-        PaintBox2.MoveTo(i, i);
-        PaintBox2.LineTo(width - i, i);
-        PaintBox2.LineTo(width - i, height - i);
-        PaintBox2.LineTo(i, height - i);
-        PaintBox2.LineTo(i, i);
+        tableBox_.SetPenColor(QColor(0, 120 + 5 * i, 255));
+        tableBox_.MoveTo(i, i);
+        tableBox_.LineTo(width - i, i);
+        tableBox_.LineTo(width - i, height - i);
+        tableBox_.LineTo(i, height - i);
+        tableBox_.LineTo(i, i);
     }
 
     canvas_.SetFont(font());
@@ -107,42 +107,42 @@ void TForm4::PaintBox2Paint() {
     canvas_.TextOut(420, 65, "datum");
 
     DrawRowStripes();
-    DrawHofRows();
+    DrawPlaces();
 }
 
 // Ten stripes inside the rings; they also wipe the rows drawn before.
-void TForm4::DrawRowStripes() {
-    const int right = PaintBox2.Width() - kStripeInset;
+void HallOfFameWindow::DrawRowStripes() {
+    const int right = tableBox_.Width() - kStripeInset;
     for (int n = 1; n <= halloffame::kPlaces; ++n) {
-        PaintBox2.SetBrushColor(StripeColor(n));
-        PaintBox2.FillRect(QRect(QPoint(kStripeInset, kRowHeight * n),
+        tableBox_.SetBrushColor(StripeColor(n));
+        tableBox_.FillRect(QRect(QPoint(kStripeInset, kRowHeight * n),
                                  QPoint(right, kRowHeight * n + kRowHeight - 2)));
     }
-    PaintBox2.Flush();
+    tableBox_.Flush();
 }
 
 // The places of the shown strategy, each on its stripe; an empty place leaves its stripe blank.
 // Place 10 keeps the font colour last set, that of place 9 once the places above are filled.
-void TForm4::DrawHofRows() {
+void HallOfFameWindow::DrawPlaces() {
     const int strategy = ShownStrategy();
     const QString dateFormat = ShortDateFormat();
     for (int n = 1; n <= halloffame::kPlaces; ++n) {
-        const halloffame::THofRecord& record =
+        const halloffame::HofRecord& record =
             hallOfFame_.Record(halloffame::HofRecordNumber(strategy, n));
-        if (record.Level == 0) continue;
+        if (record.level == 0) continue;
         const int y = kRowHeight * n + 4;
-        PaintBox2.SetBrushColor(StripeColor(n));
-        if (n < halloffame::kPlaces) PaintBox2.SetFontColor(PlaceColor(n));
-        PaintBox2.TextOut(30, y, Decimal(n));
-        PaintBox2.TextOut(
+        tableBox_.SetBrushColor(StripeColor(n));
+        if (n < halloffame::kPlaces) tableBox_.SetFontColor(PlaceColor(n));
+        tableBox_.TextOut(30, y, Decimal(n));
+        tableBox_.TextOut(
             60, y,
             QString::fromStdU32String(halloffame::DecodeWindows1252(halloffame::HofName(record))));
-        PaintBox2.TextOut(300, y, Decimal(record.Level));
-        PaintBox2.TextOut(350, y, Decimal(record.Moves));
-        const QString date = HofDateText(record.Date, dateFormat);
-        if (!date.isEmpty()) PaintBox2.TextOut(390, y, date);
+        tableBox_.TextOut(300, y, Decimal(record.level));
+        tableBox_.TextOut(350, y, Decimal(record.moves));
+        const QString date = HofDateText(record.date, dateFormat);
+        if (!date.isEmpty()) tableBox_.TextOut(390, y, date);
     }
-    PaintBox2.Flush();
+    tableBox_.Flush();
 }
 
 }  // namespace ui

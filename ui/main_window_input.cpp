@@ -9,13 +9,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ui/tform1.h"
+#include "ui/main_window.h"
 
 namespace ui {
 
 namespace {
 
-constexpr QRect kSpelBox(8, 3, 320, 280);
+constexpr QRect kBoardBox(8, 3, 320, 280);
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -36,34 +36,35 @@ bool IsInput(QEvent::Type type) {
 
 }  // namespace
 
-void TForm1::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (kSpelBox.contains(at) || spelPressed_) {
-        game_.spelMouseMove(at.x() - kSpelBox.left(), at.y() - kSpelBox.top());
+    if (kBoardBox.contains(at) || boardPressed_) {
+        game_.OnBoardHover(at.x() - kBoardBox.left(), at.y() - kBoardBox.top());
     }
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event) {
-    spelPressed_ = kSpelBox.contains(event->position().toPoint());
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    boardPressed_ = kBoardBox.contains(event->position().toPoint());
 }
 
 // A click on the board is a left press and release both inside it; it plays the marked
 // column wherever it falls.
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = spelPressed_ && event->button() == Qt::LeftButton &&
-                       kSpelBox.contains(event->position().toPoint());
-    spelPressed_ = event->buttons() != Qt::NoButton && spelPressed_;
-    if (click) game_.spelClick();
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = boardPressed_ && event->button() == Qt::LeftButton &&
+                       kBoardBox.contains(event->position().toPoint());
+    boardPressed_ = event->buttons() != Qt::NoButton && boardPressed_;
+    if (click) game_.OnBoardClicked();
 }
 
-int TForm1::StepButtonTag(QObject* watched) const {
-    if (watched != StratUp && watched != StratDown && watched != UpBtn && watched != DownBtn) {
+int MainWindow::StepButtonTag(QObject* watched) const {
+    if (watched != strategyUpButton_ && watched != strategyDownButton_ &&
+        watched != levelUpButton_ && watched != levelDownButton_) {
         return 0;
     }
     return watched->property("tag").toInt();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return false;
     if (inputBlocked_ && IsInput(event->type())) return true;
@@ -78,14 +79,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (const int tag = StepButtonTag(watched); tag != 0 && widget->isEnabled()) {
-                game_.UpDownProc(tag);
+                game_.StepButtonPressed(tag);
             }
             return false;
         case QEvent::MouseButtonRelease:
-            if (StepButtonTag(watched) != 0 && widget->isEnabled()) game_.ResetTimer2();
-            if (watched == Image1 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                Image1->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-                Image1Click();
+            if (StepButtonTag(watched) != 0 && widget->isEnabled()) game_.StopRepeating();
+            if (watched == logo_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                logo_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                OpenWebsite();
             }
             return false;
         default:
@@ -96,20 +97,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // Key preview: the window sees every typed character before its controls. While the player
 // may move, characters are discarded; Space and Enter still click a focused button, as they
 // did, but never reach a step button's own key handler.
-bool TForm1::FilterKeyPress(QObject* watched, QKeyEvent* event) {
+bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
     const bool character =
         !event->text().isEmpty() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
     if (!character) return false;
-    if (game_.FormKeyPress()) {
+    if (game_.SwallowsKeys()) {
         const bool buttonKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
                                event->key() == Qt::Key_Enter;
         return !(buttonKey && qobject_cast<QAbstractButton*>(watched) != nullptr);
     }
-    if (const int tag = StepButtonTag(watched)) game_.UpDownKeyPress(tag);
+    if (const int tag = StepButtonTag(watched)) game_.StepButtonKey(tag);
     return false;
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (inputBlocked_) {
         event->ignore();
         return;
@@ -117,11 +118,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TForm1::DisableMainWindow() {
+void MainWindow::DisableMainWindow() {
     inputBlocked_ = true;
 }
 
-void TForm1::EnableMainWindow() {
+void MainWindow::EnableMainWindow() {
     inputBlocked_ = false;
     show();
     raise();

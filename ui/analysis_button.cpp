@@ -1,4 +1,4 @@
-#include "ui/analyse_button.h"
+#include "ui/analysis_button.h"
 
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -7,7 +7,7 @@
 
 namespace ui {
 
-AnalyseButton::AnalyseButton(QWidget* parent) : QToolButton(parent) {
+AnalysisButton::AnalysisButton(QWidget* parent) : QToolButton(parent) {
     setCheckable(true);
     setText("analyse");
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -17,7 +17,7 @@ AnalyseButton::AnalyseButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void AnalyseButton::paintEvent(QPaintEvent*) {
+void AnalysisButton::paintEvent(QPaintEvent*) {
     BulbState state = BulbState::Up;
     if (!isEnabled()) {
         state = BulbState::Disabled;

@@ -16,8 +16,8 @@
 #include "support/fake_tick_clock.h"
 #include "support/hall_of_fame_windows.h"
 #include "ui/fonts.h"
-#include "ui/taboutform.h"
-#include "ui/tform1.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 #include "ui/url_opener.h"
 
 namespace {
@@ -67,13 +67,13 @@ class OpenedUrls {
 
 }  // namespace
 
-class TForm1InputTest : public QObject {
+class MainWindowInputTest : public QObject {
     Q_OBJECT
 
   private:
     // Every read of the tick count moves it by 22: the waits end at their first poll.
     test::FakeTickClock clock_{0, 22};
-    std::unique_ptr<ui::TForm1> form_;
+    std::unique_ptr<ui::MainWindow> form_;
 
     template <typename T>
     T* Child(const char* name) {
@@ -86,15 +86,16 @@ class TForm1InputTest : public QObject {
     QWindow* Window() { return form_->windowHandle(); }
 
     void ToSetUp() {
-        QTRY_COMPARE_WITH_TIMEOUT(Text("msg"), QString("kies level/strategie .. en start"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(Text("messageLine"), QString("kies level/strategie .. en start"),
+                                  3000);
     }
     void StartGame() {
         ToSetUp();
-        QTest::mouseClick(Child<QPushButton>("startBtn"), Qt::LeftButton);
-        QTRY_COMPARE(Text("msg"), QString("... doe een zet ... "));
+        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
+        QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
     }
     void ClickColumn(int column) {
-        const QPoint hole = Hole(column, Game().board().ColumnFillOf(column) + 1);
+        const QPoint hole = Hole(column, Game().GameBoard().ColumnFillOf(column) + 1);
         QTest::mouseMove(Window(), QPoint(2, 2));
         QTest::mouseMove(Window(), hole);
         QTest::mouseClick(Window(), Qt::LeftButton, {}, hole);
@@ -137,7 +138,7 @@ class TForm1InputTest : public QObject {
     void initTestCase() { ui::RegisterFontSubstitutes(); }
 
     void init() {
-        form_ = std::make_unique<ui::TForm1>(clock_);
+        form_ = std::make_unique<ui::MainWindow>(clock_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -158,10 +159,10 @@ class TForm1InputTest : public QObject {
             const char* display;
             int from;
             int to;
-        } buttons[] = {{"UpBtn", "level", 2, 6},
-                       {"DownBtn", "level", 6, 2},
-                       {"StratUp", "StaticText4", 0, 4},
-                       {"StratDown", "StaticText4", 4, 0}};
+        } buttons[] = {{"levelUpButton", "levelDisplay", 2, 6},
+                       {"levelDownButton", "levelDisplay", 6, 2},
+                       {"strategyUpButton", "strategyDisplay", 0, 4},
+                       {"strategyDownButton", "strategyDisplay", 4, 0}};
         for (const auto& b : buttons) {
             for (const Qt::MouseButton mouseButton : {Qt::LeftButton, Qt::RightButton}) {
                 QTest::addRow("%s, %s", b.button, mouseButton == Qt::LeftButton ? "left" : "right")
@@ -177,9 +178,9 @@ class TForm1InputTest : public QObject {
         QFETCH(int, from);
         QFETCH(int, to);
         ToSetUp();
-        const int upFrom = from - (display == "level" ? 2 : 0);
+        const int upFrom = from - (display == "levelDisplay" ? 2 : 0);
         for (int i = 0; i < upFrom; ++i) {
-            display == "level" ? Game().ChangeLevel(+1) : Game().ChangeStrategy(+1);
+            display == "levelDisplay" ? Game().ChangeLevel(+1) : Game().ChangeStrategy(+1);
         }
         QCOMPARE(Text(qPrintable(display)), QString::number(from));
 
@@ -188,13 +189,13 @@ class TForm1InputTest : public QObject {
         QuickClicks(stepButton, mouseButton, 4);
         QCOMPARE(doubleClicks.Count(), 2);
         QCOMPARE(Text(qPrintable(display)), QString::number(to));
-        QVERIFY(!Child<QTimer>("Timer2")->isActive());
-        QCOMPARE(Game().FameState(), game::hfEligible);
+        QVERIFY(!Child<QTimer>("repeatTimer")->isActive());
+        QCOMPARE(Game().CurrentFameState(), game::FameState::Eligible);
     }
 
     void oneClickOnTheLogoOpensTheSiteOnce() {
         OpenedUrls opened;
-        const QPoint logo = CentreOf(Child<QLabel>("Image1"));
+        const QPoint logo = CentreOf(Child<QLabel>("logo"));
         QTest::mouseClick(Window(), Qt::LeftButton, {}, logo);
         QCOMPARE(opened.urls.size(), 1);
         QVERIFY(opened.urls[0].isValid());
@@ -207,15 +208,15 @@ class TForm1InputTest : public QObject {
     // are over; then "nieuw" and the step buttons would take it, so it must be dropped.
     void inputMadeDuringTheSearchIsDropped_data() {
         QTest::addColumn<QString>("input");
-        QTest::newRow("click on nieuw") << "startBtn";
-        QTest::newRow("right click on the level's down arrow") << "DownBtn";
+        QTest::newRow("click on nieuw") << "startButton";
+        QTest::newRow("right click on the level's down arrow") << "levelDownButton";
         QTest::newRow("key on the focused level's down arrow") << "key";
     }
 
     void inputMadeDuringTheSearchIsDropped() {
         QFETCH(QString, input);
         StartGame();
-        auto* down = Child<QPushButton>("DownBtn");
+        auto* down = Child<QPushButton>("levelDownButton");
         down->setFocus();
         ClickColumn(4);
         bool made = false;
@@ -228,31 +229,31 @@ class TForm1InputTest : public QObject {
                 QueueClick(Child<QPushButton>(qPrintable(input)), Qt::LeftButton);
             }
         });
-        QTRY_COMPARE(Text("ZetDisplay"), QString("3"));
+        QTRY_COMPARE(Text("moveNumberDisplay"), QString("3"));
         QVERIFY(made);
         QTRY_VERIFY(Game().PlayerMayMove());
 
-        QCOMPARE(Game().board().DiscCount(), 2);
-        QCOMPARE(Child<QPushButton>("startBtn")->text(), QString("nieuw"));
-        QCOMPARE(Text("msg"), QString("... doe een zet ... "));
-        QCOMPARE(Text("level"), QString("2"));
-        QCOMPARE(Game().FameState(), game::hfEligible);
-        QVERIFY(!Child<QTimer>("Timer2")->isActive());
+        QCOMPARE(Game().GameBoard().DiscCount(), 2);
+        QCOMPARE(Child<QPushButton>("startButton")->text(), QString("nieuw"));
+        QCOMPARE(Text("messageLine"), QString("... doe een zet ... "));
+        QCOMPARE(Text("levelDisplay"), QString("2"));
+        QCOMPARE(Game().CurrentFameState(), game::FameState::Eligible);
+        QVERIFY(!Child<QTimer>("repeatTimer")->isActive());
 
         // Input made after the disc has landed acts as ever.
         QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(down));
-        QCOMPARE(Text("level"), QString("1"));
-        QCOMPARE(Game().FameState(), game::hfBarred);
+        QCOMPARE(Text("levelDisplay"), QString("1"));
+        QCOMPARE(Game().CurrentFameState(), game::FameState::Barred);
     }
 
     // The help window over the main window: shown on top and active every time, and not closed
     // by the activation that the opening click asks for the main window.
     void theHelpWindowComesOnTopEveryTime() {
-        ui::Taboutform help(*form_);
+        ui::HelpWindow help(*form_);
         form_->SetOtherWindows(&help, nullptr);
         EventCounter raised(&help, QEvent::ZOrderChange);
         for (int opening = 1; opening <= 2; ++opening) {
-            QTest::mouseClick(Child<QPushButton>("InfoBtn"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>("helpButton"), Qt::LeftButton);
             QVERIFY(help.isVisible());
             QCOMPARE(raised.Count(), opening);
             QTRY_VERIFY(help.isActiveWindow());
@@ -267,18 +268,18 @@ class TForm1InputTest : public QObject {
         QTemporaryDir directory;
         test::HallOfFameWindows windows(directory.path());
         QVERIFY(windows.ToSetUp());
-        EventCounter raised(&windows.form4, QEvent::ZOrderChange);
+        EventCounter raised(&windows.hallOfFameWindow, QEvent::ZOrderChange);
         for (int opening = 1; opening <= 2; ++opening) {
             QVERIFY(windows.OpenHallOfFame());
             QCOMPARE(raised.Count(), opening);
-            QTest::mouseClick(windows.Child<QPushButton>("BitBtn5"), Qt::LeftButton);
-            QVERIFY(windows.form4.isHidden());
-            QTRY_VERIFY(windows.form1.isActiveWindow());
+            QTest::mouseClick(windows.Child<QPushButton>("closeButton"), Qt::LeftButton);
+            QVERIFY(windows.hallOfFameWindow.isHidden());
+            QTRY_VERIFY(windows.mainWindow.isActiveWindow());
         }
     }
 
     void theOpeningClicksActivationKeepsTheHelpWindowOpen() {
-        ui::Taboutform help(*form_);
+        ui::HelpWindow help(*form_);
         form_->SetOtherWindows(&help, nullptr);
         // Another application is active; the click on "info" asks for the main window's
         // activation, which arrives only after the help window was shown.
@@ -287,7 +288,7 @@ class TForm1InputTest : public QObject {
         elsewhere.requestActivate();
         QTRY_VERIFY(QApplication::activeWindow() == nullptr);
         form_->activateWindow();
-        QTest::mouseClick(Child<QPushButton>("InfoBtn"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("helpButton"), Qt::LeftButton);
         QTRY_VERIFY(help.isActiveWindow());
         QVERIFY(help.isVisible());
         QVERIFY(form_->InputBlocked());
@@ -299,5 +300,5 @@ class TForm1InputTest : public QObject {
     }
 };
 
-QTEST_MAIN(TForm1InputTest)
-#include "tform1_input_test.moc"
+QTEST_MAIN(MainWindowInputTest)
+#include "main_window_input_test.moc"

@@ -6,7 +6,7 @@ namespace ui {
 
 // The hall-of-fame window's name field. Unlike a plain QLineEdit, entering it by the keyboard
 // leaves its text unselected, and a selection stays (and is shown) when it loses the focus.
-class TForm4NameEdit : public QLineEdit {
+class NameEdit : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
 

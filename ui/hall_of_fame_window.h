@@ -17,25 +17,25 @@ class QPushButton;
 
 namespace ui {
 
-class TForm4NameEdit;
+class NameEdit;
 
 // The hall-of-fame window: the ten places of one strategy as a striped table, the buttons that
 // step through the strategies, and the name entry of a player who has just won a clean game.
 // The main window shows it (and blocks its own input meanwhile); whenever it is hidden, by
 // "sluiten" or its close box, it gives control back to the main window. It draws into its own
-// image, rebuilt at every show; the table and its file "connect4.hof" live in HallOfFame().
-class TForm4 : public QWidget {
+// image, rebuilt at every show; the table and its file "connect4.hof" live in Table().
+class HallOfFameWindow : public QWidget {
     Q_OBJECT
 
   public:
     // Created hidden at start-up, after the main window and the help window: bars the hall of
     // fame of `game` and fixes the file as `startDirectory`/connect4.hof, to be read at the first
     // show. `game` and `mainWindow` must outlive the window; destruction calls neither.
-    TForm4(game::Game& game, MainWindowAccess& mainWindow,
-           const std::filesystem::path& startDirectory, QWidget* parent = nullptr);
+    HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow,
+                     const std::filesystem::path& startDirectory, QWidget* parent = nullptr);
 
-    const halloffame::HallOfFameTable& HallOfFame() const { return hallOfFame_; }
-    // The strategy whose places are shown (the tag of StaticText1).
+    const halloffame::HallOfFameTable& Table() const { return hallOfFame_; }
+    // The strategy whose places are shown (the tag of strategyDisplay_).
     int ShownStrategy() const;
     // The window's canvas: its whole client area as last drawn.
     const QImage& CanvasImage() const { return image_; }
@@ -50,24 +50,24 @@ class TForm4 : public QWidget {
     void CreateControls();
     void SetTabOrder();
 
-    void FormCreate();
-    void FormShow();
+    void InitialiseWindow();
+    void PrepareForShow();
     // True when the key is swallowed.
-    bool FormKeyPress(QObject* watched, const QKeyEvent& event);
+    bool SwallowsKey(QObject* watched, const QKeyEvent& event);
     void LockNameEntry();
     void SetShownStrategy(int strategy);
-    void ShowStrategyGroup(int delta);
-    void BitBtn1Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
+    void StepStrategy(int delta);
+    void AddName();
+    void ShowPreviousStrategy();
+    void ShowNextStrategy();
+    void CloseAndReturn();
 
-    // Drawing (tform4_paint.cpp).
+    // Drawing (hall_of_fame_window_paint.cpp).
     void RebuildCanvas();
-    void PaintBox1Paint();
-    void PaintBox2Paint();
+    void PaintTitle();
+    void PaintTable();
     void DrawRowStripes();
-    void DrawHofRows();
+    void DrawPlaces();
 
     game::Game& game_;
     MainWindowAccess& mainWindow_;
@@ -76,20 +76,20 @@ class TForm4 : public QWidget {
     halloffame::HallOfFameTable hallOfFame_;
 
     QImage image_;
-    Canvas canvas_;    // the window's own canvas: the whole client area
-    Canvas PaintBox1;  // the title
-    Canvas PaintBox2;  // the table
+    Canvas canvas_;  // the window's own canvas: the whole client area
+    Canvas titleBox_;
+    Canvas tableBox_;
 
-    QPushButton* BitBtn1 = nullptr;  // "add name"
-    QPushButton* BitBtn4 = nullptr;  // next strategy
-    QPushButton* BitBtn3 = nullptr;  // previous strategy
-    QLabel* StaticText1 = nullptr;   // the shown strategy
-    QLabel* StaticText2 = nullptr;
-    QPushButton* BitBtn5 = nullptr;  // "sluiten"
-    TForm4NameEdit* Edit1 = nullptr;
-    QLabel* StaticText3 = nullptr;
+    QPushButton* addNameButton_ = nullptr;
+    QPushButton* nextStrategyButton_ = nullptr;
+    QPushButton* previousStrategyButton_ = nullptr;
+    QLabel* strategyDisplay_ = nullptr;
+    QLabel* strategyCaption_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    NameEdit* nameEdit_ = nullptr;
+    QLabel* nameCaption_ = nullptr;
 
-    // Set while BitBtn5Click runs: its own hide() sends a hide event that must not give control
+    // Set while CloseAndReturn runs: its own hide() sends a hide event that must not give control
     // back a second time.
     bool givingBack_ = false;
 };

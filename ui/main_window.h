@@ -19,21 +19,22 @@ class QTimer;
 
 namespace ui {
 
-class AnalyseButton;
-class TInfo;
+class AnalysisButton;
+class AnalysisLabel;
 
 // The main window: the board, the settings and the game's controls. It draws into its own
 // image (the canvas) and implements what the game logic needs of a window.
-class TForm1 : public QWidget, public game::GameWindow, public MainWindowAccess {
+class MainWindow : public QWidget, public game::GameWindow, public MainWindowAccess {
     Q_OBJECT
 
   public:
     // `clock` is the tick count of the progress bar's and the drop's waits.
-    explicit TForm1(engine::TickClock& clock, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(engine::TickClock& clock, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // The help and hall-of-fame windows that InfoBtn and famebtn show; created after this one.
-    void SetOtherWindows(QWidget* aboutform, QWidget* form4);
+    // The help and hall-of-fame windows that helpButton_ and hallOfFameButton_ show; created after
+    // this one.
+    void SetOtherWindows(QWidget* helpWindow, QWidget* hallOfFameWindow);
 
     game::Game& Game() { return game_; }
     // The canvas: the window's whole client area as last drawn.
@@ -50,14 +51,14 @@ class TForm1 : public QWidget, public game::GameWindow, public MainWindowAccess 
     int TimerInterval(game::Timer timer) const override;
     void SetAnalysisLabelText(int column, std::string_view text) override;
     void SetAnalysisLabelsVisible(bool visible) override;
-    void DrawFameGlyph(game::TFameState state) override;
+    void DrawFameGlyph(game::FameState state) override;
     // game::BoardView
-    void DrawCell(int column, int row, engine::TCellCode code) override;
-    void AnimateCell(int column, int row, engine::TCellCode code) override;
+    void DrawCell(int column, int row, engine::CellCode code) override;
+    void AnimateCell(int column, int row, engine::CellCode code) override;
     void DrawBoard() override;
     // engine::EngineWindow
-    void PaintProgress(engine::TProgressMode mode, std::uint8_t step) override;
-    void SetAnalysisLabel(int column, std::string_view text, engine::TLabelColor color) override;
+    void PaintProgress(engine::ProgressMode mode, std::uint8_t step) override;
+    void SetAnalysisLabel(int column, std::string_view text, engine::LabelColor color) override;
     bool IsAnalysisDown() const override;
     int FirstMoveIndex() const override;
     // MainWindowAccess
@@ -76,15 +77,16 @@ class TForm1 : public QWidget, public game::GameWindow, public MainWindowAccess 
   private:
     void CreateControls();
     void SetTabOrder();
-    void FormCreate();
+    void NameDisplay(QLabel& display);
+    void InitialiseGame();
     void CreateDiscImages();
     void CreateAnalysisLabels();
     void RebuildCanvas();
-    void FormPaint();
-    void progressbarPaint();
-    void famebtnClick();
-    void InfoBtnClick();
-    void Image1Click();
+    void PaintBackground();
+    void PaintProgressBar();
+    void ShowHallOfFame();
+    void ShowHelp();
+    void OpenWebsite();
     bool FilterKeyPress(QObject* watched, QKeyEvent* event);
     int StepButtonTag(QObject* watched) const;
     QWidget* Widget(game::Control control) const;
@@ -94,35 +96,35 @@ class TForm1 : public QWidget, public game::GameWindow, public MainWindowAccess 
 
     QImage image_;
     Canvas canvas_;       // the window's own canvas: the whole client area
-    Canvas spel_;         // the board's paint box
-    Canvas progressbar_;  // the progress bar's paint box
-    TDiscImages discImages_;
-    std::array<TInfo*, 7> analysisLabels_{};
+    Canvas board_;        // the board's box of the canvas
+    Canvas progressBar_;  // the progress bar's box of the canvas
+    DiscImages discImages_;
+    std::array<AnalysisLabel*, 7> analysisLabels_{};
 
-    AnalyseButton* AnalyseBtn = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* level = nullptr;
-    QPushButton* startBtn = nullptr;
-    QLabel* msg = nullptr;
-    QPushButton* UpBtn = nullptr;
-    QPushButton* DownBtn = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QPushButton* StratUp = nullptr;
-    QPushButton* StratDown = nullptr;
-    QPushButton* TerugBtn = nullptr;
-    QLabel* ZetDisplay = nullptr;
-    QPushButton* famebtn = nullptr;
-    QPushButton* InfoBtn = nullptr;
-    QComboBox* beginkeuze = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    AnalysisButton* analysisButton_ = nullptr;
+    QLabel* logo_ = nullptr;
+    QLabel* levelDisplay_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QLabel* messageLine_ = nullptr;
+    QPushButton* levelUpButton_ = nullptr;
+    QPushButton* levelDownButton_ = nullptr;
+    QLabel* strategyDisplay_ = nullptr;
+    QPushButton* strategyUpButton_ = nullptr;
+    QPushButton* strategyDownButton_ = nullptr;
+    QPushButton* takeBackButton_ = nullptr;
+    QLabel* moveNumberDisplay_ = nullptr;
+    QPushButton* hallOfFameButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QComboBox* firstMoveChoice_ = nullptr;
+    QTimer* stepTimer_ = nullptr;
+    QTimer* repeatTimer_ = nullptr;
 
-    QPointer<QWidget> aboutform_;
-    QPointer<QWidget> form4_;
+    QPointer<QWidget> helpWindow_;
+    QPointer<QWidget> hallOfFameWindow_;
     bool inputBlocked_ = false;
     // Input queued while the search or a drop blocked the thread is dropped, not acted on late.
     StaleInputFilter staleInput_;
-    bool spelPressed_ = false;  // a mouse button went down on the board and is still held
+    bool boardPressed_ = false;  // a mouse button went down on the board and is still held
 };
 
 }  // namespace ui

@@ -17,9 +17,9 @@
 #include "support/hall_of_fame_windows.h"
 #include "ui/fame_glyph.h"
 #include "ui/fonts.h"
+#include "ui/hall_of_fame_window.h"
+#include "ui/hall_of_fame_window_date.h"
 #include "ui/qt_hof_services.h"
-#include "ui/tform4.h"
-#include "ui/tform4_date.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ using halloffame::HofRecordNumber;
 const QRgb kFormColor = qRgb(132, 171, 198);
 const QRgb kPlaceColors[] = {0, qRgb(255, 255, 166), qRgb(217, 217, 217), qRgb(255, 205, 0),
                              qRgb(252, 173, 228)};
-const QPoint kTable(3, 88);  // PaintBox2's top-left in the window
-const QPoint kTitle(88, 8);  // PaintBox1's
+const QPoint kTable(3, 88);  // the table box's top-left in the window
+const QPoint kTitle(88, 8);  // the title box's
 
 QRgb Stripe(int n) {
     return n % 2 == 1 ? qRgb(0, 0, 170) : qRgb(0, 0, 150);
@@ -55,7 +55,7 @@ int CountColor(const QImage& image, const QRect& area, QRgb color) {
 
 }  // namespace
 
-class TForm4Test : public QObject {
+class HallOfFameWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -67,9 +67,9 @@ class TForm4Test : public QObject {
         QVERIFY(directory_->isValid());
     }
 
-    // A clean win, famebtn, a name typed and Enter: the entry at its rank in the won game's
-    // strategy, dated today and written to the file; the entry locked, the cross on famebtn,
-    // the main window blocked while the window is shown.
+    // A clean win, the hall-of-fame button, a name typed and Enter: the entry at its rank in the
+    // won game's strategy, dated today and written to the file; the entry locked, the cross on the
+    // hall-of-fame button, the main window blocked while the window is shown.
     void aCleanWinEntersItsName() {
         test::WriteHallOfFame(Directory(),
                               {{2, "Anna", 5, 20}, {2, "Bert", 3, 5}, {2, "Cor", 2, 9}});
@@ -78,14 +78,14 @@ class TForm4Test : public QObject {
         w.Game().ChangeStrategy(+2);
         w.Game().ChangeLevel(+1);
         w.WinCleanGame();
-        QCOMPARE(w.Game().FameState(), game::hfWinner);
+        QCOMPARE(w.Game().CurrentFameState(), game::FameState::Winner);
 
         QVERIFY(w.OpenHallOfFame());
-        QVERIFY(w.form1.InputBlocked());
-        auto* edit = w.Child<QLineEdit>("Edit1");
-        auto* add = w.Child<QPushButton>("BitBtn1");
-        QCOMPARE(w.form4.ShownStrategy(), 2);
-        QCOMPARE(w.Child<QLabel>("StaticText1")->text(), QString("2"));
+        QVERIFY(w.mainWindow.InputBlocked());
+        auto* edit = w.Child<QLineEdit>("nameEdit");
+        auto* add = w.Child<QPushButton>("addNameButton");
+        QCOMPARE(w.hallOfFameWindow.ShownStrategy(), 2);
+        QCOMPARE(w.Child<QLabel>("strategyDisplay")->text(), QString("2"));
         QVERIFY(!edit->isReadOnly());
         QVERIFY(edit->text().isEmpty());
         QVERIFY(add->isEnabled());
@@ -97,14 +97,15 @@ class TForm4Test : public QObject {
         QTest::keyClick(edit, Qt::Key_Return);
 
         // Level 3 in 7 moves ranks below (3, 5) and above (2, 9).
-        const halloffame::THofRecord& entry = w.form4.HallOfFame().Record(HofRecordNumber(2, 3));
+        const halloffame::HofRecord& entry =
+            w.hallOfFameWindow.Table().Record(HofRecordNumber(2, 3));
         QCOMPARE(std::string(halloffame::HofName(entry)), std::string("Zo\xEB"));
-        QCOMPARE(int(entry.Level), 3);
-        QCOMPARE(int(entry.Moves), 7);
-        QCOMPARE(double(entry.Date), ui::QtHofCalendar().Today());
-        QCOMPARE(
-            std::string(halloffame::HofName(w.form4.HallOfFame().Record(HofRecordNumber(2, 4)))),
-            std::string("Cor"));
+        QCOMPARE(int(entry.level), 3);
+        QCOMPARE(int(entry.moves), 7);
+        QCOMPARE(double(entry.date), ui::QtHofCalendar().Today());
+        QCOMPARE(std::string(
+                     halloffame::HofName(w.hallOfFameWindow.Table().Record(HofRecordNumber(2, 4)))),
+                 std::string("Cor"));
         QVERIFY(CountColor(w.Image(), StripeRect(3), PlaceColor(3)) > 0);
         QVERIFY(CountColor(w.Image(), StripeRect(4), PlaceColor(4)) > 0);
 
@@ -120,26 +121,27 @@ class TForm4Test : public QObject {
         QCOMPARE(edit->text(), QString("   geen toegang"));
         QVERIFY(edit->isReadOnly());
         QVERIFY(!add->isEnabled());
-        QCOMPARE(w.Game().FameState(), game::hfBarred);
+        QCOMPARE(w.Game().CurrentFameState(), game::FameState::Barred);
         const QImage glyph =
-            w.Child<QPushButton>(w.form1, "famebtn")->icon().pixmap(34, 34).toImage();
-        QCOMPARE(glyph.convertToFormat(QImage::Format_RGB32),
-                 ui::FameGlyph(game::hfBarred).toImage().convertToFormat(QImage::Format_RGB32));
+            w.Child<QPushButton>(w.mainWindow, "hallOfFameButton")->icon().pixmap(34, 34).toImage();
+        QCOMPARE(
+            glyph.convertToFormat(QImage::Format_RGB32),
+            ui::FameGlyph(game::FameState::Barred).toImage().convertToFormat(QImage::Format_RGB32));
 
         // Browsing is allowed again; closing gives the main window back, and the next showing
         // is on the game's strategy with the entry locked.
-        QTest::mouseClick(w.Child<QPushButton>("BitBtn4"), Qt::LeftButton);
-        QCOMPARE(w.form4.ShownStrategy(), 3);
-        w.form4.close();
-        QVERIFY(!w.form4.isVisible());
-        QVERIFY(!w.form1.InputBlocked());
+        QTest::mouseClick(w.Child<QPushButton>("nextStrategyButton"), Qt::LeftButton);
+        QCOMPARE(w.hallOfFameWindow.ShownStrategy(), 3);
+        w.hallOfFameWindow.close();
+        QVERIFY(!w.hallOfFameWindow.isVisible());
+        QVERIFY(!w.mainWindow.InputBlocked());
         QVERIFY(w.OpenHallOfFame());
-        QCOMPARE(w.form4.ShownStrategy(), 2);
+        QCOMPARE(w.hallOfFameWindow.ShownStrategy(), 2);
         QCOMPARE(edit->text(), QString("   geen toegang"));
-        QTRY_COMPARE(QApplication::focusWidget(), w.Child<QPushButton>("BitBtn4"));
-        QTest::mouseClick(w.Child<QPushButton>("BitBtn5"), Qt::LeftButton);
-        QVERIFY(!w.form4.isVisible());
-        QVERIFY(!w.form1.InputBlocked());
+        QTRY_COMPARE(QApplication::focusWidget(), w.Child<QPushButton>("nextStrategyButton"));
+        QTest::mouseClick(w.Child<QPushButton>("closeButton"), Qt::LeftButton);
+        QVERIFY(!w.hallOfFameWindow.isVisible());
+        QVERIFY(!w.mainWindow.InputBlocked());
         QVERIFY(w.messages.Messages().empty());
     }
 
@@ -155,14 +157,14 @@ class TForm4Test : public QObject {
         QVERIFY(w.OpenHallOfFame());
         test::WriteHallOfFame(Directory(), {{2, "Bob", 4, 15}});
 
-        auto* edit = w.Child<QLineEdit>("Edit1");
+        auto* edit = w.Child<QLineEdit>("nameEdit");
         QTest::keyClicks(edit, "Zo");
         QTest::keyClick(edit, Qt::Key_Return);
 
         const char* const names[] = {"Anna", "Bob", "Zo"};
         for (int place = 1; place <= 3; ++place) {
-            const halloffame::THofRecord& entry =
-                w.form4.HallOfFame().Record(HofRecordNumber(2, place));
+            const halloffame::HofRecord& entry =
+                w.hallOfFameWindow.Table().Record(HofRecordNumber(2, place));
             QCOMPARE(std::string(halloffame::HofName(entry)), std::string(names[place - 1]));
             QVERIFY(CountColor(w.Image(), StripeRect(place), PlaceColor(place)) > 0);
         }
@@ -180,12 +182,12 @@ class TForm4Test : public QObject {
         QTest::addColumn<bool>("winner");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("shown");
-        QTest::newRow("up from 3") << 3 << false << "BitBtn4" << 4;
-        QTest::newRow("down from 5") << 5 << false << "BitBtn3" << 4;
-        QTest::newRow("up from 7") << 7 << false << "BitBtn4" << 7;
-        QTest::newRow("down from 0") << 0 << false << "BitBtn3" << 0;
-        QTest::newRow("up refused to a winner") << 3 << true << "BitBtn4" << 3;
-        QTest::newRow("down refused to a winner") << 5 << true << "BitBtn3" << 5;
+        QTest::newRow("up from 3") << 3 << false << "nextStrategyButton" << 4;
+        QTest::newRow("down from 5") << 5 << false << "previousStrategyButton" << 4;
+        QTest::newRow("up from 7") << 7 << false << "nextStrategyButton" << 7;
+        QTest::newRow("down from 0") << 0 << false << "previousStrategyButton" << 0;
+        QTest::newRow("up refused to a winner") << 3 << true << "nextStrategyButton" << 3;
+        QTest::newRow("down refused to a winner") << 5 << true << "previousStrategyButton" << 5;
     }
     // Strategy 4 alone has an entry: its first stripe is written only when 4 is shown.
     void browsingStaysWithinTheStrategies() {
@@ -197,12 +199,12 @@ class TForm4Test : public QObject {
         test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
         w.Game().ChangeStrategy(strategy);
-        if (winner) w.Game().SetFameState(game::hfWinner);
+        if (winner) w.Game().SetFameState(game::FameState::Winner);
         QVERIFY(w.OpenHallOfFame());
 
         QTest::mouseClick(w.Child<QPushButton>(qPrintable(button)), Qt::LeftButton);
-        QCOMPARE(w.form4.ShownStrategy(), shown);
-        QCOMPARE(w.Child<QLabel>("StaticText1")->text(), QString::number(shown));
+        QCOMPARE(w.hallOfFameWindow.ShownStrategy(), shown);
+        QCOMPARE(w.Child<QLabel>("strategyDisplay")->text(), QString::number(shown));
         QCOMPARE(CountColor(w.Image(), StripeRect(1), PlaceColor(1)) > 0, shown == 4);
     }
 
@@ -271,12 +273,12 @@ class TForm4Test : public QObject {
         test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
         QVERIFY(w.OpenHallOfFame());
-        QTest::mouseClick(w.Child<QPushButton>("BitBtn4"), Qt::LeftButton);
+        QTest::mouseClick(w.Child<QPushButton>("nextStrategyButton"), Qt::LeftButton);
         for (int n = 1; n <= 10; ++n) {
             QVERIFY2(CountColor(w.Image(), StripeRect(n), PlaceColor(n)) > 0,
                      qPrintable(QString::number(n)));
         }
-        QTest::mouseClick(w.Child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QTest::mouseClick(w.Child<QPushButton>("previousStrategyButton"), Qt::LeftButton);
         QCOMPARE(CountColor(w.Image(), StripeRect(2), Stripe(2)), 469 * 24);
     }
 
@@ -323,15 +325,15 @@ class TForm4Test : public QObject {
         }
         test::HallOfFameWindows w(start.path());
         QVERIFY(w.ToSetUp());
-        w.Game().SetFameState(game::hfWinner);
+        w.Game().SetFameState(game::FameState::Winner);
         QVERIFY(w.OpenHallOfFame());
         QCOMPARE(w.messages.Texts(), texts);
         for (const auto& message : w.messages.Messages()) {
             QCOMPARE(message.title, QString("ere - galerij"));
-            QCOMPARE(message.owner, &w.form4);
+            QCOMPARE(message.owner, &w.hallOfFameWindow);
         }
 
-        auto* edit = w.Child<QLineEdit>("Edit1");
+        auto* edit = w.Child<QLineEdit>("nameEdit");
         QTest::keyClicks(edit, "Ida");
         QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(w.messages.Texts(), texts);
@@ -349,15 +351,16 @@ class TForm4Test : public QObject {
         QTest::addColumn<int>("editReturns");  // Enter keys that reached the field itself
         QTest::newRow("Return in an empty field")
             << true << ""
-            << "Edit1" << int(Qt::Key_Return) << false << true << 0;
-        QTest::newRow("Enter in the field") << true << "Jan"
-                                            << "Edit1" << int(Qt::Key_Enter) << true << true << 0;
+            << "nameEdit" << int(Qt::Key_Return) << false << true << 0;
+        QTest::newRow("Enter in the field")
+            << true << "Jan"
+            << "nameEdit" << int(Qt::Key_Enter) << true << true << 0;
         QTest::newRow("Return on a focused button clicks it")
             << true << "Jan"
-            << "BitBtn5" << int(Qt::Key_Return) << false << false << 0;
+            << "closeButton" << int(Qt::Key_Return) << false << false << 0;
         QTest::newRow("Return without a winner passes on")
             << false << ""
-            << "Edit1" << int(Qt::Key_Return) << false << true << 1;
+            << "nameEdit" << int(Qt::Key_Return) << false << true << 1;
     }
     void enterAddsTheNameWhenNoButtonHasTheFocus() {
         QFETCH(bool, winner);
@@ -369,9 +372,9 @@ class TForm4Test : public QObject {
         QFETCH(int, editReturns);
         test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
-        if (winner) w.Game().SetFameState(game::hfWinner);
+        if (winner) w.Game().SetFameState(game::FameState::Winner);
         QVERIFY(w.OpenHallOfFame());
-        auto* edit = w.Child<QLineEdit>("Edit1");
+        auto* edit = w.Child<QLineEdit>("nameEdit");
         QSignalSpy returns(edit, &QLineEdit::returnPressed);
         if (winner) QTest::keyClicks(edit, text);
         QWidget* target = w.Child<QWidget>(qPrintable(focus));
@@ -379,10 +382,10 @@ class TForm4Test : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), target);
 
         QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(w.form4.HallOfFame().Record(1).Level != 0, added);
-        const game::TFameState before = winner ? game::hfWinner : game::hfEligible;
-        QCOMPARE(w.Game().FameState(), added ? game::hfBarred : before);
-        QCOMPARE(w.form4.isVisible(), shown);
+        QCOMPARE(w.hallOfFameWindow.Table().Record(1).level != 0, added);
+        const game::FameState before = winner ? game::FameState::Winner : game::FameState::Eligible;
+        QCOMPARE(w.Game().CurrentFameState(), added ? game::FameState::Barred : before);
+        QCOMPARE(w.hallOfFameWindow.isVisible(), shown);
         QCOMPARE(int(returns.count()), editReturns);
         if (shown) QTRY_COMPARE(QApplication::focusWidget(), target);
     }
@@ -391,35 +394,36 @@ class TForm4Test : public QObject {
     void windowAndNameFieldSettings() {
         test::HallOfFameWindows w(Directory());
         QVERIFY(w.ToSetUp());
-        w.Game().SetFameState(game::hfWinner);
+        w.Game().SetFameState(game::FameState::Winner);
         QVERIFY(w.OpenHallOfFame());
-        QCOMPARE(w.form4.windowTitle(), QString("ere - galerij"));
-        QCOMPARE(w.form4.size(), QSize(632, 440));
-        QCOMPARE(w.form4.minimumSize(), w.form4.maximumSize());
-        QVERIFY(!(w.form4.windowFlags() &
+        QCOMPARE(w.hallOfFameWindow.windowTitle(), QString("ere - galerij"));
+        QCOMPARE(w.hallOfFameWindow.size(), QSize(632, 440));
+        QCOMPARE(w.hallOfFameWindow.minimumSize(), w.hallOfFameWindow.maximumSize());
+        QVERIFY(!(w.hallOfFameWindow.windowFlags() &
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
         // The controls that take the focus, in the order Tab visits them.
         QStringList order;
-        QWidget* widget = w.Child<QWidget>("BitBtn1");
+        QWidget* widget = w.Child<QWidget>("addNameButton");
         for (int i = 0; i < 5; ++i, widget = widget->nextInFocusChain()) {
             while (!(widget->focusPolicy() & Qt::TabFocus))
                 widget = widget->nextInFocusChain();
             order.append(widget->objectName());
         }
-        QCOMPARE(order, QStringList({"BitBtn1", "BitBtn3", "BitBtn4", "BitBtn5", "Edit1"}));
+        QCOMPARE(order, QStringList({"addNameButton", "previousStrategyButton",
+                                     "nextStrategyButton", "closeButton", "nameEdit"}));
 
-        auto* edit = w.Child<QLineEdit>("Edit1");
+        auto* edit = w.Child<QLineEdit>("nameEdit");
         QTest::keyClicks(edit, "abcdefghijklmnopqrstu");
         QCOMPARE(edit->text(), QString("abcdefghijklmnopq"));
         // Tabbing into the field leaves its text unselected; a selection outlives the focus.
         QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.Child<QWidget>("BitBtn1"));
+        QCOMPARE(QApplication::focusWidget(), w.Child<QWidget>("addNameButton"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), edit);
         QVERIFY(!edit->hasSelectedText());
         edit->setSelection(2, 3);
-        w.Child<QWidget>("BitBtn5")->setFocus();
+        w.Child<QWidget>("closeButton")->setFocus();
         QCOMPARE(edit->selectedText(), QString("cde"));
     }
 
@@ -429,5 +433,5 @@ class TForm4Test : public QObject {
     std::unique_ptr<QTemporaryDir> directory_;
 };
 
-QTEST_MAIN(TForm4Test)
-#include "tform4_test.moc"
+QTEST_MAIN(HallOfFameWindowTest)
+#include "hall_of_fame_window_test.moc"

@@ -14,8 +14,8 @@
 #include "ui/fonts.h"
 #include "ui/help_code.h"
 #include "ui/help_items.h"
+#include "ui/help_window.h"
 #include "ui/main_window_access.h"
-#include "ui/taboutform.h"
 
 namespace {
 
@@ -54,19 +54,19 @@ QStringList PlainHelpLines() {
     return text.split('\n');
 }
 
-QPlainTextEdit* Memo(const ui::Taboutform& form) {
-    return form.findChild<QPlainTextEdit*>("Memo1");
+QPlainTextEdit* Memo(const ui::HelpWindow& form) {
+    return form.findChild<QPlainTextEdit*>("textView");
 }
 
 // Shows the help window as the main window's info button does and waits until it is active.
-bool Open(ui::Taboutform& form) {
+bool Open(ui::HelpWindow& form) {
     form.show();
     return QTest::qWaitForWindowActive(&form);
 }
 
 }  // namespace
 
-class TaboutformTest : public QObject {
+class HelpWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -95,7 +95,7 @@ class TaboutformTest : public QObject {
         }
 
         FakeMainWindow main;
-        ui::Taboutform form(main);
+        ui::HelpWindow form(main);
         QVERIFY(Open(form));
         QCOMPARE(Memo(form)->toPlainText(), plain.join('\n') + '\n');
     }
@@ -116,7 +116,7 @@ class TaboutformTest : public QObject {
 
     void everyHelpLineFitsTheMemo() {
         FakeMainWindow main;
-        ui::Taboutform form(main);
+        ui::HelpWindow form(main);
         QVERIFY(Open(form));
         QPlainTextEdit* memo = Memo(form);
         const QFontMetrics metrics(memo->font());
@@ -142,7 +142,7 @@ class TaboutformTest : public QObject {
         QFETCH(QStringList, items);
         QFETCH(QString, shown);
         FakeMainWindow main;
-        ui::Taboutform form(main, items);
+        ui::HelpWindow form(main, items);
         QVERIFY(Memo(form)->toPlainText().isEmpty());
         QVERIFY(Open(form));
         QCOMPARE(Memo(form)->toPlainText(), shown);
@@ -150,14 +150,14 @@ class TaboutformTest : public QObject {
 
     void unscramblesOnlyOncePerRun() {
         FakeMainWindow main;
-        ui::Taboutform form(main, {Scrambled("eens"), Scrambled("maar")});
+        ui::HelpWindow form(main, {Scrambled("eens"), Scrambled("maar")});
         QVERIFY(Open(form));
         const QString first = Memo(form)->toPlainText();
         QCOMPARE(first, QString("eens\nmaar\n"));
 
         form.close();
         QVERIFY(Open(form));
-        form.FormActivate();
+        form.UnscrambleOnce();
         QCOMPARE(Memo(form)->toPlainText(), first);
     }
 
@@ -165,7 +165,7 @@ class TaboutformTest : public QObject {
         FakeMainWindow main;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        ui::Taboutform form(main, {Scrambled("tekst")});
+        ui::HelpWindow form(main, {Scrambled("tekst")});
         QVERIFY(Open(form));
 
         main.activateWindow();
@@ -179,7 +179,7 @@ class TaboutformTest : public QObject {
 
     void activationLeavingTheProgramKeepsItOpen() {
         FakeMainWindow main;
-        ui::Taboutform form(main, {Scrambled("tekst")});
+        ui::HelpWindow form(main, {Scrambled("tekst")});
         QVERIFY(Open(form));
 
         // A window that is none of the program's widgets stands in for another application.
@@ -194,7 +194,7 @@ class TaboutformTest : public QObject {
 
     void closeBoxHidesAndGivesControlBack() {
         FakeMainWindow main;
-        ui::Taboutform form(main, {Scrambled("tekst")});
+        ui::HelpWindow form(main, {Scrambled("tekst")});
         QVERIFY(Open(form));
         QVERIFY(form.close());
         QVERIFY(form.isHidden());
@@ -202,13 +202,13 @@ class TaboutformTest : public QObject {
 
         QVERIFY(Open(form));
         QCOMPARE(Memo(form)->toPlainText(), QString("tekst\n"));
-        form.BitBtn1Click();
+        form.HideAndReturn();
         QCOMPARE(main.enables, 2);
     }
 
     void theWindowSystemsOwnHidingGivesNothingBack() {
         FakeMainWindow main;
-        ui::Taboutform form(main, {Scrambled("tekst")});
+        ui::HelpWindow form(main, {Scrambled("tekst")});
         QVERIFY(Open(form));
         // Delivered as the window system's own, as minimising or a switch of desktops does
         // (sendEvent would mark it as the program's).
@@ -221,7 +221,7 @@ class TaboutformTest : public QObject {
 
     void destructionLeavesTheMainWindowAlone() {
         FakeMainWindow main;
-        auto form = std::make_unique<ui::Taboutform>(main, QStringList{Scrambled("tekst")});
+        auto form = std::make_unique<ui::HelpWindow>(main, QStringList{Scrambled("tekst")});
         QVERIFY(Open(*form));
         form.reset();
         QCOMPARE(main.enables, 0);
@@ -229,12 +229,12 @@ class TaboutformTest : public QObject {
 
     void windowHasItsSettings() {
         FakeMainWindow main;
-        ui::Taboutform form(main);
+        ui::HelpWindow form(main);
         QVERIFY(form.isWindow());
         QVERIFY(form.isHidden());
         QVERIFY(Open(form));
 
-        QCOMPARE(form.objectName(), QString("aboutform"));
+        QCOMPARE(form.objectName(), QString("helpWindow"));
         QCOMPARE(form.windowTitle(), QString("help / info"));
         QCOMPARE(form.size(), QSize(503, 435));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -265,5 +265,5 @@ class TaboutformTest : public QObject {
     }
 };
 
-QTEST_MAIN(TaboutformTest)
-#include "taboutform_test.moc"
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"

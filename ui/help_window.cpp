@@ -1,4 +1,4 @@
-#include "ui/taboutform.h"
+#include "ui/help_window.h"
 
 #include <QApplication>
 #include <QColor>
@@ -45,90 +45,91 @@ QString UnscrambleItem(const QString& stored) {
 
 }  // namespace
 
-Taboutform::Taboutform(MainWindowAccess& mainWindow, QWidget* parent)
-    : Taboutform(mainWindow, StoredHelpItems(), parent) {}
+HelpWindow::HelpWindow(MainWindowAccess& mainWindow, QWidget* parent)
+    : HelpWindow(mainWindow, StoredHelpItems(), parent) {}
 
-Taboutform::Taboutform(MainWindowAccess& mainWindow, QStringList scrambledItems, QWidget* parent)
+HelpWindow::HelpWindow(MainWindowAccess& mainWindow, QStringList scrambledItems, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      MainWindow(&mainWindow),
-      Memo1(new QPlainTextEdit(this)),
-      ListBox1(std::move(scrambledItems)) {
-    setObjectName("aboutform");
+      mainWindow_(&mainWindow),
+      textView_(new QPlainTextEdit(this)),
+      scrambledLines_(std::move(scrambledItems)) {
+    setObjectName("helpWindow");
     setWindowTitle("help / info");
     setFixedSize(503, 435);
     setFont(PixelFont("MS Sans Serif", 13));
 
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(8, 8, 481, 417);
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textView_->setObjectName("textView");
+    textView_->setAccessibleName("help / info");
+    textView_->setGeometry(8, 8, 481, 417);
+    textView_->setReadOnly(true);
+    textView_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A memo's vertical scroll bar stays in place, greyed while the text fits.
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFont(PixelFont("Comic Sans MS", 17));
-    QPalette memoPalette = Memo1->palette();
+    textView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textView_->setFont(PixelFont("Comic Sans MS", 17));
+    QPalette memoPalette = textView_->palette();
     memoPalette.setColor(QPalette::Text, QColor(0, 128, 0));
-    Memo1->setPalette(memoPalette);
+    textView_->setPalette(memoPalette);
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Taboutform::ActiveWindowChanged);
-    FormCreate();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &HelpWindow::ActiveWindowChanged);
+    InitialiseWindow();
 }
 
-Taboutform::~Taboutform() {
+HelpWindow::~HelpWindow() {
     // At program end the main window may already be destroyed, or be in its own destructor:
     // destruction only hides this window.
-    MainWindow = nullptr;
-    BitBtn1Click();
+    mainWindow_ = nullptr;
+    HideAndReturn();
 }
 
-void Taboutform::FormCreate() {
+void HelpWindow::InitialiseWindow() {
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, QColor(243, 221, 172));
     setPalette(windowPalette);
     setAutoFillBackground(true);
 }
 
-void Taboutform::FormActivate() {
-    if (!HelpPending) return;
-    HelpPending = false;
-    for (QString& item : ListBox1)
+void HelpWindow::UnscrambleOnce() {
+    if (!helpPending_) return;
+    helpPending_ = false;
+    for (QString& item : scrambledLines_)
         item = UnscrambleItem(item);
     QString text;
-    for (const QString& item : ListBox1)
+    for (const QString& item : scrambledLines_)
         text += item + QStringLiteral("\r\n");
-    Memo1->setPlainText(text);
+    textView_->setPlainText(text);
 }
 
-void Taboutform::BitBtn1Click() {
-    if (GivingBack) return;
-    GivingBack = true;
+void HelpWindow::HideAndReturn() {
+    if (givingBack_) return;
+    givingBack_ = true;
     hide();
-    if (MainWindow != nullptr) MainWindow->EnableMainWindow();
-    GivingBack = false;
+    if (mainWindow_ != nullptr) mainWindow_->EnableMainWindow();
+    givingBack_ = false;
 }
 
-void Taboutform::showEvent(QShowEvent* event) {
+void HelpWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     activeSinceShown_ = false;
     CentreOnScreen(*this);
     // The text is there before the window is first seen; activation may come later or, on some
     // platforms, not at all.
-    FormActivate();
+    UnscrambleOnce();
     activateWindow();
 }
 
-void Taboutform::hideEvent(QHideEvent* event) {
+void HelpWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Hiding is what the program or the close box does; the window system's own hiding
     // (minimising, another desktop) gives nothing back.
-    if (!event->spontaneous()) BitBtn1Click();
+    if (!event->spontaneous()) HideAndReturn();
 }
 
-void Taboutform::changeEvent(QEvent* event) {
+void HelpWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) UnscrambleOnce();
 }
 
 // Runs on every change of the focus window, after the application's active window has been
@@ -138,13 +139,13 @@ void Taboutform::changeEvent(QEvent* event) {
 // arrives before this window was ever active since its showing is the opening click's own
 // (a click on an inactive main window activates it, and on a bare X server that may come after
 // the show) and is no loss.
-void Taboutform::ActiveWindowChanged() {
+void HelpWindow::ActiveWindowChanged() {
     const QWidget* active = QApplication::activeWindow();
     if (!isVisible() || active == nullptr) return;
     if (active == this) {
         activeSinceShown_ = true;
     } else if (activeSinceShown_) {
-        BitBtn1Click();
+        HideAndReturn();
     }
 }
 

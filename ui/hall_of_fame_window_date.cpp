@@ -1,4 +1,4 @@
-#include "ui/tform4_date.h"
+#include "ui/hall_of_fame_window_date.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,17 +1,17 @@
-#include "ui/tform4_name_edit.h"
+#include "ui/hall_of_fame_window_name_edit.h"
 
 #include <QFocusEvent>
 
 namespace ui {
 
-void TForm4NameEdit::focusInEvent(QFocusEvent* event) {
+void NameEdit::focusInEvent(QFocusEvent* event) {
     const bool selected = hasSelectedText();
     QLineEdit::focusInEvent(event);
     // QLineEdit selects everything when tabbed into; the selection it had, if any, stays.
     if (!selected && hasSelectedText()) deselect();
 }
 
-void TForm4NameEdit::focusOutEvent(QFocusEvent* event) {
+void NameEdit::focusOutEvent(QFocusEvent* event) {
     const int start = selectionStart();
     const int length = selectionLength();
     const bool cursorAtStart = cursorPosition() == start;

@@ -13,28 +13,28 @@ namespace ui {
 // own input meanwhile); whenever it is hidden, by its close box or because another window of the
 // program was activated, it gives control back to the main window.
 //
-// The help text is stored scrambled (help_code.h) as the items of ListBox1 and unscrambled into
-// Memo1 once per run, at the first show or activation.
-class Taboutform : public QWidget {
+// The help text is stored scrambled (help_code.h) as the items of scrambledLines_ and unscrambled
+// into textView_ once per run, at the first show or activation.
+class HelpWindow : public QWidget {
     Q_OBJECT
 
   public:
     // A hidden help window holding the program's stored help text. mainWindow must stay valid
     // while the window can be shown or hidden; the destructor never calls it, so at program end
     // either window may be destroyed first.
-    explicit Taboutform(MainWindowAccess& mainWindow, QWidget* parent = nullptr);
+    explicit HelpWindow(MainWindowAccess& mainWindow, QWidget* parent = nullptr);
     // The same holding the given stored items, one per help line.
-    Taboutform(MainWindowAccess& mainWindow, QStringList scrambledItems, QWidget* parent = nullptr);
-    ~Taboutform() override;
+    HelpWindow(MainWindowAccess& mainWindow, QStringList scrambledItems, QWidget* parent = nullptr);
+    ~HelpWindow() override;
 
     // Creation: the window's colour.
-    void FormCreate();
-    // Activation, and the first show: the first call of a run unscrambles the items of ListBox1
-    // in place and puts them into Memo1; later calls change nothing.
-    void FormActivate();
+    void InitialiseWindow();
+    // Activation, and the first show: the first call of a run unscrambles the items of
+    // scrambledLines_ in place and puts them into textView_; later calls change nothing.
+    void UnscrambleOnce();
     // Hiding, deactivation and destruction: hides the window and gives control back to the main
     // window (enables, shows, raises and activates it), except during destruction.
-    void BitBtn1Click();
+    void HideAndReturn();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -45,14 +45,14 @@ class Taboutform : public QWidget {
     void ActiveWindowChanged();
 
     // Null once destruction has begun: the main window may already be gone at program end.
-    MainWindowAccess* MainWindow;
-    QPlainTextEdit* Memo1;
+    MainWindowAccess* mainWindow_;
+    QPlainTextEdit* textView_;
     // The stored help lines, never shown; after the first activation the plain ones.
-    QStringList ListBox1;
-    bool HelpPending = true;
-    // Set while BitBtn1Click runs: its own hide() sends a hide event that must not give control
+    QStringList scrambledLines_;
+    bool helpPending_ = true;
+    // Set while HideAndReturn runs: its own hide() sends a hide event that must not give control
     // back a second time.
-    bool GivingBack = false;
+    bool givingBack_ = false;
     // The window has been the active window since it was last shown. Only then does another
     // window's activation take control back: the click that opened it may activate the main
     // window after it was shown.

@@ -1,10 +1,10 @@
-#include "ui/tinfo.h"
+#include "ui/analysis_label.h"
 
 #include "ui/static_text.h"
 
 namespace ui {
 
-TInfo::TInfo(QWidget* owner) : QLabel(owner) {
+AnalysisLabel::AnalysisLabel(QWidget* owner) : QLabel(owner) {
     MakeStaticText(*this, QColor(224, 224, 224));
     setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     setFixedSize(36, 18);
