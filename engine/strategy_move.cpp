@@ -36,8 +36,9 @@ LinePass ReadLines(const SearchPosition& position, const LineTable& lines) {
     return pass;
 }
 
-// Per empty cell, the discs of the lines through it that only one side holds: A for the
-// computer's lines, B for the player's; both 0 in a filled cell. At most 13 lines x 3 discs.
+// Per empty cell, the discs of the lines through it that only one side holds: computerCellSum
+// for the computer's lines, playerCellSum for the player's; both 0 in a filled cell. At most 13
+// lines x 3 discs.
 struct CellSums {
     std::array<std::uint8_t, kHoles + 1> computerCellSum{};  // [cell 1..42]
     std::array<std::uint8_t, kHoles + 1> playerCellSum{};    // [cell 1..42]
