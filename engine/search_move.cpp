@@ -50,7 +50,7 @@ void Engine::PrepareSearch() {
 std::uint8_t Engine::SearchMove() {
     PrepareSearch();
     if (game_.CurrentMoveCount() <= 3) {
-        // The first three discs of a game are the strategy's alone.
+        // Start. The first three discs of a game are the strategy's alone.
         search_.plyBound[1] = 0;
     } else if (walk_ == SearchWalk::Fast) {
         FastWalk();
@@ -62,16 +62,17 @@ std::uint8_t Engine::SearchMove() {
 
 std::uint8_t Engine::Finish() {
     SearchState& s = search_;
-    // Finish: a column that completes four for the computer at once is always played.
+    // Finish 1. A column that completes four for the computer at once is always played.
     if (s.plyBound[1] == kWinNow) s.bestColumn = s.winColumn;
     assert(FillsMatchBoard(position_));
     assert(progressStep_ < 100);
 
-    // Finish: fill the bar.
+    // Finish 2. Fill the bar.
     stepsBeforeFinish_ = progressStep_;
     while (DrawProgress(ProgressMode::Step) < 100) {
     }
 
+    // Finish 3.-4. The read-outs, and the column.
     RecordAnalysis();
     ShowAnalysis();
     return s.bestColumn;
