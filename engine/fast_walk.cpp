@@ -1,51 +1,101 @@
-#include <algorithm>
 #include <array>
 #include <cassert>
 
 #include "engine/bit_board.h"
 #include "engine/engine.h"
 
-namespace engine {
-
-// LiteralWalk's steps, in the same order and with the same values, made fast:
-// - the position is two bitboards held in registers, the occupied cells and the discs of the
+// LiteralWalk's steps, in the same order and with the same values, made fast. Both walks number
+// the parts of their steps the same way (`Enter 3.`, `Back up 4.`).
+// - The position is two bitboards held in registers, the occupied cells and the discs of the
 //   side to move; a trial disc or its take-back is an OR or XOR and an XOR that hands the move
 //   to the other side. The byte board stays as loaded.
 // - The immediate-win test of a ply is one AND with the next free cells. The cells where its
 //   side would complete four depend only on that side's discs, which stay the same while the
 //   parent ply tries its columns, so the parent works them out once for all its children.
-// - From ply 4 on, a ply's Enter is worked out by its parent before the disc is played; a
-//   child that would leave at once (an immediate win, an empty window, every ply at the search
-//   depth) is only counted and its result backed up. Plies 1 to 3 have more to do on leaving
-//   and are always entered in full.
+// - A ply's Enter is worked out by its parent before the disc is played (EnterPly). From ply 4
+//   on, a child that would leave at once (an immediate win, an empty window, every ply at the
+//   search depth) is only counted and its result backed up: its disc is never played. Plies 1
+//   to 3 have more to do on leaving and are always entered in full.
 // - What depends on the ply number alone is decided once per search, and the per-ply arrays
 //   are local, so that no store to the memo can alias them.
-// - The steps are labels and every transition a jump, as in the search's own description.
+
+namespace engine {
+
+namespace {
+
+// What the search does at a ply that depends on the ply's number alone, decided once per
+// search from the depth, the memo depth and the analysis toggle.
+struct PlyRules {
+    // By ply and by the parent's best value: the ply's upper bound of Enter 2, and the same
+    // after Enter 5's cap (19, or 10 at the last two plies, in place of 20).
+    std::array<std::array<ValueCode, kWinNow + 1>, kPlies> upperBound{}, cappedBound{};
+    // Whether Next 5.2 reads the memo at the ply and Back up 4 writes it.
+    std::array<bool, kPlies> memoLookup{};
+    // The ply that gets the full window and values every reply: 3 while the analysis is on,
+    // none (0) while it is off.
+    int analysedPly = 0;
+};
+
+PlyRules DecidePlyRules(const SearchTables& tables, int depth, int memoDepth, bool analysisOn) {
+    PlyRules rules;
+    rules.analysedPly = analysisOn ? 3 : 0;
+    for (int p = 1; p < kPlies; ++p) {
+        const ValueCode cap = p < depth - 1 ? kWinNext : kUndecided;
+        for (int parentBest = 0; parentBest <= kWinNow; ++parentBest) {
+            const ValueCode upper =
+                p == rules.analysedPly ? kWinNow : tables.childBound[parentBest];
+            rules.upperBound[p][parentBest] = upper;
+            rules.cappedBound[p][parentBest] = upper == kWinNow ? cap : upper;
+        }
+        rules.memoLookup[p] = p >= 3 && p <= memoDepth && p != rules.analysedPly;
+    }
+    return rules;
+}
+
+// A ply's window as Enter sets it, and whether the ply is left at once.
+struct Entry {
+    // The upper bound; the ply's result when it is left at once.
+    ValueCode bound;
+    // The lower bound.
+    ValueCode best;
+    // The cells where the side to move completes four with its next disc.
+    std::uint64_t wins;
+    bool leftAtOnce;
+};
+
+// Enter 2.-5. of ply `ply`, whose parent's window runs from parentBest to parentBound. `fours`
+// are the cells where the side to move at `ply` completes four with one disc, and `occupied`
+// holds every disc, the parent's trial disc included. None of it needs that disc on the
+// board, so a parent decides it before playing the disc.
+[[gnu::always_inline]] inline Entry EnterPly(const PlyRules& rules, const SearchTables& tables,
+                                             int ply, ValueCode parentBest, ValueCode parentBound,
+                                             std::uint64_t fours, std::uint64_t occupied) {
+    Entry entry;
+    // Enter 3. Immediate win, the ply's result being the upper bound of Enter 2.
+    entry.wins = fours & bit_board::NextFreeCells(occupied);
+    // Enter 4. The lower bound.
+    entry.best = tables.childBound[parentBound];
+    // Enter 5. The cap, then the empty window. Which way a ply goes is hard to foresee, so
+    // both bounds are looked up, one is chosen without a branch and leaving is one test.
+    const ValueCode upper = rules.upperBound[ply][parentBest];
+    const ValueCode capped = rules.cappedBound[ply][parentBest];
+    const bool winsAtOnce = entry.wins != 0;
+    entry.bound = winsAtOnce ? upper : capped;
+    entry.leftAtOnce = winsAtOnce | (capped <= entry.best);
+    return entry;
+}
+
+}  // namespace
+
 void Engine::FastWalk() {
     using namespace bit_board;
     SearchState& s = search_;
     const SearchTables& tables = tables_;
     const bool analysisOn = s.analysisOn;
-    const int depth = searchDepth_;
     const int memoDepth = s.memoDepth;
+    const PlyRules rules = DecidePlyRules(tables, searchDepth_, memoDepth, analysisOn);
 
-    // The ply that gets the full window and values every reply: 3 while the analysis is on.
-    const int analysedPly = analysisOn ? 3 : 0;
-    // Where the memo is read (Next) and written (Back up).
-    std::array<bool, kPlies> memoReads{}, memoWrites{};
-    for (int p = 3; p <= memoDepth; ++p)
-        memoReads[p] = memoWrites[p] = p != analysedPly;
-    // Enter's cap of ply p's upper bound in place of 20: 19, or 10 at the last two plies; and
-    // childBound with that cap, looked up by the child's ply.
-    std::array<ValueCode, kPlies + 1> cap{};
-    std::array<std::array<ValueCode, 21>, kPlies + 1> cappedChildBound{};
-    for (int p = 1; p <= kPlies; ++p) {
-        cap[p] = p < depth - 1 ? kWinNext : kUndecided;
-        cappedChildBound[p] = tables.childBound;
-        std::replace(cappedChildBound[p].begin(), cappedChildBound[p].end(), kWinNow, cap[p]);
-    }
-
-    // The computer moves at ply 1.
+    // The discs of the side to move at ply p; the computer moves at ply 1.
     std::uint64_t mover = DiscsOf(position_, kComputerSide);
     std::uint64_t occupied = mover | DiscsOf(position_, kPlayerSide);
 
@@ -59,146 +109,138 @@ void Engine::FastWalk() {
     // The cell of the trial disc of ply p.
     std::array<std::uint64_t, kPlies> trialCell{};
     // The cells where the side to move at ply p + 1 completes four with one disc.
-    std::array<std::uint64_t, kPlies> moverFours{};
-    moverFours[0] = FourCells(mover);
+    std::array<std::uint64_t, kPlies> childFours{};
+    childFours[0] = FourCells(mover);
 
     std::uint8_t bestColumn = s.bestColumn;
     std::uint8_t winColumn = s.winColumn;
     std::uint64_t plies = 0;
     int p = 0;
-    // The column being tried at ply p, and the cell its disc goes to.
+    // The column being tried at ply p.
     int c = 0;
-    std::uint64_t cell = 0;
-    // The result of the child ply being backed up into ply p. Before a child from ply 4 on is
-    // entered: its upper and lower bound.
-    ValueCode result = 0;
-    ValueCode childBest = 0;
+    // Enter 2.-5. of the ply entered next, as its parent decided them.
+    Entry child = EnterPly(rules, tables, 1, best[0], bound[0], childFours[0], occupied);
+    // The result of the ply just left, in the view of the side to move there, and the same in
+    // the view of ply p: the value of column c.
+    ValueCode childResult = 0;
+    ValueCode value = 0;
 
-enter:
+enter:  // Enter, once the trial disc of ply p is on the board: at plies 1 to 3 always, and at a
+        // later ply only when it has columns to try.
+    // Enter 1. A new ply.
     ++plies;
     ++p;
     assert(p < kPlies);
-    // Enter: the upper bound.
-    bound[p] = p == analysedPly ? kWinNow : tables.childBound[best[p - 1]];
-    // Enter: immediate win, the lowest column first. Only plies 1 and 2 ever read which
-    // column it is.
-    if (const std::uint64_t wins = moverFours[p - 1] & NextFreeCells(occupied); wins != 0) {
-        if (p <= 2) winColumn = static_cast<std::uint8_t>(LowestColumn(wins));
-        goto leave;
-    }
-    // Enter: the lower bound, the cap and the empty window.
-    best[p] = tables.childBound[bound[p - 1]];
-    if (bound[p] == kWinNow) bound[p] = cap[p];
-    if (bound[p] <= best[p]) goto leave;
-
-open_ply:
-    // The ply has columns to try. The opponent moves at the next ply; its discs stay as they
-    // are while this ply tries its columns.
-    moverFours[p] = FourCells(occupied ^ mover);
+    bound[p] = child.bound;
+    best[p] = child.best;
+    // Enter 3. Only plies 1 and 2 ever read which column completes four at once.
+    if (p <= 2 && child.wins != 0) winColumn = static_cast<std::uint8_t>(LowestColumn(child.wins));
+    if (child.leftAtOnce) goto leave;
+    // Enter 6. The ply has columns to try, from its first one. The opponent moves at the next
+    // ply; its discs stay as they are while this ply tries its columns.
+    childFours[p] = FourCells(occupied ^ mover);
     c = first[p];
     goto try_column;
 
-next:
-    // Next: the following column, from the ply's first one round to it again.
-    c = column[p];
-    for (;;) {
-        c = c == kColumns ? 1 : c + 1;
-        if (c == first[p]) {
-            bound[p] = best[p];
-            goto leave;
-        }
-    try_column:
-        if (IsFull(occupied, c)) continue;
-        column[p] = static_cast<std::uint8_t>(c);
+next:  // Next 2., from Back up and for a column passed over: the following column, from the
+       // ply's first one round to it again.
+    c = c == kColumns ? 1 : c + 1;
+    if (c == first[p]) {
+        bound[p] = best[p];
+        goto leave;
+    }
 
-        if (p <= memoDepth) {
-            moveKey[p] = static_cast<std::uint16_t>((16 * moveKey[p - 1] + c) % 4096);
-            // Next: memo skip.
-            if (memoReads[p]) {
-                if (const std::int32_t slot = tables.SlotOf(moveKey[p]); slot != 0) {
-                    const MemoEntry& entry = s.memoTable[p][slot];
-                    if (entry.stamp == stamp[p] && best[p] >= entry.value) continue;
-                }
+try_column:  // Next 3.-7., for column c: from Next 2. and, with the ply's first column, from
+             // Enter 6.
+    // Next 3. A full column is passed over.
+    if (IsFull(occupied, c)) goto next;
+    // Next 4. The column being tried.
+    column[p] = static_cast<std::uint8_t>(c);
+    // Next 5. The memo, up to MemoDepth.
+    if (p <= memoDepth) {
+        // Next 5.1. The columns of this ply and the two before it, four bits each.
+        moveKey[p] = static_cast<std::uint16_t>((moveKey[p - 1] << 4 | c) & 0xfff);
+        // Next 5.2. Memo skip; a skipped column advances no stamp.
+        if (rules.memoLookup[p]) {
+            if (const std::int32_t slot = tables.SlotOf(moveKey[p]); slot != 0) {
+                const MemoEntry& entry = s.memoTable[p][slot];
+                if (entry.stamp == stamp[p] && best[p] >= entry.value) goto next;
             }
-            // Next: a new line of play below ply p + 3.
-            ++stamp[p + 3];
         }
-
-        assert(p < depth || p == 1);
-        cell = NextFreeCell(occupied, c);
-        if (p >= 3) {
-            // Enter of the child at ply p + 1 >= 4: the upper bound, the immediate win, the
-            // lower bound, the cap and the empty window. Which way it goes is hard to
-            // foresee, so it is one branch.
-            const ValueCode upper = tables.childBound[best[p]];
-            const ValueCode capped = cappedChildBound[p + 1][best[p]];
-            childBest = tables.childBound[bound[p]];
-            const bool winsAtOnce = (moverFours[p] & NextFreeCells(occupied | cell)) != 0;
-            result = winsAtOnce ? upper : capped;
-            if (winsAtOnce | (capped <= childBest)) goto child_left;
+        // Next 5.3. A new line of play below ply p + 3.
+        ++stamp[p + 3];
+    }
+    assert(p < searchDepth_ || p == 1);
+    {
+        // Enter 2.-5. of the child, before its disc is played. From ply 4 on, a child that is
+        // left at once is only counted; its result is its upper bound.
+        const std::uint64_t cell = NextFreeCell(occupied, c);
+        child = EnterPly(rules, tables, p + 1, best[p], bound[p], childFours[p], occupied | cell);
+        if (child.leftAtOnce && p >= 3) {
+            ++plies;
+            childResult = child.bound;
+            goto back_up;
         }
-        // Next: play the trial disc.
+        // Next 6. Play the trial disc; the other side moves next.
         trialCell[p] = cell;
         mover ^= occupied;
         occupied |= cell;
-        if (p < 3) goto enter;
-        ++plies;
-        ++p;
-        bound[p] = result;
-        best[p] = childBest;
-        goto open_ply;
-
-    child_left:
-        // The child is left as soon as it is entered, with its upper bound as its result.
-        ++plies;
-        goto back_up;
     }
+    // Next 7. Enter the ply after it.
+    goto enter;
 
-leave:
+leave:  // Leave, from Enter (an immediate win, an empty window), Next (every column tried) and
+        // Back up (a cut-off): bound[p] is the ply's result.
     if (p <= 3) {
-        if (p == 1) goto done;
-        // Leave: the player completes four at once while no computer column survives that
+        // Leave 1. Ply 1 done is the search done.
+        if (p == 1) goto finish;
+        // Leave 2. The player completes four at once while no computer column survives that
         // yet.
         if (p == 2 && bound[2] == kWinNow) {
             analysisTable_[column[1]][winColumn] = kReplyWins;
             if (winColumn != column[1]) {
+                // The computer must fill the player's winning hole itself.
                 bestColumn = winColumn;
-                if (!analysisOn) goto done;
+                if (!analysisOn) goto finish;
             }
         }
-        // Leave: a finished ply 3 is one step of the bar and, with the analysis on, one
+        // Leave 3. A finished ply 3 is one step of the bar and, with the analysis on, one
         // reply's value.
         if (p == 3) {
             DrawProgress(ProgressMode::Step);
             if (analysisOn) analysisTable_[column[1]][column[2]] = bound[3];
         }
     }
-    // Back up: take back the trial disc.
+    // Leave 4., Back up 1. The parent ply and its column.
+    childResult = bound[p];
     --p;
+    c = column[p];
+    // Back up 2. Take back the trial disc; the side of ply p moves again.
     occupied ^= trialCell[p];
     mover ^= occupied;
-    result = bound[p + 1];
 
-back_up:
-    // Back up: the child's result in the view of ply p, and the memo store, bound or exact
-    // value alike.
-    result = tables.parentValue[result];
-    if (memoWrites[p]) {
+back_up:  // Back up, from Leave and from Next for a child left as soon as it was entered, whose
+          // disc was never played.
+    // Back up 3. The child's result in the view of ply p.
+    value = tables.parentValue[childResult];
+    // Back up 4. Memo store, bound or exact value alike.
+    if (rules.memoLookup[p]) {
         if (const std::int32_t slot = tables.SlotOf(moveKey[p]); slot != 0) {
-            s.memoTable[p][slot] = MemoEntry{stamp[p], result};
+            s.memoTable[p][slot] = MemoEntry{stamp[p], value};
         }
     }
-    // Back up: a better column; ply 1 keeps the first of equally good ones.
-    if (result > best[p]) {
+    // Back up 5. A better column; ply 1 keeps the first of equally good ones. The analysed
+    // ply values every reply: no cut-off there.
+    if (value > best[p]) {
         if (p == 1) bestColumn = column[1];
-        best[p] = result;
-        if (p == analysedPly) goto next;
+        best[p] = value;
+        if (p == rules.analysedPly) goto next;
     }
-    // Back up: cut-off, the upper bound being the ply's result.
+    // Back up 6. Cut-off, the upper bound being the ply's result; otherwise the next column.
     if (best[p] >= bound[p]) goto leave;
     goto next;
 
-done:
+finish:  // Leave 1. and 2. end the walk: the search state as Finish reads it.
     s.plyColumn = column;
     s.plyBest = best;
     s.plyBound = bound;
