@@ -71,12 +71,14 @@ struct Entry {
                                              int ply, ValueCode parentBest, ValueCode parentBound,
                                              std::uint64_t fours, std::uint64_t occupied) {
     Entry entry;
-    // Enter 3. Immediate win, the ply's result being the upper bound of Enter 2.
+    // Enter 3. Immediate win, the ply being left with the upper bound of Enter 2. as its result.
     entry.wins = fours & bit_board::NextFreeCells(occupied);
     // Enter 4. The lower bound.
     entry.best = tables.childBound[parentBound];
-    // Enter 5. The cap, then the empty window. Which way a ply goes is hard to foresee, so
-    // both bounds are looked up, one is chosen without a branch and leaving is one test.
+    // Enter 2. The upper bound, from the parent's best value (20 at the analysed ply), and
+    // Enter 5., the same after the cap; then the empty window. Which way a ply goes is hard to
+    // foresee, so both bounds are looked up, one is chosen without a branch and leaving is
+    // one test.
     const ValueCode upper = rules.upperBound[ply][parentBest];
     const ValueCode capped = rules.cappedBound[ply][parentBest];
     const bool winsAtOnce = entry.wins != 0;
@@ -127,7 +129,7 @@ void Engine::FastWalk() {
 
 enter:  // Enter, once the trial disc of ply p is on the board: at plies 1 to 3 always, and at a
         // later ply only when it has columns to try.
-    // Enter 1. A new ply.
+    // Enter 1. A new ply; its Enter 2.-5. are `child`, decided before its disc was played.
     ++plies;
     ++p;
     assert(p < kPlies);
@@ -135,6 +137,7 @@ enter:  // Enter, once the trial disc of ply p is on the board: at plies 1 to 3 
     best[p] = child.best;
     // Enter 3. Only plies 1 and 2 ever read which column completes four at once.
     if (p <= 2 && child.wins != 0) winColumn = static_cast<std::uint8_t>(LowestColumn(child.wins));
+    // Enter 3. and 5. An immediate win or an empty window: the ply is left at once.
     if (child.leftAtOnce) goto leave;
     // Enter 6. The ply has columns to try, from its first one. The opponent moves at the next
     // ply; its discs stay as they are while this ply tries its columns.
@@ -142,8 +145,8 @@ enter:  // Enter, once the trial disc of ply p is on the board: at plies 1 to 3 
     c = first[p];
     goto try_column;
 
-next:  // Next 2., from Back up and for a column passed over: the following column, from the
-       // ply's first one round to it again.
+next:  // Next 1.-2., from Back up and for a column passed over, c being the column tried last:
+       // the following column, from the ply's first one round to it again.
     c = c == kColumns ? 1 : c + 1;
     if (c == first[p]) {
         bound[p] = best[p];
@@ -173,7 +176,8 @@ try_column:  // Next 3.-7., for column c: from Next 2. and, with the ply's first
     assert(p < searchDepth_ || p == 1);
     {
         // Enter 2.-5. of the child, before its disc is played. From ply 4 on, a child that is
-        // left at once is only counted; its result is its upper bound.
+        // left at once is only counted: Leave has nothing to do beyond ply 3, and there is no
+        // disc to take back. Its result is its upper bound.
         const std::uint64_t cell = NextFreeCell(occupied, c);
         child = EnterPly(rules, tables, p + 1, best[p], bound[p], childFours[p], occupied | cell);
         if (child.leftAtOnce && p >= 3) {
