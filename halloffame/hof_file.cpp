@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 namespace halloffame {
@@ -15,15 +16,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Offsets of the fields within a record of the file.
-constexpr int kNameLengthAt = 0;
-constexpr int kNameAt = 1;
-constexpr int kLevelAt = 21;
-constexpr int kMovesAt = 22;
-constexpr int kReserved1At = 23;
-constexpr int kDateAt = 24;
-constexpr int kCheckAt = 32;
-constexpr int kReserved2At = 34;
+// Offsets of the fields within a record of the file: the packed record's own, so the file and
+// the struct cannot drift apart.
+constexpr int kNameLengthAt = offsetof(HofRecord, nameLength);
+constexpr int kNameAt = offsetof(HofRecord, name);
+constexpr int kLevelAt = offsetof(HofRecord, level);
+constexpr int kMovesAt = offsetof(HofRecord, moves);
+constexpr int kReserved1At = offsetof(HofRecord, reserved1);
+constexpr int kDateAt = offsetof(HofRecord, date);
+constexpr int kCheckAt = offsetof(HofRecord, check);
+constexpr int kReserved2At = offsetof(HofRecord, reserved2);
+// The offsets that "connect4.hof" has always had.
+static_assert(kLevelAt == 21 && kDateAt == 24 && kCheckAt == 32 && kReserved2At == 34);
 
 using RecordBytes = std::array<std::uint8_t, kHofRecordSize>;
 

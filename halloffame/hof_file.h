@@ -12,7 +12,7 @@ namespace halloffame {
 
 using HallOfFame = std::array<HofRecord, kHofRecords>;
 
-inline constexpr int kHofRecordSize = 36;
+inline constexpr int kHofRecordSize = sizeof(HofRecord);                      // 36
 inline constexpr std::uintmax_t kHofFileSize = kHofRecords * kHofRecordSize;  // 2,880 bytes
 
 // The file's form of one record: every field at its offset, numbers little-endian, whatever
