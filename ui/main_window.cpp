@@ -15,6 +15,7 @@
 #include "ui/background_painter.h"
 #include "ui/board_painter.h"
 #include "ui/form_controls.h"
+#include "ui/main_window_geometry.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
 #include "ui/url_opener.h"
@@ -25,8 +26,6 @@ namespace ui {
 namespace {
 
 constexpr QColor kFormColor(235, 233, 211);
-constexpr QRect kBoardBox(8, 3, 320, 280);
-constexpr QRect kProgressBox(8, 296, 321, 11);
 
 QLabel* StaticText(QWidget* parent, const char* name, QRect geometry, const QString& text,
                    const QFont& font, QColor color) {
@@ -54,14 +53,14 @@ MainWindow::MainWindow(engine::TickClock& clock, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       clock_(clock),
       game_(*this, clock),
-      image_(473, 412, QImage::Format_RGB32),
+      image_(kMainWindowSize, QImage::Format_RGB32),
       canvas_(image_, image_.rect(), this),
       board_(image_, kBoardBox, this),
       progressBar_(image_, kProgressBox, this) {
     setObjectName("mainWindow");
     setWindowTitle("KOLOMIX 4.0N");
     setWindowIcon(KolomixIcon());
-    setFixedSize(473, 412);
+    setFixedSize(kMainWindowSize);
     setFont(PixelFont("Arial", 15, true));
     setMouseTracking(true);
     canvas_.SetFontFace("Arial");

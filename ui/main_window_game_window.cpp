@@ -11,6 +11,7 @@
 #include "ui/fame_glyph.h"
 #include "ui/form_controls.h"
 #include "ui/main_window.h"
+#include "ui/main_window_geometry.h"
 #include "ui/progress_painter.h"
 #include "ui/static_text.h"
 
@@ -144,7 +145,7 @@ void MainWindow::DrawBoard() {
         }
     }
     DrawColumnNumbers(canvas_);
-    canvas_.Flush(QRect(8, 3, 320, 280));
+    canvas_.Flush(kBoardBox);
 }
 
 void MainWindow::PaintProgress(engine::ProgressMode mode, std::uint8_t step) {

@@ -10,12 +10,11 @@
 #include <QPushButton>
 
 #include "ui/main_window.h"
+#include "ui/main_window_geometry.h"
 
 namespace ui {
 
 namespace {
-
-constexpr QRect kBoardBox(8, 3, 320, 280);
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
