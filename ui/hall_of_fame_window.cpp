@@ -2,13 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <string>
 
 #include "halloffame/windows1252.h"
@@ -16,7 +14,6 @@
 #include "ui/hall_of_fame_window_name_edit.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
-#include "ui/window_placement.h"
 
 namespace ui {
 
@@ -50,10 +47,8 @@ QLabel* PlainStaticText(QWidget* parent, const char* name, QRect geometry, const
 
 HallOfFameWindow::HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow,
                                    const std::filesystem::path& startDirectory, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : SecondaryWindow(mainWindow, parent),
       game_(game),
-      mainWindow_(mainWindow),
       messages_(*this),
       hallOfFame_(messages_, calendar_, startDirectory),
       image_(632, 440, QImage::Format_RGB32),
@@ -109,7 +104,7 @@ void HallOfFameWindow::CreateControls() {
     closeButton_->setText("sluiten");
     closeButton_->setFont(Font(17, true));
     SetTextColor(*closeButton_, kBlue);
-    connect(closeButton_, &QPushButton::clicked, this, [this] { CloseAndReturn(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { HideAndReturn(); });
 
     nameEdit_ = new NameEdit("no entrance", this);
     nameEdit_->setObjectName("nameEdit");
@@ -165,20 +160,14 @@ void HallOfFameWindow::PrepareForShow() {
         nextStrategyButton_->setFocus();
         LockNameEntry();
     }
+    // Last, so that a reopened window shows the game's current strategy.
+    RebuildCanvas();
 }
 
 void HallOfFameWindow::LockNameEntry() {
     nameEdit_->setText("   geen toegang");
     nameEdit_->setReadOnly(true);
     addNameButton_->setEnabled(false);
-}
-
-void HallOfFameWindow::CloseAndReturn() {
-    if (givingBack_) return;
-    givingBack_ = true;
-    hide();
-    mainWindow_.EnableMainWindow();
-    givingBack_ = false;
 }
 
 void HallOfFameWindow::StepStrategy(int delta) {
@@ -234,23 +223,6 @@ bool HallOfFameWindow::eventFilter(QObject* watched, QEvent* event) {
 void HallOfFameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
-}
-
-void HallOfFameWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
-    CentreOnScreen(*this);
-    PrepareForShow();
-    // After PrepareForShow, so that a reopened window shows the game's current strategy.
-    RebuildCanvas();
-    activateWindow();
-}
-
-void HallOfFameWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    // Hiding is what the program or the close box does; the window system's own hiding
-    // (minimising, another desktop) gives nothing back.
-    if (!event->spontaneous()) CloseAndReturn();
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "ui/canvas.h"
 #include "ui/main_window_access.h"
 #include "ui/qt_hof_services.h"
+#include "ui/secondary_window.h"
 
 class QKeyEvent;
 class QLabel;
@@ -21,10 +22,10 @@ class NameEdit;
 
 // The hall-of-fame window: the ten places of one strategy as a striped table, the buttons that
 // step through the strategies, and the name entry of a player who has just won a clean game.
-// The main window shows it (and blocks its own input meanwhile); whenever it is hidden, by
-// "sluiten" or its close box, it gives control back to the main window. It draws into its own
-// image, rebuilt at every show; the table and its file "connect4.hof" live in Table().
-class HallOfFameWindow : public QWidget {
+// It is one of the main window's secondary windows: "sluiten" hides it and gives control back.
+// It draws into its own image, rebuilt at every show; the table and its file "connect4.hof" live
+// in Table().
+class HallOfFameWindow : public SecondaryWindow {
     Q_OBJECT
 
   public:
@@ -42,8 +43,9 @@ class HallOfFameWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // The game's strategy shown, the file read at the first show, the name entry opened for a
+    // winner, and the canvas rebuilt.
+    void PrepareForShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -51,7 +53,6 @@ class HallOfFameWindow : public QWidget {
     void SetTabOrder();
 
     void InitialiseWindow();
-    void PrepareForShow();
     // True when the key is swallowed.
     bool SwallowsKey(QObject* watched, const QKeyEvent& event);
     void LockNameEntry();
@@ -60,7 +61,6 @@ class HallOfFameWindow : public QWidget {
     void AddName();
     void ShowPreviousStrategy();
     void ShowNextStrategy();
-    void CloseAndReturn();
 
     // Drawing (hall_of_fame_window_paint.cpp).
     void RebuildCanvas();
@@ -70,7 +70,6 @@ class HallOfFameWindow : public QWidget {
     void DrawPlaces();
 
     game::Game& game_;
-    MainWindowAccess& mainWindow_;
     QtHofMessages messages_;
     QtHofCalendar calendar_;
     halloffame::HallOfFameTable hallOfFame_;
@@ -88,10 +87,6 @@ class HallOfFameWindow : public QWidget {
     QPushButton* closeButton_ = nullptr;
     NameEdit* nameEdit_ = nullptr;
     QLabel* nameCaption_ = nullptr;
-
-    // Set while CloseAndReturn runs: its own hide() sends a hide event that must not give control
-    // back a second time.
-    bool givingBack_ = false;
 };
 
 }  // namespace ui

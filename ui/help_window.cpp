@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
-#include <QHideEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QWindow>
 
 #include <cstdint>
@@ -16,7 +14,6 @@
 #include "ui/form_controls.h"
 #include "ui/help_code.h"
 #include "ui/help_items.h"
-#include "ui/window_placement.h"
 
 namespace ui {
 namespace {
@@ -49,9 +46,7 @@ HelpWindow::HelpWindow(MainWindowAccess& mainWindow, QWidget* parent)
     : HelpWindow(mainWindow, StoredHelpItems(), parent) {}
 
 HelpWindow::HelpWindow(MainWindowAccess& mainWindow, QStringList scrambledItems, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      mainWindow_(&mainWindow),
+    : SecondaryWindow(mainWindow, parent),
       textView_(new QPlainTextEdit(this)),
       scrambledLines_(std::move(scrambledItems)) {
     setObjectName("helpWindow");
@@ -79,7 +74,7 @@ HelpWindow::HelpWindow(MainWindowAccess& mainWindow, QStringList scrambledItems,
 HelpWindow::~HelpWindow() {
     // At program end the main window may already be destroyed, or be in its own destructor:
     // destruction only hides this window.
-    mainWindow_ = nullptr;
+    ForgetMainWindow();
     HideAndReturn();
 }
 
@@ -101,30 +96,9 @@ void HelpWindow::UnscrambleOnce() {
     textView_->setPlainText(text);
 }
 
-void HelpWindow::HideAndReturn() {
-    if (givingBack_) return;
-    givingBack_ = true;
-    hide();
-    if (mainWindow_ != nullptr) mainWindow_->EnableMainWindow();
-    givingBack_ = false;
-}
-
-void HelpWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
+void HelpWindow::PrepareForShow() {
     activeSinceShown_ = false;
-    CentreOnScreen(*this);
-    // The text is there before the window is first seen; activation may come later or, on some
-    // platforms, not at all.
     UnscrambleOnce();
-    activateWindow();
-}
-
-void HelpWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    // Hiding is what the program or the close box does; the window system's own hiding
-    // (minimising, another desktop) gives nothing back.
-    if (!event->spontaneous()) HideAndReturn();
 }
 
 void HelpWindow::changeEvent(QEvent* event) {

@@ -4,18 +4,18 @@
 #include <QWidget>
 
 #include "ui/main_window_access.h"
+#include "ui/secondary_window.h"
 
 class QPlainTextEdit;
 
 namespace ui {
 
-// The help window: the help text in a read-only memo. The main window shows it (and blocks its
-// own input meanwhile); whenever it is hidden, by its close box or because another window of the
-// program was activated, it gives control back to the main window.
+// The help window: the help text in a read-only memo. It is one of the main window's secondary
+// windows, and it also gives control back when another window of the program is activated.
 //
 // The help text is stored scrambled (help_code.h) as the items of scrambledLines_ and unscrambled
 // into textView_ once per run, at the first show or activation.
-class HelpWindow : public QWidget {
+class HelpWindow : public SecondaryWindow {
     Q_OBJECT
 
   public:
@@ -32,27 +32,20 @@ class HelpWindow : public QWidget {
     // Activation, and the first show: the first call of a run unscrambles the items of
     // scrambledLines_ in place and puts them into textView_; later calls change nothing.
     void UnscrambleOnce();
-    // Hiding, deactivation and destruction: hides the window and gives control back to the main
-    // window (enables, shows, raises and activates it), except during destruction.
-    void HideAndReturn();
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // The text is there before the window is first seen; activation may come later or, on some
+    // platforms, not at all.
+    void PrepareForShow() override;
     void changeEvent(QEvent* event) override;
 
   private:
     void ActiveWindowChanged();
 
-    // Null once destruction has begun: the main window may already be gone at program end.
-    MainWindowAccess* mainWindow_;
     QPlainTextEdit* textView_;
     // The stored help lines, never shown; after the first activation the plain ones.
     QStringList scrambledLines_;
     bool helpPending_ = true;
-    // Set while HideAndReturn runs: its own hide() sends a hide event that must not give control
-    // back a second time.
-    bool givingBack_ = false;
     // The window has been the active window since it was last shown. Only then does another
     // window's activation take control back: the click that opened it may activate the main
     // window after it was shown.
