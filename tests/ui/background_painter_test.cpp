@@ -5,10 +5,10 @@
 
 #include "ui/background_painter.h"
 #include "ui/fonts.h"
+#include "ui/main_window_geometry.h"
+#include "ui/support/pixels.h"
 
 namespace {
-
-const QSize kWindow(473, 412);
 
 bool IsNoise(QRgb pixel) {
     return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qRed(pixel) >= 160 &&
@@ -26,7 +26,7 @@ class BackgroundPainterTest : public QObject {
     // Grey noise everywhere but in the captions' cells; each caption has its yellow face from
     // (X - 2, Y - 1) over its black shadow from (X, Y).
     void noiseCoversTheWindowAndCaptionsStandInPlace() {
-        QImage image(kWindow, QImage::Format_RGB32);
+        QImage image(ui::kMainWindowSize, QImage::Format_RGB32);
         image.fill(Qt::green);
         ui::Canvas window(image);
         window.SetFontFace("Arial");
@@ -50,29 +50,23 @@ class BackgroundPainterTest : public QObject {
             const QRect cell(label.x - 2, label.y - 1, metrics.horizontalAdvance(label.text) + 2,
                              21);
             cells.push_back(cell);
-            QRect yellow;
-            QRect black;
-            for (int y = cell.top(); y <= cell.bottom(); ++y) {
-                for (int x = cell.left(); x <= cell.right(); ++x) {
-                    if (image.pixel(x, y) == qRgb(255, 255, 0)) yellow |= QRect(x, y, 1, 1);
-                    if (image.pixel(x, y) == qRgb(0, 0, 0)) black |= QRect(x, y, 1, 1);
-                }
-            }
+            const QRect yellow = test::AreaOfColor(image, qRgb(255, 255, 0), cell);
+            const QRect black = test::AreaOfColor(image, qRgb(0, 0, 0), cell);
             QVERIFY2(!yellow.isEmpty() && !black.isEmpty(), label.text);
             QVERIFY(black.left() >= label.x && black.top() >= label.y);
             QVERIFY(yellow.right() < black.right() && yellow.bottom() < black.bottom());
         }
+        const auto inCaption = [&](QPoint at) {
+            return std::any_of(cells.begin(), cells.end(),
+                               [&](const QRect& cell) { return cell.contains(at); });
+        };
+        QCOMPARE(test::FirstMisfit(
+                     image, image.rect(),
+                     [&](QPoint at, QRgb pixel) { return inCaption(at) || IsNoise(pixel); }),
+                 QString());
         int greysSeen = 0;  // bit g - 160 for every grey g found
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const bool inCaption =
-                    std::any_of(cells.begin(), cells.end(),
-                                [&](const QRect& cell) { return cell.contains(x, y); });
-                if (!inCaption && !IsNoise(image.pixel(x, y))) {
-                    QFAIL(qPrintable(QString("pixel (%1, %2)").arg(x).arg(y)));
-                }
-                if (IsNoise(image.pixel(x, y))) greysSeen |= 1 << (qRed(image.pixel(x, y)) - 160);
-            }
+        for (const QRgb color : test::Colors(image)) {
+            if (IsNoise(color)) greysSeen |= 1 << (qRed(color) - 160);
         }
         QCOMPARE(greysSeen, (1 << 20) - 1);
 

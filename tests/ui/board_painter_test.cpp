@@ -5,15 +5,16 @@
 #include "engine/cell_code.h"
 #include "ui/board_painter.h"
 #include "ui/fonts.h"
+#include "ui/main_window_geometry.h"
 #include "ui/support/fake_tick_clock.h"
+#include "ui/support/pixels.h"
 #include "ui/support/recording_surface.h"
 
 namespace {
 
 const QRgb kPaper = qRgb(10, 20, 30);
-// Where the board's box sits in the window, and its size.
-const QRect kBoard(8, 3, 320, 280);
-const QSize kWindow(473, 412);
+const QRect kBoard = ui::kBoardBox;
+const QSize kWindow = ui::kMainWindowSize;
 
 // Six plain pictures, told apart by colour.
 ui::DiscImages PlainImages() {
@@ -53,15 +54,14 @@ class BoardPainterTest : public QObject {
         QCOMPARE(board.Pixel(160, 19), qRgb(174, 174, 0));
         QCOMPARE(board.Pixel(160, 279), qRgb(150, 150, 0));
         QCOMPARE(board.Pixel(300, 140), qRgb(226, 226, 0));
-        for (int y = 0; y < 280; ++y) {
-            for (int x = 0; x < 320; ++x) {
-                const bool hole = x >= 20 && x < 300 && y >= 20 && y < 260;
-                const QRgb expected = hole ? kPaper : FrameColor(x, y);
-                if (board.Pixel(x, y) != expected) {
-                    QFAIL(qPrintable(QString("pixel (%1, %2)").arg(x).arg(y)));
-                }
-            }
-        }
+        QCOMPARE(test::FirstMisfit(image, kBoard,
+                                   [](QPoint at, QRgb pixel) {
+                                       const int x = at.x() - kBoard.left();
+                                       const int y = at.y() - kBoard.top();
+                                       const bool hole = x >= 20 && x < 300 && y >= 20 && y < 260;
+                                       return pixel == (hole ? kPaper : FrameColor(x, y));
+                                   }),
+                 QString());
         QCOMPARE(test::ChangedArea(image, kPaper), kBoard);
     }
 
@@ -111,13 +111,8 @@ class BoardPainterTest : public QObject {
             cells |= cell;
             const QRect ink = test::ChangedArea(image, kPaper, cell);
             QVERIFY(!ink.isEmpty());
-            bool white = false;
-            for (int y = ink.top(); y <= ink.bottom(); ++y) {
-                for (int x = ink.left(); x <= ink.right(); ++x) {
-                    white = white || image.pixel(x, y) == qRgb(255, 255, 255);
-                }
-            }
-            QVERIFY2(white, qPrintable(QString("number %1").arg(n)));
+            QVERIFY2(test::CountColor(image, qRgb(255, 255, 255), ink) > 0,
+                     qPrintable(QString("number %1").arg(n)));
             // Nothing between this cell and the next one.
             const QRect gap(cell.right() + 1, 265, 40 * (n + 1) + 3 - cell.right() - 1, 20);
             QVERIFY(test::ChangedArea(image, kPaper, gap).isEmpty());

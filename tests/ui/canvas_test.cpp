@@ -3,6 +3,7 @@
 
 #include "ui/canvas.h"
 #include "ui/fonts.h"
+#include "ui/support/pixels.h"
 #include "ui/support/recording_surface.h"
 
 namespace {
@@ -14,15 +15,6 @@ QImage Paper(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(kPaper);
     return image;
-}
-
-int CountInk(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) != kPaper;
-    }
-    return count;
 }
 
 }  // namespace
@@ -52,7 +44,7 @@ class CanvasTest : public QObject {
         canvas.MoveTo(5, 5);
         canvas.LineTo(to.x(), to.y());
         const int length = std::max(std::abs(to.x() - 5), std::abs(to.y() - 5));
-        QCOMPARE(CountInk(image), length);
+        QCOMPARE(test::CountChanged(image, kPaper), length);
         QCOMPARE(image.pixel(to), kPaper);
         if (length > 0) QCOMPARE(image.pixel(5, 5), kInk);
         QCOMPARE(canvas.PenPosition(), to);
@@ -67,7 +59,7 @@ class CanvasTest : public QObject {
         for (const QPoint corner : {QPoint(1, 1), QPoint(1, 8), QPoint(8, 8), QPoint(8, 1)}) {
             canvas.LineTo(corner.x(), corner.y());
         }
-        QCOMPARE(CountInk(image), 4 * 7);
+        QCOMPARE(test::CountChanged(image, kPaper), 4 * 7);
         QCOMPARE(test::ChangedArea(image, kPaper), QRect(1, 1, 8, 8));
     }
 
@@ -103,7 +95,7 @@ class CanvasTest : public QObject {
         picture.fill(kInk);
         canvas.Draw(-20, -20, picture);
         QCOMPARE(test::ChangedArea(image, kPaper), box);
-        QCOMPARE(CountInk(image), 15 * 12);
+        QCOMPARE(test::CountChanged(image, kPaper), 15 * 12);
 
         canvas.SetPixel(3, 4, qRgb(1, 2, 3));
         QCOMPARE(image.pixel(13, 24), qRgb(1, 2, 3));

@@ -3,6 +3,7 @@
 #include "engine/cell_code.h"
 #include "ui/disc_images.h"
 #include "ui/fonts.h"
+#include "ui/support/pixels.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ const QRgb kFace = qRgb(235, 233, 211);
 const QRgb kYellow = qRgb(255, 255, 0);
 const QRgb kBlack = qRgb(0, 0, 0);
 
-bool OnDisc(int x, int y) {
-    return (20 - x) * (20 - x) + (20 - y) * (20 - y) < 400;
+bool OnDisc(QPoint at) {
+    return (20 - at.x()) * (20 - at.x()) + (20 - at.y()) * (20 - at.y()) < 400;
 }
 
 }  // namespace
@@ -64,11 +65,10 @@ class DiscImagesTest : public QObject {
     void offTheDiscIsTheBoardsFace() {
         for (const QImage& image : images_) {
             QCOMPARE(image.size(), QSize(40, 40));
-            for (int y = 0; y < 40; ++y) {
-                for (int x = 0; x < 40; ++x) {
-                    if (!OnDisc(x, y)) QCOMPARE(image.pixel(x, y), kFace);
-                }
-            }
+            QCOMPARE(test::FirstMisfit(
+                         image, image.rect(),
+                         [](QPoint at, QRgb pixel) { return OnDisc(at) || pixel == kFace; }),
+                     QString());
         }
     }
 
@@ -77,14 +77,8 @@ class DiscImagesTest : public QObject {
     void lettersStandWhereTheyAreWritten() {
         for (int code = 0; code < 6; ++code) {
             const QImage& image = images_[code];
-            QRect yellow;
-            QRect black;
-            for (int y = 0; y < 40; ++y) {
-                for (int x = 0; x < 40; ++x) {
-                    if (image.pixel(x, y) == kYellow) yellow |= QRect(x, y, 1, 1);
-                    if (image.pixel(x, y) == kBlack) black |= QRect(x, y, 1, 1);
-                }
-            }
+            const QRect yellow = test::AreaOfColor(image, kYellow, image.rect());
+            const QRect black = test::AreaOfColor(image, kBlack, image.rect());
             const bool hasLetter = code >= static_cast<int>(engine::CellCode::Computer);
             QCOMPARE(!yellow.isEmpty(), hasLetter);
             QCOMPARE(!black.isEmpty(), hasLetter);

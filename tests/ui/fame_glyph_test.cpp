@@ -6,6 +6,7 @@
 #include "game/game_window.h"
 #include "ui/fame_glyph.h"
 #include "ui/fonts.h"
+#include "ui/support/pixels.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ const QRgb kBlue = qRgb(0, 0, 255);
 // frame through (2, 2) and (32, 32), away from the corners the two share.
 const std::vector<QPoint> kCross = {{8, 8}, {18, 18}, {30, 30}, {8, 28}, {28, 8}};
 const std::vector<QPoint> kFrame = {{17, 2}, {2, 17}, {32, 17}, {17, 32}, {2, 28}, {28, 2}};
-
-bool Contains(const QImage& image, QRgb color) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == color) return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -53,8 +45,8 @@ class FameGlyphTest : public QObject {
         QCOMPARE(glyph.size(), QSize(34, 34));
         const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
         QCOMPARE(glyph.pixel(0, 0), face);
-        QVERIFY(Contains(glyph, kBlue));
-        QCOMPARE(Contains(glyph, kRed), crossed);
+        QVERIFY(test::CountColor(glyph, kBlue) > 0);
+        QCOMPARE(test::CountColor(glyph, kRed) > 0, crossed);
         for (const QPoint point : kCross) {
             if (crossed) QCOMPARE(glyph.pixel(point), kRed);
         }

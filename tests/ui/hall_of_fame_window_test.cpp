@@ -15,6 +15,7 @@
 
 #include "halloffame/hall_of_fame.h"
 #include "support/hall_of_fame_windows.h"
+#include "support/pixels.h"
 #include "ui/fame_glyph.h"
 #include "ui/fonts.h"
 #include "ui/hall_of_fame_window.h"
@@ -42,15 +43,6 @@ QRgb PlaceColor(int place) {
 // Stripe n of the table, in window coordinates.
 QRect StripeRect(int n) {
     return QRect(kTable + QPoint(25, 25 * n), QSize(469, 24));
-}
-
-int CountColor(const QImage& image, const QRect& area, QRgb color) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == color;
-    }
-    return count;
 }
 
 }  // namespace
@@ -106,8 +98,8 @@ class HallOfFameWindowTest : public QObject {
         QCOMPARE(std::string(
                      halloffame::HofName(w.hallOfFameWindow.Table().Record(HofRecordNumber(2, 4)))),
                  std::string("Cor"));
-        QVERIFY(CountColor(w.Image(), StripeRect(3), PlaceColor(3)) > 0);
-        QVERIFY(CountColor(w.Image(), StripeRect(4), PlaceColor(4)) > 0);
+        QVERIFY(test::CountColor(w.Image(), PlaceColor(3), StripeRect(3)) > 0);
+        QVERIFY(test::CountColor(w.Image(), PlaceColor(4), StripeRect(4)) > 0);
 
         // The file holds the entry: a table read afresh from it finds it.
         QCOMPARE(QFileInfo(QDir(Directory()).filePath("connect4.hof")).size(), qint64(2880));
@@ -166,7 +158,7 @@ class HallOfFameWindowTest : public QObject {
             const halloffame::HofRecord& entry =
                 w.hallOfFameWindow.Table().Record(HofRecordNumber(2, place));
             QCOMPARE(std::string(halloffame::HofName(entry)), std::string(names[place - 1]));
-            QVERIFY(CountColor(w.Image(), StripeRect(place), PlaceColor(place)) > 0);
+            QVERIFY(test::CountColor(w.Image(), PlaceColor(place), StripeRect(place)) > 0);
         }
         test::NoHofMessages noMessages;
         ui::QtHofCalendar calendar;
@@ -205,7 +197,7 @@ class HallOfFameWindowTest : public QObject {
         QTest::mouseClick(w.Child<QPushButton>(qPrintable(button)), Qt::LeftButton);
         QCOMPARE(w.hallOfFameWindow.ShownStrategy(), shown);
         QCOMPARE(w.Child<QLabel>("strategyDisplay")->text(), QString::number(shown));
-        QCOMPARE(CountColor(w.Image(), StripeRect(1), PlaceColor(1)) > 0, shown == 4);
+        QCOMPARE(test::CountColor(w.Image(), PlaceColor(1), StripeRect(1)) > 0, shown == 4);
     }
 
     // The shaded title, the rings, the headings, the stripes with the form's colour between
@@ -220,19 +212,22 @@ class HallOfFameWindowTest : public QObject {
 
         // Every pixel of the title is the form's colour or its row's shade, none black; its
         // last rows, from window row 65 on, hold the tops of the headings.
+        const auto shade = [](int y) { return qRgb(255, 255 - 5 * std::abs(29 - y), 0); };
+        const QRect title(kTitle, QSize(385, 65 - kTitle.y()));
+        QCOMPARE(test::FirstMisfit(image, title,
+                                   [&](QPoint at, QRgb pixel) {
+                                       return pixel == kFormColor ||
+                                              pixel == shade(at.y() - kTitle.y());
+                                   }),
+                 QString());
         int shaded = 0;
-        for (int y = 0; y < 65 - kTitle.y(); ++y) {
-            const QRgb shade = qRgb(255, 255 - 5 * std::abs(29 - y), 0);
-            for (int x = 0; x < 385; ++x) {
-                const QRgb pixel = image.pixel(kTitle + QPoint(x, y));
-                QVERIFY2(pixel == kFormColor || pixel == shade,
-                         qPrintable(QString("%1,%2").arg(x).arg(y)));
-                shaded += pixel == shade;
-            }
+        for (int y = 0; y < title.height(); ++y) {
+            shaded += test::CountColor(image, shade(y),
+                                       QRect(kTitle + QPoint(0, y), QSize(title.width(), 1)));
         }
         QVERIFY(shaded > 1000);
-        QVERIFY(CountColor(image, QRect(kTitle + QPoint(0, 29), QSize(385, 1)), qRgb(255, 255, 0)) >
-                0);
+        QVERIFY(test::CountColor(image, qRgb(255, 255, 0),
+                                 QRect(kTitle + QPoint(0, 29), QSize(385, 1))) > 0);
 
         const struct {
             QPoint at;  // in the table
@@ -247,7 +242,7 @@ class HallOfFameWindowTest : public QObject {
         for (const auto& ring : rings)
             QCOMPARE(image.pixel(kTable + ring.at), ring.color);
 
-        QVERIFY(CountColor(image, QRect(60, 65, 250, 20), qRgb(255, 212, 0)) > 0);
+        QVERIFY(test::CountColor(image, qRgb(255, 212, 0), QRect(60, 65, 250, 20)) > 0);
 
         for (int n = 1; n <= 10; ++n) {
             const QRect stripe = StripeRect(n);
@@ -255,10 +250,11 @@ class HallOfFameWindowTest : public QObject {
             QCOMPARE(image.pixel(stripe.bottomRight()), Stripe(n));
             QCOMPARE(image.pixel(stripe.bottomLeft() + QPoint(0, 1)), kFormColor);
             if (n <= 3) {
-                QVERIFY2(CountColor(image, stripe, PlaceColor(n)) > 0,
+                QVERIFY2(test::CountColor(image, PlaceColor(n), stripe) > 0,
                          qPrintable(QString::number(n)));
             } else {
-                QCOMPARE(CountColor(image, stripe, Stripe(n)), stripe.width() * stripe.height());
+                QCOMPARE(test::CountColor(image, Stripe(n), stripe),
+                         stripe.width() * stripe.height());
             }
         }
         QVERIFY(w.messages.Messages().empty());
@@ -275,11 +271,11 @@ class HallOfFameWindowTest : public QObject {
         QVERIFY(w.OpenHallOfFame());
         QTest::mouseClick(w.Child<QPushButton>("nextStrategyButton"), Qt::LeftButton);
         for (int n = 1; n <= 10; ++n) {
-            QVERIFY2(CountColor(w.Image(), StripeRect(n), PlaceColor(n)) > 0,
+            QVERIFY2(test::CountColor(w.Image(), PlaceColor(n), StripeRect(n)) > 0,
                      qPrintable(QString::number(n)));
         }
         QTest::mouseClick(w.Child<QPushButton>("previousStrategyButton"), Qt::LeftButton);
-        QCOMPARE(CountColor(w.Image(), StripeRect(2), Stripe(2)), 469 * 24);
+        QCOMPARE(test::CountColor(w.Image(), Stripe(2), StripeRect(2)), 469 * 24);
     }
 
     void datesOutsideTheCalendarAreLeftBlank_data() {
@@ -337,7 +333,7 @@ class HallOfFameWindowTest : public QObject {
         QTest::keyClicks(edit, "Ida");
         QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(w.messages.Texts(), texts);
-        QVERIFY(CountColor(w.Image(), StripeRect(1), PlaceColor(1)) > 0);
+        QVERIFY(test::CountColor(w.Image(), PlaceColor(1), StripeRect(1)) > 0);
         QCOMPARE(edit->text(), QString("   geen toegang"));
     }
 

@@ -5,6 +5,7 @@
 
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/support/pixels.h"
 
 namespace {
 
@@ -69,19 +70,16 @@ class PicturesTest : public QObject {
         QCOMPARE(Pixels(ui::ArrowGlyph(false)), up.mirrored(false, true));
         QVERIFY(qRed(up.pixel(8, 0)) >= 150 && qAlpha(up.pixel(8, 0)) == 255);
         QCOMPARE(qAlpha(up.pixel(7, 0)), 0);
-        for (int x = 0; x < 17; ++x)
-            QCOMPARE(qAlpha(up.pixel(x, 9)), 255);
+        QCOMPARE(test::FirstMisfit(up, QRect(0, 9, 17, 1),
+                                   [](QPoint, QRgb pixel) { return qAlpha(pixel) == 255; }),
+                 QString());
     }
 
     void iconIsSixteenColoursOfDiscsOnBlack() {
         const QIcon icon = ui::KolomixIcon();
         const QImage image = Pixels(icon.pixmap(QSize(32, 32)));
         QCOMPARE(image.size(), QSize(32, 32));
-        QSet<QRgb> colors;
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; ++x)
-                colors.insert(image.pixel(x, y));
-        }
+        const QSet<QRgb> colors = test::Colors(image);
         QVERIFY(colors.size() <= 16);
         QVERIFY(colors.contains(qRgb(0, 0, 0)));
         QVERIFY(colors.contains(qRgb(255, 0, 0)));

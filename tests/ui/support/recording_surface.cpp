@@ -25,18 +25,4 @@ void RecordingSurface::paintEvent(QPaintEvent* event) {
     if (onPaint_) onPaint_();
 }
 
-QRect ChangedArea(const QImage& image, QRgb background, const QRect& area) {
-    QRect changed;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixel(x, y) != background) changed |= QRect(x, y, 1, 1);
-        }
-    }
-    return changed;
-}
-
-QRect ChangedArea(const QImage& image, QRgb background) {
-    return ChangedArea(image, background, image.rect());
-}
-
 }  // namespace test

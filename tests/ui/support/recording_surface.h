@@ -32,9 +32,4 @@ class RecordingSurface : public QWidget {
     std::function<void()> onPaint_;
 };
 
-// The rectangle that holds every pixel of `image` within `area` that differs from `background`;
-// empty when none does.
-QRect ChangedArea(const QImage& image, QRgb background, const QRect& area);
-QRect ChangedArea(const QImage& image, QRgb background);
-
 }  // namespace test
