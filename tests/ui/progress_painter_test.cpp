@@ -1,28 +1,32 @@
 #include <QTest>
-#include <cstdlib>
 
 #include "engine/engine_window.h"
 #include "ui/fonts.h"
+#include "ui/main_window_geometry.h"
 #include "ui/progress_painter.h"
 #include "ui/support/fake_tick_clock.h"
+#include "ui/support/pixels.h"
 #include "ui/support/recording_surface.h"
 
 namespace {
 
 const QRgb kPaper = qRgb(10, 20, 30);
-// Where the progress bar's box sits in the window, and its size.
-const QRect kBar(8, 296, 321, 11);
-const QSize kWindow(473, 412);
+const QRect kBar = ui::kProgressBox;
+const QSize kWindow = ui::kMainWindowSize;
 
-int RowShift(int y) {
-    return 5 - std::abs(y - 5);
-}
+const QRgb kRed = qRgb(250, 0, 0);
+const QRgb kWhite = qRgb(250, 250, 250);
+const QRgb kBlue = qRgb(0, 0, 250);
 
-QRgb FillColor(int y) {
-    if (y <= 3) return qRgb(250, 0, 0);
-    if (y <= 5) return qRgb(250, 250, 250);
-    return qRgb(0, 0, 250);
-}
+// The fill of each of the bar's eleven rows, top to bottom: where it starts (the rows form an
+// arrowhead pointing right) and its colour (red over white over blue).
+const struct {
+    int shift;
+    QRgb color;
+} kFillRows[] = {
+    {0, kRed},  {1, kRed},  {2, kRed},  {3, kRed},  {4, kWhite}, {5, kWhite},
+    {4, kBlue}, {3, kBlue}, {2, kBlue}, {1, kBlue}, {0, kBlue},
+};
 
 // The window's image after a reset and `steps` steps.
 QImage BarAfterSteps(int steps) {
@@ -92,11 +96,10 @@ class ProgressPainterTest : public QObject {
         QFETCH(int, lastFilled);
         const QImage image = BarAfterSteps(steps);
         for (int y = 0; y < 11; ++y) {
-            const int left = kBar.left() + RowShift(y);
-            for (int x = 0; x <= lastFilled; ++x) {
-                QCOMPARE(image.pixel(left + x, kBar.top() + y), FillColor(y));
-            }
-            QVERIFY(image.pixel(left + lastFilled + 1, kBar.top() + y) != FillColor(y));
+            const auto [shift, color] = kFillRows[y];
+            const QRect filled(kBar.left() + shift, kBar.top() + y, lastFilled + 1, 1);
+            QCOMPARE(test::CountColor(image, color, filled), filled.width());
+            QVERIFY(image.pixel(filled.right() + 1, filled.top()) != color);
         }
     }
 
