@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/moves.h"
+
 namespace game {
 
 using namespace engine;
@@ -48,15 +50,14 @@ void GameSession::LoadMoves(std::string_view moves, bool computerFirst) {
     ASSERT_EQ(game.CurrentState(), GameState::PlayerTurn);
     ASSERT_EQ(game.StepResult(), 0);
     Board& board = game.GameBoard();
-    board.ClearBoard();
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const bool playersTurn = (i % 2 == 0) != computerFirst;
-        board.SetMoveCount(static_cast<std::uint8_t>(i + 1));
-        ASSERT_FALSE(
-            board.PlayDisc(moves[i] - '0', playersTurn ? CellCode::Player : CellCode::Computer))
-            << "four in a row at move " << i + 1;
+    ASSERT_EQ(test::LoadMoves(board, moves, computerFirst), "");
+    if (!moves.empty()) {
+        // The player's turn goes on, so the last move made no four in a row either.
+        const int last = moves.back() - '0';
+        const CellCode top = board.CellCodeOf(last, board.ColumnFillOf(last));
+        ASSERT_TRUE(top == CellCode::Computer || top == CellCode::Player)
+            << "four in a row at move " << moves.size();
     }
-    board.SetMoveCount(static_cast<std::uint8_t>(moves.size() + 1));
     window.TakeLog();
 }
 

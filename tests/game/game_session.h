@@ -11,7 +11,7 @@
 
 namespace game {
 
-// Fixed games in column notation ("3344": the player's disc in 3, the computer's in 3, ...).
+// Fixed games as moves ("3344": the player's disc in 3, the computer's in 3, ...).
 // A game that fills the board without four in a row, the player beginning (disc 41 is the
 // player's in 4, disc 42 the computer's in 2, the last hole), and the board it ends on.
 inline constexpr std::string_view kDrawPlayerFirst = "223574114113535626451577326235314776766442";
@@ -36,9 +36,9 @@ class GameSession {
     // From start-up to the first turn of a game with the given first mover: the player's turn
     // with its entry run, or the computer's first move played and the player's turn pending.
     void StartGame(bool computerFirst = false);
-    // Replaces the board by the moves of `moves` (column digits, alternating sides from the
-    // one that began) and counts the next move as the entry of the player's turn would.
-    // Precondition: the player's turn, its entry run, `moves` ending with the computer's disc.
+    // Replaces the board by `moves` (test::LoadMoves) and counts the next move as the entry of
+    // the player's turn would. Precondition: the player's turn, its entry run, `moves` ending
+    // with the computer's disc and without a four in a row.
     void LoadMoves(std::string_view moves, bool computerFirst = false);
 
     // The computer's step 10 ms after the player's disc, then the entry of the player's turn

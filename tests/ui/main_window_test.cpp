@@ -6,8 +6,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "common/moves.h"
 #include "support/fake_tick_clock.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -53,18 +55,10 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
         QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
     }
-    // Replaces the board by `moves` (column digits, the first by the side that began) and
-    // counts the next move as the player's turn had counted its own.
+    // Replaces the board by `moves` (test::LoadMoves) in the player's turn.
     void LoadMoves(std::string_view moves, bool computerFirst) {
-        game::Board& board = Game().GameBoard();
-        board.ClearBoard();
-        std::uint8_t count = 0;
-        for (char column : moves) {
-            const bool computer = (count % 2 == 0) == computerFirst;
-            board.SetMoveCount(++count);
-            board.PlayDisc(column - '0', computer ? CellCode::Computer : CellCode::Player);
-        }
-        board.SetMoveCount(++count);
+        const std::string failure = test::LoadMoves(Game().GameBoard(), moves, computerFirst);
+        QVERIFY2(failure.empty(), failure.c_str());
     }
     // A move to where the pointer already is would be dropped, so it comes from outside first.
     void MoveTo(QPoint at) {
