@@ -13,21 +13,14 @@
 #include <QWindow>
 #include <memory>
 
-#include "support/fake_tick_clock.h"
 #include "support/hall_of_fame_windows.h"
+#include "support/main_window_fixture.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/url_opener.h"
 
 namespace {
-
-constexpr QPoint kSpel(8, 3);
-
-// The window point of the centre of hole (column, row).
-QPoint Hole(int column, int row) {
-    return kSpel + QPoint(40 * column, 280 - 40 * row);
-}
 
 // The point of the main window at the centre of one of its controls.
 QPoint CentreOf(const QWidget* control) {
@@ -67,33 +60,14 @@ class OpenedUrls {
 
 }  // namespace
 
-class MainWindowInputTest : public QObject {
+using test::Hole;
+
+class MainWindowInputTest : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 
   private:
-    // Every read of the tick count moves it by 22: the waits end at their first poll.
-    test::FakeTickClock clock_{0, 22};
-    std::unique_ptr<ui::MainWindow> form_;
-
-    template <typename T>
-    T* Child(const char* name) {
-        T* child = form_->findChild<T*>(name);
-        if (child == nullptr) qFatal("no control %s", name);
-        return child;
-    }
-    QString Text(const char* name) { return Child<QLabel>(name)->text(); }
-    game::Game& Game() { return form_->Game(); }
     QWindow* Window() { return form_->windowHandle(); }
 
-    void ToSetUp() {
-        QTRY_COMPARE_WITH_TIMEOUT(Text("messageLine"), QString("kies level/strategie .. en start"),
-                                  3000);
-    }
-    void StartGame() {
-        ToSetUp();
-        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
-        QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
-    }
     void ClickColumn(int column) {
         const QPoint hole = Hole(column, Game().GameBoard().ColumnFillOf(column) + 1);
         QTest::mouseMove(Window(), QPoint(2, 2));

@@ -10,51 +10,20 @@
 #include <string_view>
 
 #include "common/moves.h"
-#include "support/fake_tick_clock.h"
+#include "support/main_window_fixture.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 
 using engine::CellCode;
 
-namespace {
+using test::Hole;
 
-constexpr QPoint kSpel(8, 3);
-
-// The window point of the centre of hole (column, row).
-QPoint Hole(int column, int row) {
-    return kSpel + QPoint(40 * column, 280 - 40 * row);
-}
-
-}  // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 
   private:
-    // Every read of the tick count moves it by 22: the waits end at their first poll, and the
-    // strategy's tie-break always counts from the first tied column.
-    test::FakeTickClock clock_{0, 22};
-    std::unique_ptr<ui::MainWindow> form_;
-
-    template <typename T>
-    T* Child(const char* name) {
-        T* child = form_->findChild<T*>(name);
-        if (child == nullptr) qFatal("no control %s", name);
-        return child;
-    }
-    QString Text(const char* name) { return Child<QLabel>(name)->text(); }
-    game::Game& Game() { return form_->Game(); }
     const game::Board& Board() { return form_->Game().GameBoard(); }
 
-    void ToSetUp() {
-        QTRY_COMPARE_WITH_TIMEOUT(Text("messageLine"), QString("kies level/strategie .. en start"),
-                                  3000);
-    }
-    void StartGame() {
-        ToSetUp();
-        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
-        QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
-    }
     // Replaces the board by `moves` (test::LoadMoves) in the player's turn.
     void LoadMoves(std::string_view moves, bool computerFirst) {
         const std::string failure = test::LoadMoves(Game().GameBoard(), moves, computerFirst);

@@ -1,0 +1,30 @@
+#include "ui/support/main_window_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/main_window_geometry.h"
+
+namespace test {
+
+QPoint Hole(int column, int row) {
+    return ui::kBoardBox.topLeft() + QPoint(40 * column, ui::kBoardBox.height() - 40 * row);
+}
+
+QString MainWindowFixture::Text(const char* name) {
+    return Child<QLabel>(name)->text();
+}
+
+void MainWindowFixture::ToSetUp() {
+    QTRY_COMPARE_WITH_TIMEOUT(Text("messageLine"), QString("kies level/strategie .. en start"),
+                              3000);
+}
+
+void MainWindowFixture::StartGame() {
+    ToSetUp();
+    QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
+    QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
+}
+
+}  // namespace test

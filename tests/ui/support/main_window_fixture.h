@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+#include "ui/main_window.h"
+#include "ui/support/fake_tick_clock.h"
+
+namespace test {
+
+// The window point of the centre of hole (column, row) of the main window's board.
+QPoint Hole(int column, int row);
+
+// What the main window's tests share: the window (made by each test's init), its controls by
+// name, and the way from the welcome to the set-up and into a game.
+class MainWindowFixture {
+  protected:
+    // The control of the main window named `name`; a missing one ends the test program.
+    template <typename T>
+    T* Child(const char* name) {
+        T* child = form_->findChild<T*>(name);
+        if (child == nullptr) qFatal("no control %s", name);
+        return child;
+    }
+    // The text of a static text of the main window.
+    QString Text(const char* name);
+    game::Game& Game() { return form_->Game(); }
+
+    // Waits for the set-up after the welcome.
+    void ToSetUp();
+    // From the welcome, starts a game with the player to move.
+    void StartGame();
+
+    // Every read of the tick count moves it by 22: the waits end at their first poll, and the
+    // strategy's tie-break always counts from the first tied column.
+    FakeTickClock clock_{0, 22};
+    std::unique_ptr<ui::MainWindow> form_;
+};
+
+}  // namespace test
