@@ -101,7 +101,6 @@ class Game : public engine::GameSource {
     std::uint8_t Level() const { return level_; }
     std::uint8_t Strategy() const { return strategy_; }
     int HoverColumn() const { return hoverColumn_; }
-    int HoverRow() const { return hoverRow_; }
     RepeatAction CurrentRepeatAction() const { return repeatAction_; }
     Board& GameBoard() { return board_; }
     const Board& GameBoard() const { return board_; }

@@ -34,14 +34,11 @@ class Canvas {
     int Height() const { return box_.height(); }
 
     void SetPenColor(const QColor& color) { penColor_ = color; }
-    QColor PenColor() const { return penColor_; }
     // Width in pixels, at least 1. Lines of width 1 are drawn pixel by pixel; wider ones are
     // aliased with round caps and joins and include their end points.
     void SetPenWidth(int width);
-    int PenWidth() const { return penWidth_; }
 
     void SetBrushColor(const QColor& color) { brushColor_ = color; }
-    QColor BrushColor() const { return brushColor_; }
     void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
     BrushStyle GetBrushStyle() const { return brushStyle_; }
 
