@@ -44,11 +44,7 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
   private slots:
     void initTestCase() { ui::RegisterFontSubstitutes(); }
 
-    void init() {
-        form_ = std::make_unique<ui::MainWindow>(clock_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { QVERIFY(ShowNewWindow()); }
 
     void cleanup() { form_.reset(); }
 

@@ -12,6 +12,12 @@ QPoint Hole(int column, int row) {
     return ui::kBoardBox.topLeft() + QPoint(40 * column, ui::kBoardBox.height() - 40 * row);
 }
 
+bool MainWindowFixture::ShowNewWindow() {
+    form_ = std::make_unique<ui::MainWindow>(clock_);
+    form_->show();
+    return QTest::qWaitForWindowExposed(form_.get());
+}
+
 QString MainWindowFixture::Text(const char* name) {
     return Child<QLabel>(name)->text();
 }

@@ -12,8 +12,8 @@ namespace test {
 // The window point of the centre of hole (column, row) of the main window's board.
 QPoint Hole(int column, int row);
 
-// What the main window's tests share: the window (made by each test's init), its controls by
-// name, and the way from the welcome to the set-up and into a game.
+// What the main window's tests share: a new window for every test, its controls by name, and the
+// way from the welcome to the set-up and into a game.
 class MainWindowFixture {
   protected:
     // The control of the main window named `name`; a missing one ends the test program.
@@ -23,6 +23,8 @@ class MainWindowFixture {
         if (child == nullptr) qFatal("no control %s", name);
         return child;
     }
+    // Makes form_ a new main window on clock_ and shows it; true once it is exposed.
+    bool ShowNewWindow();
     // The text of a static text of the main window.
     QString Text(const char* name);
     game::Game& Game() { return form_->Game(); }
