@@ -1,17 +1,34 @@
 # `make run` and `make test` set up a fresh Debian 12 machine, build and start the game or run
 # every test. CMake does the building; this file only installs what is missing and wraps it.
 
-PACKAGES := cmake g++ make ninja-build qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation2 fonts-dejavu-core fonts-comic-neue \
-            xvfb xauth xdotool imagemagick desktop-file-utils appstream
+# What the game needs to build and run: all that `make run`, `make install` and `make deb` install.
+GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev \
+                  fonts-liberation2 fonts-dejavu-core fonts-comic-neue
+# What only the tests and the benchmarks need, installed by `make test` and `make bench` alone
+# (the debug build builds the benchmarks too, so that they keep compiling).
+TEST_PACKAGES  := libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream
+BENCH_PACKAGES := libbenchmark-dev
+# CPack's DEB generator computes the dependencies with dpkg-shlibdeps, which needs `file`.
+DEB_PACKAGES   := dpkg-dev file
+PACKAGES ?= $(GAME_PACKAGES)
 
 DEBUG_DIR   := build/debug
 RELEASE_DIR := build/release
+BENCH_DIR   := build/bench
+PACKAGE_DIR := build/package
 FUZZ_DIR    := build/fuzz
 FUZZ_SECONDS ?= 180
 PREFIX ?= /usr/local
 
-.PHONY: run test deps debug release install bench fuzz format clean
+# Configures a build directory $(1) with the CMake options $(2) unless it is already configured
+# with them; a directory from an older checkout, configured otherwise, is configured again.
+define configure
+	@( [ -f $(1)/build.ninja ] && \
+	  for option in $(2); do grep -qx -- "$${option#-D}" $(1)/CMakeCache.txt || exit 1; done ) || \
+	  cmake -S . -B $(1) -G Ninja $(2)
+endef
+
+.PHONY: run test deps debug release install bench deb fuzz format clean
 
 run: release
 	cmake --build $(RELEASE_DIR) --target kolomix
@@ -21,17 +38,31 @@ test: debug
 	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j 2
 
 # Builds what is installed, optimised, and installs it under PREFIX: the two programs, the menu
-# entry, the icons and the AppStream file. Writing to /usr/local needs root; PREFIX=~/.local
-# installs for the current user alone.
+# entry, the icons, the AppStream file and the manual pages. Writing to /usr/local needs root;
+# PREFIX=~/.local installs for the current user alone.
 install: release
-	cmake --build $(RELEASE_DIR) --target kolomix kolomix-engine kolomix-icons
+	cmake --build $(RELEASE_DIR)
 	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
-bench: release
-	cmake --build $(RELEASE_DIR) --target kolomix-bench
-	$(RELEASE_DIR)/bench/kolomix-bench
+# The benchmarks build optimised in a directory of their own, so that the game's release build
+# never needs Google Benchmark.
+bench:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(GAME_PACKAGES) $(BENCH_PACKAGES)"
+	$(call configure,$(BENCH_DIR),-DCMAKE_BUILD_TYPE:STRING=Release \
+	  -DKOLOMIX_BUILD_TESTS:BOOL=OFF -DKOLOMIX_BUILD_BENCH:BOOL=ON)
+	cmake --build $(BENCH_DIR) --target kolomix-bench
+	$(BENCH_DIR)/bench/kolomix-bench
 
-# Installs the Debian packages that are missing: as root directly, otherwise through sudo.
+# The Debian package of the release build, $(PACKAGE_DIR)/kolomix_<version>_<arch>.deb: the
+# programs under /usr/bin, the menu entry, icons, AppStream file and manual pages under /usr/share.
+deb: release
+	@$(MAKE) --no-print-directory deps PACKAGES="$(DEB_PACKAGES)"
+	cmake --build $(RELEASE_DIR)
+	cd $(RELEASE_DIR) && cpack -G DEB -B $(CURDIR)/$(PACKAGE_DIR)
+	@ls $(PACKAGE_DIR)/*.deb
+
+# Installs the Debian packages of PACKAGES that are missing: as root directly, otherwise through
+# sudo. Without PACKAGES, those the game needs.
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -46,15 +77,17 @@ deps:
 	fi
 
 # The tests run in a debug build with AddressSanitizer and UBSan; the game runs optimised.
-debug: deps
-	@[ -f $(DEBUG_DIR)/build.ninja ] || cmake -S . -B $(DEBUG_DIR) -G Ninja \
-	  -DCMAKE_BUILD_TYPE=Debug -DKOLOMIX_SANITIZE=ON
+debug:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(GAME_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)"
+	$(call configure,$(DEBUG_DIR),-DCMAKE_BUILD_TYPE:STRING=Debug -DKOLOMIX_SANITIZE:BOOL=ON \
+	  -DKOLOMIX_BUILD_TESTS:BOOL=ON -DKOLOMIX_BUILD_BENCH:BOOL=ON)
 	cmake --build $(DEBUG_DIR)
 
-# Configures the optimised build; `run` and `bench` build only what they start.
+# Configures the optimised build of the game alone, without tests or benchmarks; `run` builds
+# only what it starts.
 release: deps
-	@[ -f $(RELEASE_DIR)/build.ninja ] || cmake -S . -B $(RELEASE_DIR) -G Ninja \
-	  -DCMAKE_BUILD_TYPE=Release
+	$(call configure,$(RELEASE_DIR),-DCMAKE_BUILD_TYPE:STRING=Release \
+	  -DKOLOMIX_BUILD_TESTS:BOOL=OFF -DKOLOMIX_BUILD_BENCH:BOOL=OFF)
 
 # Feeds arbitrary bytes to the hall of fame as its file, for FUZZ_SECONDS; not part of `make test`.
 # The corpus in $(FUZZ_DIR)/corpus grows from run to run; it starts from files of 79, 80 and 81
