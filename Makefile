@@ -15,6 +15,7 @@ PACKAGES ?= $(GAME_PACKAGES)
 DEBUG_DIR   := build/debug
 RELEASE_DIR := build/release
 BENCH_DIR   := build/bench
+DEB_DIR     := build/deb
 PACKAGE_DIR := build/package
 FUZZ_DIR    := build/fuzz
 FUZZ_SECONDS ?= 180
@@ -53,12 +54,18 @@ bench:
 	cmake --build $(BENCH_DIR) --target kolomix-bench
 	$(BENCH_DIR)/bench/kolomix-bench
 
-# The Debian package of the release build, $(PACKAGE_DIR)/kolomix_<version>_<arch>.deb: the
-# programs under /usr/bin, the menu entry, icons, AppStream file and manual pages under /usr/share.
-deb: release
-	@$(MAKE) --no-print-directory deps PACKAGES="$(DEB_PACKAGES)"
-	cmake --build $(RELEASE_DIR)
-	cd $(RELEASE_DIR) && cpack -G DEB -B $(CURDIR)/$(PACKAGE_DIR)
+# The Debian package, $(PACKAGE_DIR)/kolomix_<version>_<arch>.deb: a release build of the game
+# alone in a directory of its own, with Debian's hardening flags, the programs in /usr/games as
+# Debian's games have them, the menu entry, icons, AppStream file and manual pages in /usr/share.
+deb:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(GAME_PACKAGES) $(DEB_PACKAGES)"
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(DEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DKOLOMIX_BUILD_TESTS=OFF -DKOLOMIX_BUILD_BENCH=OFF -DKOLOMIX_INSTALL_PROGRAMDIR=games \
+	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(DEB_DIR)
+	cd $(DEB_DIR) && cpack -G DEB -B $(CURDIR)/$(PACKAGE_DIR)
 	@ls $(PACKAGE_DIR)/*.deb
 
 # Installs the Debian packages of PACKAGES that are missing: as root directly, otherwise through

@@ -2,9 +2,6 @@
 # `cmake --install` puts under the prefix, installed under /usr. Its Depends come from the
 # programs' shared libraries (dpkg-shlibdeps) plus the font packages whose faces the game
 # substitutes for the ones it asks for (ui/fonts.cpp).
-set(KOLOMIX_MAINTAINER "KOLOMIX developers <kolomix@example.org>" CACHE STRING
-    "The maintainer named in the Debian package")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kolomix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
