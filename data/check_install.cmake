@@ -1,6 +1,6 @@
 # Installs a build into a scratch prefix and checks what a desktop needs of the tree: the two
-# programs, the menu entry and the AppStream file, each accepted by its validator, and the icon
-# at every size of the hicolor theme, each PNG really that size.
+# programs, the menu entry and the AppStream file, each accepted by its validator, the icon at
+# every size of the hicolor theme, each PNG really that size, and the manual pages and documents.
 #   BUILD_DIR   the build to install
 #   PREFIX      the scratch prefix, emptied first
 #   APP_ID      the application id the files are named after
@@ -19,7 +19,9 @@ foreach(program kolomix kolomix-engine)
         message(FATAL_ERROR "not installed: bin/${program}")
     endif()
 endforeach()
-foreach(file ${desktop_file} ${metainfo_file})
+foreach(file ${desktop_file} ${metainfo_file} ${PREFIX}/share/man/man6/kolomix.6.gz
+             ${PREFIX}/share/man/man6/kolomix-engine.6.gz ${PREFIX}/share/doc/kolomix/copyright
+             ${PREFIX}/share/doc/kolomix/changelog.gz)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
