@@ -1,9 +1,7 @@
 # The Debian package that `make deb` builds with CPack from a release build: everything
 # `cmake --install` puts under the prefix, installed under /usr. Its Depends come from the
 # programs' shared libraries (dpkg-shlibdeps) plus the font packages whose faces the game
-# substitutes for the ones it asks for (ui/fonts.cpp), and Qt's platform plugins: Qt's GUI
-# library only recommends them, and without them (apt's --no-install-recommends) the game
-# cannot open a window on X11 or Wayland.
+# substitutes for the ones it asks for (ui/fonts.cpp).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kolomix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -16,7 +14,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KOLOMIX_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-comic-neue, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-comic-neue")
 # At most 80 columns a line, as Debian's control format wants; CPack indents the lines and marks
 # the empty one.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
