@@ -384,6 +384,20 @@ play_column 1
 keep move-7
 wait_for_computer
 keep move-8
+# The computer breaks ties by the tick count, so now and then its fourth disc completes a line.
+# The searches that follow need a game in progress: a game the computer has won is cleared with
+# "nieuw" and a new one started.
+if [[ $BOARD == *c* ]]; then
+    log "the computer won with move 8; a new game begins"
+    click_control "$MAIN" "${START_BTN[@]}"
+    point_at "$MAIN" "$REST_X" "$REST_Y"
+    wait_for_board "$EMPTY_BOARD"
+    BOARD=$EMPTY_BOARD
+    poll 20 start_caption_back_to "$START_CAPTION" || fail "\"nieuw\" did not become \"start\" again"
+    click_control "$MAIN" "${START_BTN[@]}"
+    poll 20 start_caption_changed_from "$START_CAPTION" || fail "\"start\" did not become \"nieuw\""
+    point_at "$MAIN" "$REST_X" "$REST_Y"
+fi
 
 step "clicks while the computer searches"
 # At level 7 the computer searches for about a second. The window takes no input meanwhile, nor
