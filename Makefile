@@ -98,7 +98,7 @@ release: deps
 
 # Feeds arbitrary bytes to the hall of fame as its file, for FUZZ_SECONDS; not part of `make test`.
 # The corpus in $(FUZZ_DIR)/corpus grows from run to run; it starts from files of 79, 80 and 81
-# records. Each input writes the file three times, so it runs in /dev/shm where there is one.
+# records. Each input writes the file up to four times, so it runs in /dev/shm where there is one.
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
 	mkdir -p $(FUZZ_DIR)/corpus
