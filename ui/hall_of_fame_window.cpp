@@ -214,9 +214,14 @@ void HallOfFameWindow::AddName() {
     game_.SetFameState(game::FameState::Barred);
 }
 
-// Key preview: while the entry is open, Enter anywhere in the window adds the name, unless a
-// button has the focus, which takes Enter as its own click.
+// Key preview: Escape anywhere in the window closes it as "sluiten" does. While the entry is
+// open, Enter anywhere in the window adds the name, unless a button has the focus, which takes
+// Enter as its own click.
 bool HallOfFameWindow::SwallowsKey(QObject* watched, const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Escape) {
+        CloseAndReturn();
+        return true;
+    }
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     if (!enter || game_.CurrentFameState() != game::FameState::Winner) return false;
     if (qobject_cast<QAbstractButton*>(watched) != nullptr) return false;

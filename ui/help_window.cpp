@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QShowEvent>
@@ -125,6 +126,15 @@ void HelpWindow::hideEvent(QHideEvent* event) {
     // Hiding is what the program or the close box does; the window system's own hiding
     // (minimising, another desktop) gives nothing back.
     if (!event->spontaneous()) HideAndReturn();
+}
+
+// Escape closes the window as its close box does; the read-only text passes it on.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        HideAndReturn();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::changeEvent(QEvent* event) {
