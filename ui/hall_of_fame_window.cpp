@@ -6,12 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <string>
 
 #include "halloffame/windows1252.h"
+#include "ui/canvas_image.h"
 #include "ui/form_controls.h"
 #include "ui/hall_of_fame_window_name_edit.h"
 #include "ui/pictures.h"
@@ -56,7 +56,7 @@ HallOfFameWindow::HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindo
       mainWindow_(mainWindow),
       messages_(*this),
       hallOfFame_(messages_, calendar_, startDirectory),
-      image_(632, 440, QImage::Format_RGB32),
+      image_(CanvasImageFor(*this, QSize(632, 440))),
       canvas_(image_, image_.rect(), this),
       titleBox_(image_, QRect(88, 8, 385, 65), this),
       tableBox_(image_, QRect(3, 88, 518, 300), this) {
@@ -237,8 +237,19 @@ bool HallOfFameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HallOfFameWindow::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    PaintCanvas(*this, image_, *event);
+    // Moved to a screen of another scale: shown scaled until it is rebuilt, right after this
+    // paint (a rebuild flushes, which cannot happen inside a paint).
+    if (RatioChanged(image_, *this) && !rebuildQueued_) {
+        rebuildQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                rebuildQueued_ = false;
+                RebuildCanvas();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void HallOfFameWindow::showEvent(QShowEvent* event) {

@@ -37,7 +37,8 @@ class HallOfFameWindow : public QWidget {
     const halloffame::HallOfFameTable& Table() const { return hallOfFame_; }
     // The strategy whose places are shown (the tag of strategyDisplay_).
     int ShownStrategy() const;
-    // The window's canvas: its whole client area as last drawn.
+    // The window's canvas: its whole client area as last drawn, at the window's device pixel
+    // ratio.
     const QImage& CanvasImage() const { return image_; }
 
   protected:
@@ -92,6 +93,7 @@ class HallOfFameWindow : public QWidget {
     // Set while CloseAndReturn runs: its own hide() sends a hide event that must not give control
     // back a second time.
     bool givingBack_ = false;
+    bool rebuildQueued_ = false;  // the canvas is to be rebuilt at a new device pixel ratio
 };
 
 }  // namespace ui

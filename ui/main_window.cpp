@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -14,6 +13,7 @@
 #include "ui/analysis_label.h"
 #include "ui/background_painter.h"
 #include "ui/board_painter.h"
+#include "ui/canvas_image.h"
 #include "ui/form_controls.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
@@ -54,7 +54,7 @@ MainWindow::MainWindow(engine::TickClock& clock, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       clock_(clock),
       game_(*this, clock),
-      image_(473, 412, QImage::Format_RGB32),
+      image_(CanvasImageFor(*this, QSize(473, 412))),
       canvas_(image_, image_.rect(), this),
       board_(image_, kBoardBox, this),
       progressBar_(image_, kProgressBox, this) {
@@ -222,7 +222,7 @@ void MainWindow::InitialiseGame() {
 }
 
 void MainWindow::CreateDiscImages() {
-    discImages_ = ui::CreateDiscImages();
+    discImages_ = ui::CreateDiscImages(image_.devicePixelRatio());
     game_.GameBoard().ClearBoard();
 }
 
@@ -253,13 +253,34 @@ void MainWindow::PaintProgressBar() {
     game_.SearchEngine().DrawProgress(engine::ProgressMode::Repaint);
 }
 
+// On a screen of another scale the canvas and the disc pictures are made again at its device
+// pixel ratio; the caller rebuilds the canvas.
+void MainWindow::FollowDeviceRatio() {
+    if (!RatioChanged(image_, *this)) return;
+    image_ = CanvasImageFor(*this, image_.deviceIndependentSize().toSize());
+    discImages_ = ui::CreateDiscImages(image_.devicePixelRatio());
+}
+
 void MainWindow::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    PaintCanvas(*this, image_, *event);
+    // Moved to a screen of another scale: shown scaled until it is rebuilt, right after this
+    // paint (a rebuild flushes, which cannot happen inside a paint).
+    if (RatioChanged(image_, *this) && !rebuildQueued_) {
+        rebuildQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                rebuildQueued_ = false;
+                FollowDeviceRatio();
+                RebuildCanvas();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) CentreOnScreen(*this);
+    FollowDeviceRatio();
     RebuildCanvas();
     QWidget::showEvent(event);
 }
