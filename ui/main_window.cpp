@@ -104,8 +104,8 @@ void MainWindow::CreateControls() {
 
     logo_ = new QLabel(this);
     logo_->setObjectName("logo");
-    logo_->setPixmap(LogoPicture());
-    logo_->setGeometry(QRect(QPoint(16, 376), logo_->pixmap().size()));
+    logo_->setPixmap(LogoPicture(image_.devicePixelRatio()));
+    logo_->setGeometry(QRect(QPoint(16, 376), logo_->pixmap().deviceIndependentSize().toSize()));
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->setAccessibleName("KOLOMIX");
     SetHintText(*logo_, "bezoek website");
@@ -253,12 +253,13 @@ void MainWindow::PaintProgressBar() {
     game_.SearchEngine().DrawProgress(engine::ProgressMode::Repaint);
 }
 
-// On a screen of another scale the canvas and the disc pictures are made again at its device
-// pixel ratio; the caller rebuilds the canvas.
+// On a screen of another scale the canvas, the disc pictures and the logo are made again at its
+// device pixel ratio; the caller rebuilds the canvas.
 void MainWindow::FollowDeviceRatio() {
     if (!RatioChanged(image_, *this)) return;
     image_ = CanvasImageFor(*this, image_.deviceIndependentSize().toSize());
     discImages_ = ui::CreateDiscImages(image_.devicePixelRatio());
+    logo_->setPixmap(LogoPicture(image_.devicePixelRatio()));
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

@@ -66,6 +66,12 @@ class ScaledWindowsTest : public QObject {
         }
         QVERIFY2(mixedCaptionBlocks > 20, qPrintable(QString::number(mixedCaptionBlocks)));
         QVERIFY(BlockDiffers(image, 2 * 460, 2 * 300) || BlockDiffers(image, 2 * 462, 2 * 300));
+
+        // The logo too is drawn at the device resolution, in its place of 79 x 19.
+        const auto* logo = test::HallOfFameWindows::Child<QLabel>(windows.mainWindow, "logo");
+        QCOMPARE(logo->geometry(), QRect(16, 376, 79, 19));
+        QCOMPARE(logo->pixmap().devicePixelRatio(), kRatio);
+        QCOMPARE(logo->pixmap().size(), QSize(158, 38));
     }
 
     // The drop animation copies the picture row by logical row; the hole ends as one copy of it.
