@@ -268,8 +268,13 @@ QRgb* Canvas::ScanLine(int deviceY) {
 
 void Canvas::Flush(const QRect& rect) {
     if (surface_ == nullptr) return;
-    const QRect area = rect.translated(box_.topLeft()).intersected(box_);
-    if (!area.isEmpty()) surface_->repaint(area);
+    QRect area = rect.translated(box_.topLeft()).intersected(box_);
+    if (area.isEmpty()) return;
+    // At a fractional ratio the window system rounds a logical rectangle to device pixels its own
+    // way, which may leave out a device row that DeviceEdge gave it: a pixel more on every side
+    // shows every device pixel drawn.
+    if (Ratio() != std::floor(Ratio())) area.adjust(-1, -1, 1, 1);
+    surface_->repaint(area);
 }
 
 }  // namespace ui
