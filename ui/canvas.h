@@ -120,7 +120,8 @@ class Canvas {
     void ApplyHeight();
     // The device coordinate of the logical edge v of the image (not of the box).
     int DeviceEdge(int v) const;
-    // The device pixels of a logical rectangle of the box, clipped to the box.
+    // The device pixels of the image that a logical rectangle of the box covers, clipped to the
+    // box.
     QRect DeviceRect(const QRect& rect) const;
     void FillDevice(const QRect& deviceRect, QRgb color);
     void DrawThinLine(QPoint from, QPoint to);
