@@ -74,6 +74,9 @@ class Game : public engine::GameSource {
     HitResult HitTest(int x, int y) const;
     void OnBoardHover(int x, int y);
     void OnBoardClicked();
+    // The key of `column` (1..7) typed while the player may move: plays that column as a click on
+    // its marked hole would. A full column, a column out of range or another moment: nothing.
+    void OnColumnKey(int column);
     // A character typed anywhere in the main window: true when it is discarded.
     bool SwallowsKeys() const;
 

@@ -57,6 +57,20 @@ void Game::OnBoardClicked() {
     GameStep(GameEvent::ColumnChosen);
 }
 
+// The column's next free hole becomes the marked one, as the pointer would have marked it; a
+// marker shown in another column is erased first.
+void Game::OnColumnKey(int column) {
+    if (!playerMayMove_ || column < 1 || column > kColumns) return;
+    const int row = board_.ColumnFillOf(column) + 1;
+    if (row > kRows) return;
+    if (hoverColumn_ != column) {
+        EraseHover();
+        hoverColumn_ = column;
+        hoverRow_ = row;
+    }
+    OnBoardClicked();
+}
+
 bool Game::SwallowsKeys() const {
     return playerMayMove_;
 }

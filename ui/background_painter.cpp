@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <random>
 
 namespace ui {
@@ -22,8 +23,12 @@ std::minstd_rand& NoiseGenerator() {
 
 void PaintFormBackground(Canvas& window, QSize outerSize) {
     // The greys go straight into the rows of an off-screen image, not pixel by pixel through a
-    // canvas, since the whole window is repainted this way every time.
-    QImage noise(outerSize, QImage::Format_RGB32);
+    // canvas, since the whole window is repainted this way every time. The image has the canvas's
+    // resolution: a fresh grey for every device pixel.
+    const qreal ratio = window.Ratio();
+    QImage noise(static_cast<int>(std::ceil(outerSize.width() * ratio)),
+                 static_cast<int>(std::ceil(outerSize.height() * ratio)), QImage::Format_RGB32);
+    noise.setDevicePixelRatio(ratio);
     std::uniform_int_distribution<int> offset(0, kNoiseRange - 1);
     for (int y = 0; y < noise.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(noise.scanLine(y));

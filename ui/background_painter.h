@@ -26,9 +26,10 @@ inline const std::array<BackgroundCaption, 4> kBackgroundCaptions = {{
 }};
 
 // Paints the main window's background: a fresh random grey noise (160..179) over the whole
-// window, `outerSize` being the window's size with its border, then the kBackgroundCaptions in the
-// window canvas's current font (the caller sets the face, style and height). Leaves the canvas's
-// brush clear and its font colour that of the last caption. Does not flush.
+// window, one grey for every device pixel, `outerSize` being the window's size with its border,
+// then the kBackgroundCaptions in the window canvas's current font (the caller sets the face, style
+// and height). Leaves the canvas's brush clear and its font colour that of the last caption. Does
+// not flush.
 void PaintFormBackground(Canvas& window, QSize outerSize);
 
 }  // namespace ui

@@ -57,11 +57,10 @@ void AnimateCellImage(Canvas& board, const DiscImages& images, int column, int r
                       engine::CellCode code, engine::TickClock& clock) {
     const QPoint topLeft = HoleTopLeft(column, row);
     const QImage& picture = images[static_cast<int>(code)];
+    // Row by row in logical pixels; each step copies the device rows of its logical row.
     for (int y = 0; y < kHoleSize; ++y) {
         WaitTicks(clock, kRowPauseMs);
-        for (int x = 0; x < kHoleSize; ++x) {
-            board.SetPixel(topLeft.x() + x, topLeft.y() + y, picture.pixel(x, y));
-        }
+        board.DrawRows(topLeft.x(), topLeft.y(), picture, y, 1);
         board.Flush(QRect(topLeft.x(), topLeft.y() + y, kHoleSize, 1));
     }
 }

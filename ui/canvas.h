@@ -21,6 +21,13 @@ enum class BrushStyle { Solid, Clear };
 //
 // Pen, brush and font are state of the canvas: they stay as set until changed. A line leaves out
 // its end pixel. Drawing changes only the image; Flush shows it on the surface at once.
+//
+// The image may be made at a display's device pixel ratio (QImage::setDevicePixelRatio): it then
+// holds ratio x ratio device pixels for every pixel of the box. Coordinates stay in logical pixels
+// and every operation draws at the image's resolution: a logical pixel, a thin line's step or a
+// filled rectangle covers the device pixels whose centres lie in it (DeviceEdge), so adjacent
+// shapes tile without gaps, and text and wide lines are drawn by a painter scaled by the ratio.
+// At ratio 1 a device pixel is a logical pixel and nothing changes.
 class Canvas {
   public:
     // The canvas keeps references to `image` and `surface`; both must outlive it. `surface` is
@@ -32,6 +39,14 @@ class Canvas {
 
     int Width() const { return box_.width(); }
     int Height() const { return box_.height(); }
+    // Device pixels per logical pixel: the image's device pixel ratio.
+    qreal Ratio() const { return image_.devicePixelRatio(); }
+    // The box's size in device pixels.
+    int DeviceWidth() const;
+    int DeviceHeight() const;
+    // Where device row `deviceY` of the box lies, in logical pixels from the box's top: its top
+    // edge. At ratio 1 it is deviceY.
+    qreal LogicalY(int deviceY) const;
 
     void SetPenColor(const QColor& color) { penColor_ = color; }
     // Width in pixels, at least 1. Lines of width 1 are drawn pixel by pixel; wider ones are
@@ -74,16 +89,22 @@ class Canvas {
     // first filled with the brush colour.
     void TextOut(int x, int y, const QString& text);
 
-    // The pixel at (x, y) as opaque RGB; 0 outside the box.
+    // The pixel at (x, y) as opaque RGB (the first device pixel of it); 0 outside the box.
     QRgb Pixel(int x, int y) const;
-    // Sets one pixel; nothing outside the box.
+    // Sets one pixel (all its device pixels); nothing outside the box.
     void SetPixel(int x, int y, QRgb color);
     void SetPixel(int x, int y, const QColor& color) { SetPixel(x, y, color.rgb()); }
     // Copies every pixel of `picture` with its top-left at (x, y), replacing what was there.
+    // A picture made at the canvas's ratio is copied device pixel for device pixel; another is
+    // scaled to the logical size it has at its own ratio.
     void Draw(int x, int y, const QImage& picture);
-    // The first pixel of row y of the box, for direct writes of opaque colours. Requires
-    // 0 <= y < Height(); the row has Width() pixels.
-    QRgb* ScanLine(int y);
+    // The same for the picture's logical rows firstRow .. firstRow + rowCount - 1 alone, exactly
+    // as Draw of the whole picture would leave them: drawing all rows in parts equals one Draw.
+    void DrawRows(int x, int y, const QImage& picture, int firstRow, int rowCount);
+    // The first device pixel of device row `deviceY` of the box, for direct writes of opaque
+    // colours. Requires 0 <= deviceY < DeviceHeight(); the row has DeviceWidth() pixels. At
+    // ratio 1 these are the box's logical rows.
+    QRgb* ScanLine(int deviceY);
 
     // Shows `rect` (canvas coordinates, clipped to the box) on the surface at once, by a
     // synchronous repaint that handles no input. Nothing without a surface.
@@ -94,6 +115,12 @@ class Canvas {
     enum class HeightKind { Pixels, Cell, Points };
 
     void ApplyHeight();
+    // The device coordinate of the logical edge v of the image (not of the box).
+    int DeviceEdge(int v) const;
+    // The device pixels of the image that a logical rectangle of the box covers, clipped to the
+    // box.
+    QRect DeviceRect(const QRect& rect) const;
+    void FillDevice(const QRect& deviceRect, QRgb color);
     void DrawThinLine(QPoint from, QPoint to);
     void DrawWideLine(QPoint from, QPoint to);
 

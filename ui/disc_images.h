@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QtGlobal>
 #include <array>
 
 namespace ui {
@@ -11,6 +12,11 @@ using DiscImages = std::array<QImage, 6>;
 
 // Computes the six pictures pixel by pixel; the discs carry their letter ("O" for the computer,
 // "X" for the player) in yellow over a black shadow. Needs a QGuiApplication for the font.
-DiscImages CreateDiscImages();
+//
+// At a device pixel ratio above 1 the pictures are made at that resolution (40 x 40 logical
+// pixels, QImage::devicePixelRatio set): every device pixel takes the colour of the same
+// formulas at its top-left corner in logical pixels, so the gradients and rings are those of
+// ratio 1, only finer, and the letter is written at that resolution.
+DiscImages CreateDiscImages(qreal ratio = 1);
 
 }  // namespace ui

@@ -5,11 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <string>
 
 #include "halloffame/windows1252.h"
+#include "ui/canvas_image.h"
 #include "ui/form_controls.h"
 #include "ui/hall_of_fame_window_name_edit.h"
 #include "ui/pictures.h"
@@ -51,7 +51,7 @@ HallOfFameWindow::HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindo
       game_(game),
       messages_(*this),
       hallOfFame_(messages_, calendar_, startDirectory),
-      image_(632, 440, QImage::Format_RGB32),
+      image_(CanvasImageFor(*this, QSize(632, 440))),
       canvas_(image_, image_.rect(), this),
       titleBox_(image_, QRect(88, 8, 385, 65), this),
       tableBox_(image_, QRect(3, 88, 518, 300), this) {
@@ -203,9 +203,14 @@ void HallOfFameWindow::AddName() {
     game_.SetFameState(game::FameState::Barred);
 }
 
-// Key preview: while the entry is open, Enter anywhere in the window adds the name, unless a
-// button has the focus, which takes Enter as its own click.
+// Key preview: Escape anywhere in the window closes it as "sluiten" does. While the entry is
+// open, Enter anywhere in the window adds the name, unless a button has the focus, which takes
+// Enter as its own click.
 bool HallOfFameWindow::SwallowsKey(QObject* watched, const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Escape) {
+        HideAndReturn();
+        return true;
+    }
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     if (!enter || game_.CurrentFameState() != game::FameState::Winner) return false;
     if (qobject_cast<QAbstractButton*>(watched) != nullptr) return false;
@@ -221,8 +226,19 @@ bool HallOfFameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HallOfFameWindow::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    PaintCanvas(*this, image_, *event);
+    // Moved to a screen of another scale: shown scaled until it is rebuilt, right after this
+    // paint (a rebuild flushes, which cannot happen inside a paint).
+    if (RatioChanged(image_, *this) && !rebuildQueued_) {
+        rebuildQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                rebuildQueued_ = false;
+                RebuildCanvas();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 }  // namespace ui

@@ -38,7 +38,8 @@ class HallOfFameWindow : public SecondaryWindow {
     const halloffame::HallOfFameTable& Table() const { return hallOfFame_; }
     // The strategy whose places are shown (the tag of strategyDisplay_).
     int ShownStrategy() const;
-    // The window's canvas: its whole client area as last drawn.
+    // The window's canvas: its whole client area as last drawn, at the window's device pixel
+    // ratio.
     const QImage& CanvasImage() const { return image_; }
 
   protected:
@@ -87,6 +88,7 @@ class HallOfFameWindow : public SecondaryWindow {
     QPushButton* closeButton_ = nullptr;
     NameEdit* nameEdit_ = nullptr;
     QLabel* nameCaption_ = nullptr;
+    bool rebuildQueued_ = false;  // the canvas is to be rebuilt at a new device pixel ratio
 };
 
 }  // namespace ui

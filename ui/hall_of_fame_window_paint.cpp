@@ -2,9 +2,10 @@
 // stripes and the rows of the shown strategy.
 
 #include <QString>
-#include <cstdlib>
+#include <cmath>
 
 #include "halloffame/windows1252.h"
+#include "ui/canvas_image.h"
 #include "ui/form_controls.h"
 #include "ui/hall_of_fame_window.h"
 #include "ui/hall_of_fame_window_date.h"
@@ -57,9 +58,11 @@ QString Decimal(int value) {
 
 }  // namespace
 
-// The window's content is rebuilt into its image: first the form's colour, then the paint boxes
-// in the order they were created.
+// The window's content is rebuilt into its image, made again first if the window's device pixel
+// ratio has changed: first the form's colour, then the paint boxes in the order they were
+// created.
 void HallOfFameWindow::RebuildCanvas() {
+    if (RatioChanged(image_, *this)) image_ = CanvasImageFor(*this, size());
     const QColor color = palette().color(QPalette::Window);
     image_.fill(color);
     PreparePaintBox(titleBox_, TitleFont(), Qt::black, color);
@@ -70,14 +73,16 @@ void HallOfFameWindow::RebuildCanvas() {
 }
 
 // "winnaars KOLOMIX" in black, then every black pixel recoloured by its row: orange at the top,
-// yellow at row 29, orange again at the bottom.
+// yellow at row 29, orange again at the bottom. The shade of a device row is that of its place
+// in logical pixels, so at a higher ratio the letters are finer and the shading smoother.
 void HallOfFameWindow::PaintTitle() {
     titleBox_.TextOut(0, 0, "winnaars KOLOMIX");
-    const int height = titleBox_.Height();
-    for (int y = 0; y < height; ++y) {
-        const QRgb shade = qRgb(255, 255 - 5 * std::abs(height / 2 - y - 3), 0);
+    const int middle = titleBox_.Height() / 2;
+    for (int y = 0; y < titleBox_.DeviceHeight(); ++y) {
+        const int green = static_cast<int>(255 - 5 * std::abs(middle - titleBox_.LogicalY(y) - 3));
+        const QRgb shade = qRgb(255, green, 0);
         QRgb* row = titleBox_.ScanLine(y);
-        for (int x = 0; x < titleBox_.Width(); ++x) {
+        for (int x = 0; x < titleBox_.DeviceWidth(); ++x) {
             if (qRed(row[x]) == 0 && qGreen(row[x]) == 0 && qBlue(row[x]) == 0) row[x] = shade;
         }
     }

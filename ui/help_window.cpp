@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QWindow>
@@ -99,6 +100,15 @@ void HelpWindow::UnscrambleOnce() {
 void HelpWindow::PrepareForShow() {
     activeSinceShown_ = false;
     UnscrambleOnce();
+}
+
+// Escape closes the window as its close box does; the read-only text passes it on.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        HideAndReturn();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::changeEvent(QEvent* event) {

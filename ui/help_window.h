@@ -37,6 +37,7 @@ class HelpWindow : public SecondaryWindow {
     // The text is there before the window is first seen; activation may come later or, on some
     // platforms, not at all.
     void PrepareForShow() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -14,6 +13,7 @@
 #include "ui/analysis_label.h"
 #include "ui/background_painter.h"
 #include "ui/board_painter.h"
+#include "ui/canvas_image.h"
 #include "ui/form_controls.h"
 #include "ui/main_window_geometry.h"
 #include "ui/pictures.h"
@@ -53,7 +53,7 @@ MainWindow::MainWindow(engine::TickClock& clock, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       clock_(clock),
       game_(*this, clock),
-      image_(kMainWindowSize, QImage::Format_RGB32),
+      image_(CanvasImageFor(*this, kMainWindowSize)),
       canvas_(image_, image_.rect(), this),
       board_(image_, kBoardBox, this),
       progressBar_(image_, kProgressBox, this) {
@@ -103,8 +103,8 @@ void MainWindow::CreateControls() {
 
     logo_ = new QLabel(this);
     logo_->setObjectName("logo");
-    logo_->setPixmap(LogoPicture());
-    logo_->setGeometry(QRect(QPoint(16, 376), logo_->pixmap().size()));
+    logo_->setPixmap(LogoPicture(image_.devicePixelRatio()));
+    logo_->setGeometry(QRect(QPoint(16, 376), logo_->pixmap().deviceIndependentSize().toSize()));
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->setAccessibleName("KOLOMIX");
     SetHintText(*logo_, "bezoek website");
@@ -221,7 +221,7 @@ void MainWindow::InitialiseGame() {
 }
 
 void MainWindow::CreateDiscImages() {
-    discImages_ = ui::CreateDiscImages();
+    discImages_ = ui::CreateDiscImages(image_.devicePixelRatio());
     game_.GameBoard().ClearBoard();
 }
 
@@ -252,13 +252,35 @@ void MainWindow::PaintProgressBar() {
     game_.SearchEngine().DrawProgress(engine::ProgressMode::Repaint);
 }
 
+// On a screen of another scale the canvas, the disc pictures and the logo are made again at its
+// device pixel ratio; the caller rebuilds the canvas.
+void MainWindow::FollowDeviceRatio() {
+    if (!RatioChanged(image_, *this)) return;
+    image_ = CanvasImageFor(*this, image_.deviceIndependentSize().toSize());
+    discImages_ = ui::CreateDiscImages(image_.devicePixelRatio());
+    logo_->setPixmap(LogoPicture(image_.devicePixelRatio()));
+}
+
 void MainWindow::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    PaintCanvas(*this, image_, *event);
+    // Moved to a screen of another scale: shown scaled until it is rebuilt, right after this
+    // paint (a rebuild flushes, which cannot happen inside a paint).
+    if (RatioChanged(image_, *this) && !rebuildQueued_) {
+        rebuildQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                rebuildQueued_ = false;
+                FollowDeviceRatio();
+                RebuildCanvas();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) CentreOnScreen(*this);
+    FollowDeviceRatio();
     RebuildCanvas();
     QWidget::showEvent(event);
 }

@@ -37,7 +37,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void SetOtherWindows(QWidget* helpWindow, QWidget* hallOfFameWindow);
 
     game::Game& Game() { return game_; }
-    // The canvas: the window's whole client area as last drawn.
+    // The canvas: the window's whole client area as last drawn, at the window's device pixel
+    // ratio.
     const QImage& CanvasImage() const { return image_; }
     bool InputBlocked() const { return inputBlocked_; }
 
@@ -81,6 +82,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void InitialiseGame();
     void CreateDiscImages();
     void CreateAnalysisLabels();
+    void FollowDeviceRatio();
     void RebuildCanvas();
     void PaintBackground();
     void PaintProgressBar();
@@ -124,7 +126,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     bool inputBlocked_ = false;
     // Input queued while the search or a drop blocked the thread is dropped, not acted on late.
     StaleInputFilter staleInput_;
-    bool boardPressed_ = false;  // a mouse button went down on the board and is still held
+    bool boardPressed_ = false;   // a mouse button went down on the board and is still held
+    bool rebuildQueued_ = false;  // the canvas is to be rebuilt at a new device pixel ratio
 };
 
 }  // namespace ui

@@ -33,6 +33,14 @@ bool IsInput(QEvent::Type type) {
     }
 }
 
+// The column 1..7 that a typed digit names, on the main keyboard or the keypad; 0 for any other
+// key.
+int ColumnOfKey(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.size() != 1 || text[0] < QLatin1Char('1') || text[0] > QLatin1Char('7')) return 0;
+    return text[0].digitValue();
+}
+
 }  // namespace
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -94,13 +102,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Key preview: the window sees every typed character before its controls. While the player
-// may move, characters are discarded; Space and Enter still click a focused button, as they
-// did, but never reach a step button's own key handler.
+// may move, the digits 1..7 play their column and other characters are discarded; Space and
+// Enter still click a focused button, as they did, but never reach a step button's own key
+// handler. A digit held down plays once: its repeats are discarded.
 bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
     const bool character =
         !event->text().isEmpty() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
     if (!character) return false;
     if (game_.SwallowsKeys()) {
+        if (const int column = ColumnOfKey(*event); column != 0) {
+            if (!event->isAutoRepeat()) game_.OnColumnKey(column);
+            return true;
+        }
         const bool buttonKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
                                event->key() == Qt::Key_Enter;
         return !(buttonKey && qobject_cast<QAbstractButton*>(watched) != nullptr);

@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 #include <QTransform>
 #include <QVector>
+#include <QtMath>
 
 namespace ui {
 
@@ -32,16 +33,20 @@ void PaintBlueDisc(QPainter& painter, QPointF center, qreal radius) {
     PaintDisc(painter, center, radius, QColor(185, 220, 255), QColor(20, 40, 235));
 }
 
-QImage TransparentImage(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+// A transparent picture of `width` x `height` logical pixels at the device pixel ratio `ratio`:
+// a painter on it draws in logical pixels at the device resolution.
+QImage TransparentImage(int width, int height, qreal ratio = 1) {
+    QImage image(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
 
 }  // namespace
 
-QPixmap LogoPicture() {
-    QImage image = TransparentImage(79, 19);
+QPixmap LogoPicture(qreal ratio) {
+    constexpr int kWidth = 79;
+    QImage image = TransparentImage(kWidth, 19, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font("Arial");
@@ -56,7 +61,7 @@ QPixmap LogoPicture() {
     for (const QChar letter : word) {
         width += letter == 'O' ? discDiameter + 1 : metrics.horizontalAdvance(letter);
     }
-    const qreal squeeze = (image.width() - 2) / width;
+    const qreal squeeze = (kWidth - 2) / width;
     const qreal baseline = 15.5;
     qreal x = 0;
     int discs = 0;

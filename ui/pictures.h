@@ -9,8 +9,8 @@ namespace ui {
 // their own sizes. Each needs a QGuiApplication.
 
 // The logo (79 x 19): the word KOLOMIX in yellow captions with black shadows, the two O's a red
-// and a blue disc, on a transparent background.
-QPixmap LogoPicture();
+// and a blue disc, on a transparent background; drawn at the device pixel ratio `ratio`.
+QPixmap LogoPicture(qreal ratio = 1);
 
 // The four looks of the analysis toggle's light bulb (30 x 30 each).
 enum class BulbState {

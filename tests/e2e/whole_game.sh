@@ -120,6 +120,17 @@ play_column() {
     log "the player played column $1"
 }
 
+# The player drops a disc into column $1 by typing its number, the pointer resting on the
+# board's frame, and it must land in the next free hole.
+type_column() {
+    wait_for_player_turn "$1"
+    xdotool windowfocus "$MAIN"
+    xdotool key "$1"
+    with_disc "$BOARD" "$1" "$ROW" P
+    wait_for_board "$WITH"
+    log "the player typed column $1"
+}
+
 # Succeeds when a fresh capture shows the computer's disc dropping: a hole is still filling.
 drop_in_progress() {
     grab "$MAIN"
@@ -294,8 +305,8 @@ point_at "$MAIN" "$REST_X" "$REST_Y"
 wait_for_board "$AFTER_MOVE_2"
 keep take-back
 
-step "moves 3 and 4 again"
-play_column 2
+step "moves 3 and 4 again, the player's by key"
+type_column 2
 keep move-3-again
 wait_for_computer
 keep move-4-again
@@ -376,8 +387,8 @@ grab "$FAME"
 (($(count_pixels 3 88 518 300 "$STRIPE_BLUE") > 100000)) || fail "the hall of fame shown again is hidden"
 keep hall-of-fame-again
 xdotool windowfocus "$FAME"
-xdotool key Tab Return
-poll 20 window_hidden '^ere - galerij$' || fail "Tab and Return did not close the hall-of-fame window"
+xdotool key Escape
+poll 20 window_hidden '^ere - galerij$' || fail "Escape did not close the hall-of-fame window"
 
 step "moves 7 and 8 after the hall-of-fame window"
 play_column 1

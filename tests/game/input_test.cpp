@@ -126,9 +126,62 @@ TEST(Input, NoMarkerAndNoMoveUnlessThePlayerMayMove) {
         s.window.TakeLog();
         s.game.OnBoardHover(120, 240);
         s.game.OnBoardClicked();
+        s.game.OnColumnKey(4);
         EXPECT_TRUE(s.window.TakeLog().empty());
         EXPECT_EQ(s.BoardText(), board);
         EXPECT_FALSE(s.game.SwallowsKeys());
+    }
+}
+
+// A column's key plays as a click on the column's marked hole: the same game follows, whether
+// the column was marked or not, and a marker in another column is erased first.
+TEST(Input, AColumnKeyPlaysAsAClickOnItsMarkedHole) {
+    const struct {
+        std::string_view name;
+        int markedColumn;  // 0: no marker
+        std::vector<std::string> erased;
+    } cases[] = {
+        {"no marker", 0, {}},
+        {"the marker in that column", 5, {}},
+        {"the marker in another column", 2, {"cell 2,1 empty"}},
+    };
+    GameSession clicked;
+    clicked.StartUp();
+    clicked.StartGame();
+    clicked.ClickColumn(5);
+    clicked.ComputerReplies();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession typed;
+        typed.StartUp();
+        typed.StartGame();
+        if (c.markedColumn != 0) typed.Hover(c.markedColumn);
+        typed.window.TakeLog();
+        typed.game.OnColumnKey(5);
+        const std::vector<std::string> log = typed.window.TakeLog();
+        for (const std::string& line : c.erased)
+            EXPECT_TRUE(typed.Logged(log, line)) << line;
+        EXPECT_FALSE(typed.game.PlayerMayMove());
+        EXPECT_EQ(typed.game.CurrentState(), GameState::ComputerTurn);
+        typed.ComputerReplies();
+        EXPECT_EQ(typed.BoardText(), clicked.BoardText());
+        EXPECT_EQ(typed.ScreenText(), clicked.ScreenText());
+    }
+}
+
+TEST_F(GameTest, AKeyOfAFullOrMissingColumnPlaysNothing) {
+    StartGame();
+    LoadMoves("444444");  // column 4 full, no four in a row
+    Hover(3);
+    const std::string board = BoardText();
+    window.TakeLog();
+    for (const int column : {4, 0, 8, -1}) {
+        SCOPED_TRACE(column);
+        game.OnColumnKey(column);
+        EXPECT_TRUE(window.TakeLog().empty());
+        EXPECT_EQ(BoardText(), board);
+        EXPECT_TRUE(game.PlayerMayMove());
+        EXPECT_EQ(game.HoverColumn(), 3);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QFontMetrics>
 #include <QTest>
+#include <cmath>
 
 #include "ui/canvas.h"
 #include "ui/fonts.h"
@@ -159,6 +160,92 @@ class CanvasTest : public QObject {
         QVERIFY(cellHeight(1) > 20);
         canvas.SetFontPixelSize(20);
         QCOMPARE(canvas.Font().pixelSize(), 20);
+    }
+
+    // On an image at a device pixel ratio the coordinates stay logical: a pixel, a line's step
+    // and a rectangle cover the device pixels whose centres lie in them, so at 1.5 pixels of one
+    // and two device pixels alternate and neighbours tile without gaps or overlaps.
+    void atARatioShapesCoverTheirDevicePixels_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("2") << qreal(2);
+        QTest::newRow("1.5") << qreal(1.5);
+    }
+    void atARatioShapesCoverTheirDevicePixels() {
+        QFETCH(qreal, ratio);
+        const auto device = [ratio](int v) { return int(std::ceil(v * ratio - 0.5)); };
+        QImage image = Paper(int(30 * ratio), int(30 * ratio));
+        image.setDevicePixelRatio(ratio);
+        ui::Canvas canvas(image, QRect(3, 5, 20, 20));
+        QCOMPARE(canvas.Width(), 20);
+        QCOMPARE(canvas.DeviceHeight(), device(25) - device(5));
+
+        canvas.SetPixel(0, 0, kInk);
+        QCOMPARE(test::ChangedArea(image, kPaper),
+                 QRect(QPoint(device(3), device(5)), QPoint(device(4) - 1, device(6) - 1)));
+        QCOMPARE(canvas.Pixel(0, 0), kInk);
+
+        image.fill(kPaper);
+        canvas.SetPenColor(QColor(kInk));
+        canvas.MoveTo(1, 1);
+        canvas.LineTo(11, 1);  // ten pixels, the end left out
+        canvas.SetBrushColor(QColor(kInk));
+        canvas.FillRect(QRect(1, 2, 10, 3));  // right below it
+        const QRect expected(QPoint(device(4), device(6)), QPoint(device(14) - 1, device(10) - 1));
+        QCOMPARE(test::ChangedArea(image, kPaper), expected);
+        QCOMPARE(test::CountChanged(image, kPaper), expected.width() * expected.height());
+    }
+
+    // A picture at the canvas's ratio is copied device pixel for device pixel; its rows drawn one
+    // logical row at a time land where the whole picture does, at any offset.
+    void atARatioPicturesAndTheirRowsLandAlike() {
+        for (const qreal ratio : {qreal(2), qreal(1.5)}) {
+            QImage picture(int(6 * ratio), int(4 * ratio), QImage::Format_RGB32);
+            picture.setDevicePixelRatio(ratio);
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, qRgb(x * 10, y * 10, 99));
+            }
+            QImage whole = Paper(int(20 * ratio), int(20 * ratio));
+            whole.setDevicePixelRatio(ratio);
+            QImage rows = whole.copy();
+            ui::Canvas wholeCanvas(whole, QRect(1, 3, 15, 15));
+            ui::Canvas rowsCanvas(rows, QRect(1, 3, 15, 15));
+            wholeCanvas.Draw(2, 3, picture);
+            for (int y = 0; y < 4; ++y)
+                rowsCanvas.DrawRows(2, 3, picture, y, 1);
+            QCOMPARE(rows, whole);
+            const int left = int(std::ceil(3 * ratio - 0.5));
+            const int top = int(std::ceil(6 * ratio - 0.5));
+            QCOMPARE(test::ChangedArea(whole, kPaper), QRect(QPoint(left, top), picture.size()));
+            QCOMPARE(whole.pixel(left + 5, top + 4), picture.pixel(5, 4));
+        }
+    }
+
+    // Text is written by a painter at the device resolution, where ratio 1 puts it.
+    void atRatioTwoTextIsWrittenAtTheDeviceResolution() {
+        QImage image = Paper(240, 120);
+        image.setDevicePixelRatio(2);
+        ui::Canvas canvas(image, QRect(5, 5, 110, 50));
+        canvas.SetFontFace("Arial");
+        canvas.SetFontPixelSize(20);
+        canvas.SetBrushColor(QColor(0, 200, 0));
+        canvas.SetFontColor(QColor(kInk));
+        canvas.TextOut(10, 7, "HH");
+        const QFontMetrics metrics(canvas.Font(), &image);
+        QCOMPARE(test::ChangedArea(image, kPaper),
+                 QRect(30, 24, 2 * metrics.horizontalAdvance("HH"),
+                       2 * (metrics.ascent() + metrics.descent())));
+        // The letters' rows and columns are not doubled: some 2 x 2 block differs inside.
+        int blocksThatDiffer = 0;
+        for (int y = 24; y + 1 < 24 + 2 * metrics.height(); y += 2) {
+            for (int x = 30; x + 1 < 240; x += 2) {
+                const QRgb first = image.pixel(x, y);
+                blocksThatDiffer += image.pixel(x + 1, y) != first ||
+                                    image.pixel(x, y + 1) != first ||
+                                    image.pixel(x + 1, y + 1) != first;
+            }
+        }
+        QVERIFY(blocksThatDiffer > 0);
     }
 
     void flushRepaintsTheBoxAreaAtOnce() {

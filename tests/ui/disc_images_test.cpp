@@ -24,6 +24,7 @@ class DiscImagesTest : public QObject {
     void initTestCase() {
         ui::RegisterFontSubstitutes();
         images_ = ui::CreateDiscImages();
+        imagesAtTwo_ = ui::CreateDiscImages(2);
     }
 
     void pixelsHaveTheirColours_data() {
@@ -89,8 +90,88 @@ class DiscImagesTest : public QObject {
         }
     }
 
+    // At ratio 2 each picture has 80 x 80 device pixels, and each takes the colour of the
+    // formulas at its top-left corner in logical pixels: the even ones those of ratio 1, the
+    // others in between, so the rings and gradients are finer, not doubled.
+    void atRatioTwoEveryDevicePixelTakesTheFormulasAtItsLogicalPoint_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QPoint>("devicePoint");
+        QTest::addColumn<QColor>("color");
+        const int empty = int(engine::CellCode::Empty);
+        const int hover = int(engine::CellCode::Hover);
+        const int computerWin = int(engine::CellCode::ComputerWin);
+        // Logical (20, 20): the centre.
+        QTest::newRow("empty centre") << empty << QPoint(40, 40) << QColor(150, 150, 150);
+        // (20.5, 20.5): d = 0.71, 3d = 2.1.
+        QTest::newRow("empty beside the centre")
+            << empty << QPoint(41, 41) << QColor(152, 152, 152);
+        // (20, 0.5): d = 19.5, 3d = 58.5, on the disc where ratio 1 has the face at (20, 0).
+        QTest::newRow("empty rim") << empty << QPoint(40, 1) << QColor(208, 208, 208);
+        QTest::newRow("empty just off") << empty << QPoint(40, 0) << QColor(kFace);
+        QTest::newRow("hover centre") << hover << QPoint(40, 40) << QColor(190, 250, 230);
+        QTest::newRow("hover rim") << hover << QPoint(40, 1) << QColor(76, 136, 230);
+        QTest::newRow("computer win centre")
+            << computerWin << QPoint(40, 40) << QColor(255, 220, 220);
+        QTest::newRow("computer win diagonal")
+            << computerWin << QPoint(20, 20) << QColor(255, 110, 110);
+        // (10.5, 10.5): 22000 div (9.5 * 9.5 + 100) = 115.
+        QTest::newRow("computer win between")
+            << computerWin << QPoint(21, 21) << QColor(255, 115, 115);
+        QTest::newRow("computer spot")
+            << int(engine::CellCode::Computer) << QPoint(20, 20) << QColor(255, 170, 170);
+    }
+    void atRatioTwoEveryDevicePixelTakesTheFormulasAtItsLogicalPoint() {
+        QFETCH(int, code);
+        QFETCH(QPoint, devicePoint);
+        QFETCH(QColor, color);
+        const QImage& image = imagesAtTwo_[code];
+        QCOMPARE(image.size(), QSize(80, 80));
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        QCOMPARE(QColor(image.pixel(devicePoint)), color);
+    }
+
+    // Away from the letters the even device pixels repeat ratio 1's pixels exactly, while many
+    // of the 2 x 2 blocks differ inside.
+    void atRatioTwoThePictureIsRatioOnesSampledFiner() {
+        for (int code = 0; code < 6; ++code) {
+            const QImage& fine = imagesAtTwo_[code];
+            const QImage& coarse = images_[code];
+            int blocksThatDiffer = 0;
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    if (QRect(12, 10, 22, 23).contains(x, y)) continue;  // the letters
+                    QCOMPARE(fine.pixel(2 * x, 2 * y), coarse.pixel(x, y));
+                    const QRgb first = fine.pixel(2 * x, 2 * y);
+                    blocksThatDiffer += fine.pixel(2 * x + 1, 2 * y) != first ||
+                                        fine.pixel(2 * x, 2 * y + 1) != first ||
+                                        fine.pixel(2 * x + 1, 2 * y + 1) != first;
+                }
+            }
+            QVERIFY2(blocksThatDiffer > 100, qPrintable(QString::number(blocksThatDiffer)));
+        }
+    }
+
+    // The letters are written at the device resolution, where ratio 1 puts them.
+    void atRatioTwoTheLettersAreWrittenFiner() {
+        for (int code = int(engine::CellCode::Computer); code < 6; ++code) {
+            const QImage& image = imagesAtTwo_[code];
+            QRect yellow;
+            for (int y = 0; y < 80; ++y) {
+                for (int x = 0; x < 80; ++x) {
+                    if (image.pixel(x, y) == kYellow) yellow |= QRect(x, y, 1, 1);
+                }
+            }
+            QVERIFY(!yellow.isEmpty());
+            QVERIFY(yellow.left() >= 28 && yellow.top() >= 22 && yellow.bottom() < 2 * (11 + 20));
+            // Edges on odd device pixels: no letter of doubled pixels.
+            QVERIFY(yellow.left() % 2 == 1 || yellow.right() % 2 == 0 || yellow.top() % 2 == 1 ||
+                    yellow.bottom() % 2 == 0);
+        }
+    }
+
   private:
     ui::DiscImages images_;
+    ui::DiscImages imagesAtTwo_;
 };
 
 QTEST_MAIN(DiscImagesTest)

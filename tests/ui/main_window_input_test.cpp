@@ -2,6 +2,7 @@
 // made while the computer's search blocks the window, and the windows it shows over itself.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -214,6 +215,91 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(down));
         QCOMPARE(Text("levelDisplay"), QString("1"));
         QCOMPARE(Game().CurrentFameState(), game::FameState::Barred);
+    }
+
+    // During the player's turn the digits 1..7 play their column, from the main keyboard or the
+    // keypad; every other character is discarded.
+    void aColumnsDigitPlaysItInThePlayersTurn_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("column");  // 0: nothing played
+        QTest::newRow("4") << int(Qt::Key_4) << Qt::KeyboardModifiers() << 4;
+        QTest::newRow("keypad 7") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << 7;
+        QTest::newRow("1") << int(Qt::Key_1) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("a") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0;
+        QTest::newRow("8") << int(Qt::Key_8) << Qt::KeyboardModifiers() << 0;
+        QTest::newRow("0") << int(Qt::Key_0) << Qt::KeyboardModifiers() << 0;
+    }
+    void aColumnsDigitPlaysItInThePlayersTurn() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, column);
+        StartGame();
+        QTest::keyClick(Window(), Qt::Key(key), modifiers);
+        if (column == 0) {
+            QCOMPARE(Game().GameBoard().DiscCount(), 0);
+            QVERIFY(Game().PlayerMayMove());
+            QCOMPARE(Text("levelDisplay"), QString("2"));
+            return;
+        }
+        QCOMPARE(Game().GameBoard().CellCodeOf(column, 1), engine::CellCode::Player);
+        QVERIFY(!Game().PlayerMayMove());
+        // The disc is on the screen too.
+        const QPoint centre = Hole(column, 1);
+        QCOMPARE(form_->CanvasImage().pixel(centre.x() - 10, centre.y() - 10), qRgb(180, 220, 255));
+        QTRY_VERIFY(Game().PlayerMayMove());
+        QCOMPARE(Game().GameBoard().DiscCount(), 2);
+    }
+
+    // Outside the player's turn a digit plays nothing, then or later.
+    void aDigitInTheComputersTurnPlaysNothing() {
+        ToSetUp();
+        Child<QComboBox>("firstMoveChoice")->setCurrentIndex(1);
+        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
+        QCOMPARE(Game().CurrentState(), game::GameState::ComputerTurn);
+        QTest::keyClick(Window(), Qt::Key_4);
+        QCOMPARE(Game().GameBoard().DiscCount(), 0);
+        QTRY_VERIFY(Game().PlayerMayMove());
+        QCOMPARE(Game().GameBoard().DiscCount(), 1);
+        QTest::keyClick(Window(), Qt::Key_4);
+        QCOMPARE(Game().GameBoard().DiscCount(), 2);
+        QCOMPARE(Game().GameBoard().CellCodeOf(4, Game().GameBoard().ColumnFillOf(4)),
+                 engine::CellCode::Player);
+    }
+
+    // Escape closes the hall of fame as "sluiten" does and the help as its close box does; the
+    // main window then takes input again.
+    void escapeClosesTheWindowsOverTheMainWindow() {
+        QTemporaryDir directory;
+        test::HallOfFameWindows windows(directory.path());
+        ui::HelpWindow help(windows.mainWindow);
+        windows.mainWindow.SetOtherWindows(&help, &windows.hallOfFameWindow);
+        QVERIFY(windows.ToSetUp());
+        auto* levelUp =
+            test::HallOfFameWindows::Child<QPushButton>(windows.mainWindow, "levelUpButton");
+        auto* levelDisplay =
+            test::HallOfFameWindows::Child<QLabel>(windows.mainWindow, "levelDisplay");
+
+        QVERIFY(windows.OpenHallOfFame());
+        QTest::keyClick(windows.hallOfFameWindow.windowHandle(), Qt::Key_Escape);
+        QVERIFY(windows.hallOfFameWindow.isHidden());
+        QVERIFY(!windows.mainWindow.InputBlocked());
+        QTRY_VERIFY(windows.mainWindow.isActiveWindow());
+        QTest::mouseClick(levelUp, Qt::LeftButton);
+        QCOMPARE(levelDisplay->text(), QString("3"));
+
+        QTest::mouseClick(
+            test::HallOfFameWindows::Child<QPushButton>(windows.mainWindow, "helpButton"),
+            Qt::LeftButton);
+        QTRY_VERIFY(help.isActiveWindow());
+        QVERIFY(windows.mainWindow.InputBlocked());
+        QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
+        QVERIFY(help.isHidden());
+        QVERIFY(!windows.mainWindow.InputBlocked());
+        QTRY_VERIFY(windows.mainWindow.isActiveWindow());
+        QTest::mouseClick(levelUp, Qt::LeftButton);
+        QCOMPARE(levelDisplay->text(), QString("4"));
     }
 
     // The help window over the main window: shown on top and active every time, and not closed
