@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <functional>
 
 class QPaintEvent;
 class QWidget;
@@ -18,7 +19,10 @@ QImage CanvasImageFor(const QWidget& window, QSize logicalSize);
 bool RatioChanged(const QImage& image, const QWidget& window);
 
 // The window's paintEvent: copies the canvas to the screen, device pixel for device pixel while
-// the ratios agree.
-void PaintCanvas(QWidget& window, const QImage& image, const QPaintEvent& event);
+// the ratios agree. When the window has moved to a screen of another scale, the canvas is shown
+// scaled and `rebuild` runs once, right after this paint (a rebuild flushes, which cannot happen
+// inside a paint); `rebuildQueued` is the window's flag of a rebuild under way.
+void PaintCanvas(QWidget& window, const QImage& image, const QPaintEvent& event,
+                 bool& rebuildQueued, const std::function<void()>& rebuild);
 
 }  // namespace ui

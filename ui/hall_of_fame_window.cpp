@@ -226,19 +226,7 @@ bool HallOfFameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HallOfFameWindow::paintEvent(QPaintEvent* event) {
-    PaintCanvas(*this, image_, *event);
-    // Moved to a screen of another scale: shown scaled until it is rebuilt, right after this
-    // paint (a rebuild flushes, which cannot happen inside a paint).
-    if (RatioChanged(image_, *this) && !rebuildQueued_) {
-        rebuildQueued_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                rebuildQueued_ = false;
-                RebuildCanvas();
-            },
-            Qt::QueuedConnection);
-    }
+    PaintCanvas(*this, image_, *event, rebuildQueued_, [this] { RebuildCanvas(); });
 }
 
 }  // namespace ui

@@ -262,20 +262,10 @@ void MainWindow::FollowDeviceRatio() {
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
-    PaintCanvas(*this, image_, *event);
-    // Moved to a screen of another scale: shown scaled until it is rebuilt, right after this
-    // paint (a rebuild flushes, which cannot happen inside a paint).
-    if (RatioChanged(image_, *this) && !rebuildQueued_) {
-        rebuildQueued_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                rebuildQueued_ = false;
-                FollowDeviceRatio();
-                RebuildCanvas();
-            },
-            Qt::QueuedConnection);
-    }
+    PaintCanvas(*this, image_, *event, rebuildQueued_, [this] {
+        FollowDeviceRatio();
+        RebuildCanvas();
+    });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
