@@ -111,3 +111,23 @@ computer_answer() {
     done
     return 1
 }
+
+# Succeeds when the computer's discs on board $1 make four in a line, across, up or diagonally,
+# whether or not the line is marked yet.
+computer_has_four() {
+    local board=${1//c/C} c r k dc dr direction
+    for ((c = 1; c <= 7; c++)); do
+        for ((r = 1; r <= 6; r++)); do
+            for direction in "1 0" "0 1" "1 1" "1 -1"; do
+                read -r dc dr <<<"$direction"
+                for ((k = 0; k < 4; k++)); do
+                    local col=$((c + k * dc)) row=$((r + k * dr))
+                    ((col <= 7 && row >= 1 && row <= 6)) || break
+                    [[ ${board:6*(col-1)+row-1:1} == C ]] || break
+                done
+                ((k == 4)) && return 0
+            done
+        done
+    done
+    return 1
+}

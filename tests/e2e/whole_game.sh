@@ -395,10 +395,11 @@ play_column 1
 keep move-7
 wait_for_computer
 keep move-8
-# The computer breaks ties by the tick count, so now and then its fourth disc completes a line.
-# The searches that follow need a game in progress: a game the computer has won is cleared with
-# "nieuw" and a new one started.
-if [[ $BOARD == *c* ]]; then
+# The computer breaks ties by the tick count, so now and then its fourth disc completes a line
+# (read from the discs: the line may not be marked yet when the disc is first seen). The searches
+# that follow need a game in progress: a game the computer has won is cleared with "nieuw" and a
+# new one started.
+if computer_has_four "$BOARD"; then
     log "the computer won with move 8; a new game begins"
     click_control "$MAIN" "${START_BTN[@]}"
     point_at "$MAIN" "$REST_X" "$REST_Y"
