@@ -58,7 +58,7 @@ class HofFile {
     // never waits on it (a named pipe without a writer, say).
     HofOpenResult Open(const std::filesystem::path& path, HofLock lock, HofLockWait& wait);
     // A length of 80 whole records reads them in order into `table`; after a failure while
-    // reading, the records read before it stay in the table. Never rrNoFile.
+    // reading, the records read before it stay in the table. Never NoFile.
     HofReadResult Read(HallOfFame& table);
     // Writes the table's 80 records from the start of the file, then closes it, which releases
     // the lock. Bytes beyond the 80th record stay when the file held 80 whole records; a file
