@@ -11,6 +11,7 @@
 
 #include "ui/main_window.h"
 #include "ui/main_window_geometry.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 
@@ -136,9 +137,7 @@ void MainWindow::DisableMainWindow() {
 
 void MainWindow::EnableMainWindow() {
     inputBlocked_ = false;
-    show();
-    raise();
-    activateWindow();
+    ShowOnTop(*this);
 }
 
 }  // namespace ui
