@@ -103,12 +103,7 @@ class HallOfFameWindowTest : public QObject {
 
         // The file holds the entry: a table read afresh from it finds it.
         QCOMPARE(QFileInfo(QDir(Directory()).filePath("connect4.hof")).size(), qint64(2880));
-        test::NoHofMessages noMessages;
-        ui::QtHofCalendar calendar;
-        halloffame::HallOfFameTable reread(noMessages, calendar, Directory().toStdString());
-        reread.LoadHallOfFame();
-        QCOMPARE(std::string(halloffame::HofName(reread.Record(HofRecordNumber(2, 3)))),
-                 std::string("Zo\xEB"));
+        QCOMPARE(NameInFile(2, 3), std::string("Zo\xEB"));
 
         QCOMPARE(edit->text(), QString("   geen toegang"));
         QVERIFY(edit->isReadOnly());
@@ -160,12 +155,7 @@ class HallOfFameWindowTest : public QObject {
             QCOMPARE(std::string(halloffame::HofName(entry)), std::string(names[place - 1]));
             QVERIFY(test::CountColor(w.Image(), PlaceColor(place), StripeRect(place)) > 0);
         }
-        test::NoHofMessages noMessages;
-        ui::QtHofCalendar calendar;
-        halloffame::HallOfFameTable reread(noMessages, calendar, Directory().toStdString());
-        reread.LoadHallOfFame();
-        QCOMPARE(std::string(halloffame::HofName(reread.Record(HofRecordNumber(2, 2)))),
-                 std::string("Bob"));
+        QCOMPARE(NameInFile(2, 2), std::string("Bob"));
         QVERIFY(w.messages.Messages().empty());
     }
 
@@ -425,6 +415,15 @@ class HallOfFameWindowTest : public QObject {
 
   private:
     QString Directory() const { return directory_->path(); }
+
+    // The name at `place` of `strategy` in the file, as a table loaded afresh from it reads it.
+    std::string NameInFile(int strategy, int place) const {
+        test::NoHofMessages noMessages;
+        ui::QtHofCalendar calendar;
+        halloffame::HallOfFameTable reread(noMessages, calendar, Directory().toStdString());
+        reread.LoadHallOfFame();
+        return std::string(halloffame::HofName(reread.Record(HofRecordNumber(strategy, place))));
+    }
 
     std::unique_ptr<QTemporaryDir> directory_;
 };
