@@ -90,4 +90,15 @@ void ExpectResetTable(const HallOfFameTable& table, double today) {
     }
 }
 
+std::vector<NameLevelMoves> Group(const HallOfFameTable& table, int strategy) {
+    std::vector<NameLevelMoves> group;
+    for (int place = 1; place <= kPlaces; ++place) {
+        const HofRecord& record = table.Record(HofRecordNumber(strategy, place));
+        if (record.level != 0) {
+            group.emplace_back(std::string(HofName(record)), record.level, record.moves);
+        }
+    }
+    return group;
+}
+
 }  // namespace halloffame::testing_support

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
@@ -60,5 +61,9 @@ Bytes FileImage(const std::vector<std::pair<int, Entry>>& entries);
 // Level, Moves and Check 0, dated `today` (the name characters and reserved bytes may differ).
 void ExpectResetFile(const Bytes& file, double today);
 void ExpectResetTable(const HallOfFameTable& table, double today);
+
+// The entries of one strategy in place order, as (name, level, moves), empty places left out.
+using NameLevelMoves = std::tuple<std::string, int, int>;
+std::vector<NameLevelMoves> Group(const HallOfFameTable& table, int strategy);
 
 }  // namespace halloffame::testing_support
