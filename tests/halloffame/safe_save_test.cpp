@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
 #include "halloffame/hof_paths.h"
+#include "halloffame/hof_save.h"
 #include "hof_test_support.h"
 
 namespace halloffame {
@@ -158,6 +160,22 @@ TEST_F(HofSafeSave, TheNextSaveRemovesTemporaryFilesLeftBehind) {
     std::vector<std::string> expected = others;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(left, expected);
+}
+
+// Without locks (a file system that has none), another copy may be writing its temporary file
+// this instant: only those older than a minute, left by a crash, are removed.
+TEST_F(HofSafeSave, WithoutALockOnlyOldTemporaryFilesAreRemoved) {
+    const fs::path fresh = dir.Path() / "connect4.hof.tmp-Fresh1";
+    const fs::path old = dir.Path() / "connect4.hof.tmp-Old123";
+    WriteBytes(fresh, Bytes{1});
+    WriteBytes(old, Bytes{2});
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::seconds(61));
+
+    const Bytes table = FileImage({{1, Entry{"Anna", 5, 20}}});
+    ASSERT_TRUE(SaveHofFile(File(), table, HofLockResult::Unsupported));
+
+    EXPECT_EQ(ReadBytes(File()), table);
+    EXPECT_EQ(Temporaries(), std::vector<std::string>{"connect4.hof.tmp-Fresh1"});
 }
 
 // A save gives the new file the old one's permission bits; a new file has those of the umask.
