@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -27,7 +28,7 @@ mode_t CurrentUmask() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("Umask:", 0) == 0)
-            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
     }
     const mode_t mask = umask(022);
     umask(mask);
@@ -37,8 +38,10 @@ mode_t CurrentUmask() {
 // Root keeps the old file's owner too; anyone else keeps its group where they belong to it, and
 // otherwise the new file simply has the saver's own.
 void KeepOwnerAndGroup(int descriptor, const struct stat& old) {
-    if (fchown(descriptor, old.st_uid, old.st_gid) == 0) return;
-    if (fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0) return;
+    if (fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int groupKept =
+            fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+    }
 }
 
 // Gives the new temporary file its permissions and ownership and all of `bytes`, on disk.
