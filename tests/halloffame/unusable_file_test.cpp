@@ -166,6 +166,35 @@ INSTANTIATE_TEST_SUITE_P(
                        {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The file read well at loading but cannot be read when an entry reads it again: the entry is
+// not written over the file, which may hold entries this copy never saw, but kept in memory.
+TEST_F(HofUnusableFile, AnEntryWhoseReadFailsWritesNothing) {
+    const Bytes file = FileImage({{HofRecordNumber(4, 1), Entry{"Anna", 5, 20}}});
+    WriteBytes(File(), file);
+    fs::permissions(File(), fs::perms::all);
+    fs::permissions(dir.Path(), fs::perms::all);
+    HallOfFameTable table(messages, calendar, dir.Path());
+    {
+        const FileAccessAsNobody asNobody;
+        table.LoadHallOfFame();
+    }
+    ASSERT_TRUE(messages.shown.empty());
+
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        const FileAccessAsNobody asNobody;
+        if (std::fstream(File(), std::ios::in | std::ios::out).is_open()) {
+            GTEST_SKIP() << "this process can open a read-only file for writing (root without "
+                            "a way to drop its file-access rights)";
+        }
+        EXPECT_EQ(table.AddWinner(4, "Eva", 6, 21), 1);
+    }
+    EXPECT_EQ(messages.shown, kWriteOnly);
+    EXPECT_EQ(Group(table, 4), (std::vector<NameLevelMoves>{{"Eva", 6, 21}, {"Anna", 5, 20}}));
+    EXPECT_FALSE(table.HofValid());
+    EXPECT_EQ(ReadBytes(File()), file);
+}
+
 // Places where no file can be created or opened, whoever runs the test, and how to clear them.
 struct PlaceCase {
     const char* name;
