@@ -12,7 +12,7 @@ namespace game {
 
 enum class GameState : std::uint8_t {
     Welcome = 0,  // program start: the welcome is shown
-    Setup = 1,    // between games (with StepResult 1: the set-up is still to be shown)
+    Setup = 1,    // between games (with StepResult::EntryPending: the set-up is still to be shown)
     PlayerTurn = 2,
     ComputerTurn = 3,
     BoardFull = 4,  // all 42 holes filled without a win
@@ -33,18 +33,25 @@ enum class RepeatAction : std::uint8_t {
     LevelDown = 3,
 };
 
-// The tags of the four step buttons.
-inline constexpr int kStrategyUpTag = 1;
-inline constexpr int kStrategyDownTag = 2;
-inline constexpr int kLevelUpTag = 3;
-inline constexpr int kLevelDownTag = 4;
+// What a step of the state machine leaves for the next one. Between calls of GameStep it is
+// only Waiting or EntryPending: a win is turned into EntryPending at once.
+enum class StepResult : std::uint8_t {
+    Waiting = 0,       // the state has done its entry work and waits for an event or its timer
+    EntryPending = 1,  // the entry work of the current state is still to run
+    Won = 2,           // the turn's disc won the game
+};
 
-// Where a pointer position on the board lies: code 0 outside the grid, 1 over a column, +2 in
-// the centre zone of a hole, +4 when the hole is the next free one of its column.
+// Where a pointer position on the board lies. Left of or above the grid nothing is set; right
+// of it only the column (8) and the row.
 struct HitResult {
-    int code;
-    int column;
-    int row;
+    bool overColumn = false;    // within a column's band of the grid, or below the grid
+    bool inHoleCentre = false;  // within 8 pixels of the centre of a hole
+    bool nextFreeHole = false;  // that hole is the next free one of its column
+    int column = 0;
+    int row = 0;
+
+    // Over the centre of the next free hole of a column: where the marker goes.
+    bool OverMarkableHole() const { return overColumn && inHoleCentre && nextFreeHole; }
 };
 
 // The name of a strategy 0..7 as the window shows it ("random", "expansief", ...).
@@ -77,14 +84,15 @@ class Game : public engine::GameSource {
     // The key of `column` (1..7) typed while the player may move: plays that column as a click on
     // its marked hole would. A full column, a column out of range or another moment: nothing.
     void OnColumnKey(int column);
-    // A character typed anywhere in the main window: true when it is discarded.
-    bool SwallowsKeys() const;
+    // True while the player may move: a character typed anywhere in the main window then goes
+    // to the board (a column key) or is discarded, and never reaches the focused control.
+    bool BoardTakesTypedKeys() const;
 
-    // The step buttons, told apart by their tags.
-    void StepButtonPressed(int tag);  // a mouse button pressed on one
+    // The step buttons, each known by the action it runs.
+    void StepButtonPressed(RepeatAction action);  // a mouse button pressed on one
     void OnRepeatTimer();
-    void StopRepeating();         // a mouse button released on one
-    void StepButtonKey(int tag);  // a character typed on a focused one
+    void StopRepeating();                     // a mouse button released on one
+    void StepButtonKey(RepeatAction action);  // a character typed on a focused one
     void ChangeStrategy(int delta);
     void ChangeLevel(int delta);
     void SetStrategyHint();
@@ -98,7 +106,7 @@ class Game : public engine::GameSource {
     void TakeBack();
 
     GameState CurrentState() const { return gameState_; }
-    std::uint8_t StepResult() const { return stepResult_; }
+    StepResult CurrentStepResult() const { return lastStepResult_; }
     bool PlayerMayMove() const { return playerMayMove_; }
     FameState CurrentFameState() const { return fameState_; }
     std::uint8_t Level() const { return level_; }
@@ -119,9 +127,9 @@ class Game : public engine::GameSource {
 
   private:
     bool WelcomeStep();
-    std::uint8_t SetupStep(GameEvent event);
-    std::uint8_t PlayerStep(GameEvent event);
-    std::uint8_t ComputerStep();
+    StepResult SetupStep(GameEvent event);
+    StepResult PlayerStep(GameEvent event);
+    StepResult ComputerStep();
     void RunAction(RepeatAction action);
     void EraseHover();
 
@@ -130,7 +138,7 @@ class Game : public engine::GameSource {
     Board board_;
 
     GameState gameState_ = GameState::Welcome;
-    std::uint8_t stepResult_ = 1;
+    StepResult lastStepResult_ = StepResult::EntryPending;
     bool welcomePending_ = true;
     bool playerMayMove_ = false;
     FameState fameState_ = FameState::Eligible;

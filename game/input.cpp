@@ -22,29 +22,30 @@ constexpr bool InCentreZone(int offset) {
 HitResult Game::HitTest(int x, int y) const {
     const int gridX = x - kFrame;
     const int gridY = y - kFrame;
-    if (gridX < 0 || gridY < 0) return {0, 0, 0};
+    if (gridX < 0 || gridY < 0) return {};
     const int column = gridX / kHole + 1;
     // Below the grid (the frame strip, or further down while a button is held) the row drops
     // under 1: still over the column, never playable.
     const int row = kRows - gridY / kHole;
-    if (column > kColumns) return {0, column, row};
-    int code = 1;
-    if (InCentreZone(gridX % kHole) && InCentreZone(gridY % kHole)) code += 2;
-    if (row == board_.ColumnFillOf(column) + 1) code += 4;
-    return {code, column, row};
+    if (column > kColumns) return {.column = column, .row = row};
+    return {.overColumn = true,
+            .inHoleCentre = InCentreZone(gridX % kHole) && InCentreZone(gridY % kHole),
+            .nextFreeHole = row == board_.ColumnFillOf(column) + 1,
+            .column = column,
+            .row = row};
 }
 
 void Game::OnBoardHover(int x, int y) {
     if (!playerMayMove_) return;
     const HitResult hit = HitTest(x, y);
-    if (hit.code == 7) {
+    if (hit.OverMarkableHole()) {
         if (hoverColumn_ != -1 && hoverColumn_ != hit.column) {
             window_.DrawCell(hoverColumn_, hoverRow_, CellCode::Empty);
         }
         window_.DrawCell(hit.column, hit.row, CellCode::Hover);
         hoverColumn_ = hit.column;
         hoverRow_ = hit.row;
-    } else if (hit.code == 0 || hit.column != hoverColumn_) {
+    } else if (!hit.overColumn || hit.column != hoverColumn_) {
         // Anywhere in the marked column's band, the frame strip below it included, the
         // marker stays.
         EraseHover();
@@ -71,7 +72,7 @@ void Game::OnColumnKey(int column) {
     OnBoardClicked();
 }
 
-bool Game::SwallowsKeys() const {
+bool Game::BoardTakesTypedKeys() const {
     return playerMayMove_;
 }
 

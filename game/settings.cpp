@@ -24,26 +24,6 @@ constexpr std::array<std::string_view, kMaxStrategy + 1> kStrategyNames = {
     "tactisch", "tactisch, expansief", "tactisch, restrictief", "tactisch, neutraal",
 };
 
-// The action of the step button with `tag`; false for a tag that names none.
-bool ActionOfTag(int tag, RepeatAction& action) {
-    switch (tag) {
-        case kStrategyUpTag:
-            action = RepeatAction::StrategyUp;
-            return true;
-        case kStrategyDownTag:
-            action = RepeatAction::StrategyDown;
-            return true;
-        case kLevelUpTag:
-            action = RepeatAction::LevelUp;
-            return true;
-        case kLevelDownTag:
-            action = RepeatAction::LevelDown;
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 std::string_view StrategyName(int strategy) {
@@ -90,9 +70,9 @@ void Game::SetLevelHint() {
                     {hint.data(), static_cast<std::size_t>(end - hint.data())});
 }
 
-void Game::StepButtonPressed(int tag) {
+void Game::StepButtonPressed(RepeatAction action) {
     if (gameState_ == GameState::ComputerTurn) return;
-    if (!ActionOfTag(tag, repeatAction_)) return;
+    repeatAction_ = action;
     RunAction(repeatAction_);
     window_.StartTimer(Timer::Repeat, kFirstRepeatMs);
 }
@@ -110,9 +90,8 @@ void Game::StopRepeating() {
     window_.StopTimer(Timer::Repeat);
 }
 
-void Game::StepButtonKey(int tag) {
-    RepeatAction action{};
-    if (gameState_ == GameState::ComputerTurn || !ActionOfTag(tag, action)) return;
+void Game::StepButtonKey(RepeatAction action) {
+    if (gameState_ == GameState::ComputerTurn) return;
     RunAction(action);
 }
 

@@ -21,57 +21,57 @@ void Game::GameStep(GameEvent event) {
     switch (gameState_) {
         case GameState::Welcome:
             if (WelcomeStep()) {
-                stepResult_ = 0;
+                lastStepResult_ = StepResult::Waiting;
                 ScheduleStep(kWelcomeMs);
             } else {
-                stepResult_ = 1;
+                lastStepResult_ = StepResult::EntryPending;
                 gameState_ = GameState::Setup;
                 ScheduleStep(kNextStepMs);
             }
             break;
         case GameState::Setup:
-            stepResult_ = SetupStep(event);
-            if (stepResult_ == 1) {
+            lastStepResult_ = SetupStep(event);
+            if (lastStepResult_ == StepResult::EntryPending) {
                 gameState_ =
                     window_.FirstMoveIndex() != 0 ? GameState::ComputerTurn : GameState::PlayerTurn;
                 ScheduleStep(kFirstTurnMs);
             }
             break;
         case GameState::PlayerTurn:
-            stepResult_ = PlayerStep(event);
-            if (stepResult_ == 1) {
+            lastStepResult_ = PlayerStep(event);
+            if (lastStepResult_ == StepResult::EntryPending) {
                 gameState_ =
                     board_.MoveCount() == kHoles ? GameState::BoardFull : GameState::ComputerTurn;
                 ScheduleStep(kNextStepMs);
-            } else if (stepResult_ == 2) {
-                stepResult_ = 1;
+            } else if (lastStepResult_ == StepResult::Won) {
+                lastStepResult_ = StepResult::EntryPending;
                 gameState_ = GameState::Setup;
             }
             if (event == GameEvent::StartButton) {  // "nieuw": the game is abandoned
                 gameState_ = GameState::Setup;
                 playerMayMove_ = false;
-                stepResult_ = 1;
+                lastStepResult_ = StepResult::EntryPending;
                 ScheduleStep(kNextStepMs);
             }
             break;
         case GameState::ComputerTurn:
-            if (ComputerStep() == 1) {
+            if (ComputerStep() == StepResult::EntryPending) {
                 gameState_ =
                     board_.MoveCount() == kHoles ? GameState::BoardFull : GameState::PlayerTurn;
-                stepResult_ = 1;
+                lastStepResult_ = StepResult::EntryPending;
                 ScheduleStep(kNextStepMs);
             } else {
                 gameState_ = GameState::Setup;
-                stepResult_ = 1;
+                lastStepResult_ = StepResult::EntryPending;
             }
             break;
         case GameState::BoardFull:
-            if (stepResult_ == 1) {
+            if (lastStepResult_ == StepResult::EntryPending) {
                 window_.SetText(Control::MessageLine, " ... einde spel ... ");
-                stepResult_ = 0;
+                lastStepResult_ = StepResult::Waiting;
                 ScheduleStep(kFirstTurnMs);
             } else {
-                stepResult_ = 1;
+                lastStepResult_ = StepResult::EntryPending;
                 gameState_ = GameState::Setup;
             }
             break;
@@ -91,9 +91,10 @@ bool Game::WelcomeStep() {
     return true;
 }
 
-// With the set-up pending, shows it and waits (0); otherwise "start" begins the game (1).
-std::uint8_t Game::SetupStep(GameEvent event) {
-    if (stepResult_ == 1) {
+// With the set-up pending, shows it and waits; otherwise "start" begins the game, whose first
+// turn has its entry pending.
+StepResult Game::SetupStep(GameEvent event) {
+    if (lastStepResult_ == StepResult::EntryPending) {
         board_.ClearBoard();
         for (Control control :
              {Control::LevelUpButton, Control::LevelDownButton, Control::StrategyUpButton,
@@ -108,23 +109,23 @@ std::uint8_t Game::SetupStep(GameEvent event) {
         ClearAnalysisLabels();
         board_.SetMoveCount(0);
         engine_.DrawProgress(ProgressMode::Reset);
-        return 0;
+        return StepResult::Waiting;
     }
     if (event == GameEvent::StartButton) {
         window_.SetEnabled(Control::FirstMoveChoice, false);
         window_.SetText(Control::StartButton, "nieuw");
         engine_.UpdateSearchDepth(level_);
-        return 1;
+        return StepResult::EntryPending;
     }
-    return 0;
+    return StepResult::Waiting;
 }
 
 // Runs the turn's entry when it is pending, then plays a chosen column if a hole is marked:
-// 1 the disc was played, 2 it won, otherwise the turn waits (the entry's 0, or the result
-// unchanged).
-std::uint8_t Game::PlayerStep(GameEvent event) {
-    std::uint8_t result = stepResult_;
-    if (stepResult_ == 1) {
+// EntryPending when the disc was played (the next turn's entry is pending), Won when it won,
+// otherwise Waiting.
+StepResult Game::PlayerStep(GameEvent event) {
+    StepResult result = lastStepResult_;
+    if (lastStepResult_ == StepResult::EntryPending) {
         hoverColumn_ = -1;
         window_.SetText(Control::MessageLine, "... doe een zet ... ");
         window_.SetEnabled(Control::StartButton, true);
@@ -132,21 +133,22 @@ std::uint8_t Game::PlayerStep(GameEvent event) {
         board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
         window_.SetEnabled(Control::TakeBackButton, true);
         window_.SetText(Control::MoveNumberDisplay, DecimalText(board_.MoveCount()).View());
-        result = 0;
+        result = StepResult::Waiting;
     }
     // A choice that arrives together with the entry finds no marked hole: it plays nothing.
     if (event == GameEvent::ColumnChosen && hoverColumn_ != -1) {
         if (window_.IsAnalysisDown()) SetFameState(FameState::Barred);
-        if (!board_.PlayDisc(hoverColumn_, CellCode::Player)) return 1;
+        if (!board_.PlayDisc(hoverColumn_, CellCode::Player)) return StepResult::EntryPending;
         window_.SetText(Control::MessageLine, " ... je hebt gewonnen ... !");
         if (fameState_ == FameState::Eligible) SetFameState(FameState::Winner);
-        return 2;
+        return StepResult::Won;
     }
     return result;
 }
 
-// Counts the computer's move, searches it and plays it: 1 the disc was played, 2 it won.
-std::uint8_t Game::ComputerStep() {
+// Counts the computer's move, searches it and plays it: EntryPending when the disc was played
+// (the next turn's entry is pending), Won when it won.
+StepResult Game::ComputerStep() {
     window_.SetText(Control::MessageLine, " computer zoekt ..");
     window_.SetEnabled(Control::StartButton, false);
     ClearAnalysisLabels();
@@ -154,10 +156,10 @@ std::uint8_t Game::ComputerStep() {
     window_.SetText(Control::MoveNumberDisplay, DecimalText(board_.MoveCount()).View());
     const int column = engine_.SearchMove();
     window_.SetEnabled(Control::StartButton, true);
-    if (!board_.PlayDisc(column, CellCode::Computer)) return 1;
+    if (!board_.PlayDisc(column, CellCode::Computer)) return StepResult::EntryPending;
     SetFameState(FameState::Barred);
     window_.SetText(Control::MessageLine, " ... computer wint ... ");
-    return 2;
+    return StepResult::Won;
 }
 
 }  // namespace game

@@ -39,7 +39,7 @@ void Game::TakeBack() {
     board_.SetMoveCount(static_cast<std::uint8_t>(discs));
 
     gameState_ = GameState::PlayerTurn;
-    stepResult_ = 1;
+    lastStepResult_ = StepResult::EntryPending;
     engine_.ShowAnalysis();
     SetFameState(FameState::Barred);
     ScheduleStep(kResumeMs);

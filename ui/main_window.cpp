@@ -38,9 +38,8 @@ QLabel* StaticText(QWidget* parent, const char* name, QRect geometry, const QStr
     return label;
 }
 
-QPushButton* StepButton(QWidget* parent, const char* name, QRect geometry, bool up, int tag) {
+QPushButton* StepButton(QWidget* parent, const char* name, QRect geometry, bool up) {
     QPushButton* button = MakeArrowButton(parent, name, geometry, up);
-    button->setProperty("tag", tag);
     button->setEnabled(false);
     return button;
 }
@@ -124,19 +123,15 @@ void MainWindow::CreateControls() {
     messageLine_ =
         StaticText(this, "messageLine", QRect(12, 320, 317, 30), QString(), comic17, QColor());
 
-    levelUpButton_ =
-        StepButton(this, "levelUpButton", QRect(416, 240, 41, 17), true, game::kLevelUpTag);
-    levelDownButton_ =
-        StepButton(this, "levelDownButton", QRect(416, 264, 41, 17), false, game::kLevelDownTag);
+    levelUpButton_ = StepButton(this, "levelUpButton", QRect(416, 240, 41, 17), true);
+    levelDownButton_ = StepButton(this, "levelDownButton", QRect(416, 264, 41, 17), false);
 
     strategyDisplay_ = StaticText(this, "strategyDisplay", QRect(344, 168, 65, 42), "0",
                                   PixelFont("Comic Sans MS", 33), red);
     strategyDisplay_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    strategyUpButton_ =
-        StepButton(this, "strategyUpButton", QRect(416, 168, 41, 17), true, game::kStrategyUpTag);
-    strategyDownButton_ = StepButton(this, "strategyDownButton", QRect(416, 192, 41, 17), false,
-                                     game::kStrategyDownTag);
+    strategyUpButton_ = StepButton(this, "strategyUpButton", QRect(416, 168, 41, 17), true);
+    strategyDownButton_ = StepButton(this, "strategyDownButton", QRect(416, 192, 41, 17), false);
 
     takeBackButton_ = MakeButton(this, "takeBackButton", QRect(336, 360, 33, 41));
     takeBackButton_->setIcon(TakeBackGlyph());

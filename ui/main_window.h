@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "engine/tick_clock.h"
 #include "game/game.h"
@@ -90,7 +91,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void ShowHelp();
     void OpenWebsite();
     bool FilterKeyPress(QObject* watched, QKeyEvent* event);
-    int StepButtonTag(QObject* watched) const;
+    // The action of the step button `watched`; none for any other object.
+    std::optional<game::RepeatAction> StepButtonAction(const QObject* watched) const;
     QWidget* Widget(game::Control control) const;
 
     engine::TickClock& clock_;

@@ -64,12 +64,12 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (click) game_.OnBoardClicked();
 }
 
-int MainWindow::StepButtonTag(QObject* watched) const {
-    if (watched != strategyUpButton_ && watched != strategyDownButton_ &&
-        watched != levelUpButton_ && watched != levelDownButton_) {
-        return 0;
-    }
-    return watched->property("tag").toInt();
+std::optional<game::RepeatAction> MainWindow::StepButtonAction(const QObject* watched) const {
+    if (watched == strategyUpButton_) return game::RepeatAction::StrategyUp;
+    if (watched == strategyDownButton_) return game::RepeatAction::StrategyDown;
+    if (watched == levelUpButton_) return game::RepeatAction::LevelUp;
+    if (watched == levelDownButton_) return game::RepeatAction::LevelDown;
+    return std::nullopt;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -86,12 +86,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // button must not step.
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (const int tag = StepButtonTag(watched); tag != 0 && widget->isEnabled()) {
-                game_.StepButtonPressed(tag);
+            if (const auto action = StepButtonAction(watched); action && widget->isEnabled()) {
+                game_.StepButtonPressed(*action);
             }
             return false;
         case QEvent::MouseButtonRelease:
-            if (StepButtonTag(watched) != 0 && widget->isEnabled()) game_.StopRepeating();
+            if (StepButtonAction(watched) && widget->isEnabled()) game_.StopRepeating();
             if (watched == logo_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 logo_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 OpenWebsite();
@@ -110,7 +110,7 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
     const bool character =
         !event->text().isEmpty() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
     if (!character) return false;
-    if (game_.SwallowsKeys()) {
+    if (game_.BoardTakesTypedKeys()) {
         if (const int column = ColumnOfKey(*event); column != 0) {
             if (!event->isAutoRepeat()) game_.OnColumnKey(column);
             return true;
@@ -119,7 +119,7 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
                                event->key() == Qt::Key_Enter;
         return !(buttonKey && qobject_cast<QAbstractButton*>(watched) != nullptr);
     }
-    if (const int tag = StepButtonTag(watched)) game_.StepButtonKey(tag);
+    if (const auto action = StepButtonAction(watched)) game_.StepButtonKey(*action);
     return false;
 }
 

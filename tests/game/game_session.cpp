@@ -48,7 +48,7 @@ void GameSession::StartGame(bool computerFirst) {
 
 void GameSession::LoadMoves(std::string_view moves, bool computerFirst) {
     ASSERT_EQ(game.CurrentState(), GameState::PlayerTurn);
-    ASSERT_EQ(game.StepResult(), 0);
+    ASSERT_EQ(game.CurrentStepResult(), StepResult::Waiting);
     Board& board = game.GameBoard();
     ASSERT_EQ(test::LoadMoves(board, moves, computerFirst), "");
     if (!moves.empty()) {

@@ -10,29 +10,41 @@ namespace {
 
 using namespace engine;
 
-TEST_F(GameTest, HitTestCodesAtTheEdges) {
+// Where in a column's band a hit lies, as the cases below expect it.
+struct Zone {
+    bool overColumn, inHoleCentre, nextFreeHole;
+};
+constexpr Zone kOutside{false, false, false};
+constexpr Zone kHoleEdge{true, false, false};
+constexpr Zone kHoleCentre{true, true, false};
+constexpr Zone kFreeHoleEdge{true, false, true};
+constexpr Zone kFreeHoleCentre{true, true, true};  // where the marker goes
+
+TEST_F(GameTest, HitTestAnswersAtTheEdges) {
     const struct {
         int x, y;
         int discsInColumnOne;
-        HitResult expected;
+        Zone zone;
+        int column, row;  // looked at only over a column
     } cases[] = {
-        {20, 20, 0, {1, 1, 6}},    // top-left pixel of the grid
-        {20, 20, 5, {5, 1, 6}},    // ... the next free hole of column 1
-        {32, 32, 0, {3, 1, 6}},    // centre zone's first pixel
-        {32, 32, 5, {7, 1, 6}},    // ... of the next free hole: the marker's code
-        {48, 48, 5, {7, 1, 6}},    // centre zone's last pixel
-        {31, 32, 5, {5, 1, 6}},    // one left of the zone
-        {49, 32, 5, {5, 1, 6}},    // one right of it
-        {32, 31, 5, {5, 1, 6}},    // one above
-        {32, 49, 5, {5, 1, 6}},    // one below
-        {32, 32, 6, {3, 1, 6}},    // a full column is never playable
-        {19, 100, 0, {0, 0, 0}},   // the left frame
-        {100, 19, 0, {0, 0, 0}},   // the top frame
-        {300, 100, 0, {0, 8, 5}},  // the right frame
-        {299, 259, 0, {5, 7, 1}},  // bottom-right pixel of the grid
-        {280, 240, 0, {7, 7, 1}},  // centre of column 7's first hole
-        {280, 270, 0, {1, 7, 0}},  // the frame strip below: over the column, never playable
-        {40, 279, 0, {3, 1, 0}},  {40, 500, 0, {1, 1, -6}},  // far below, a button held
+        {20, 20, 0, kHoleEdge, 1, 6},          // top-left pixel of the grid
+        {20, 20, 5, kFreeHoleEdge, 1, 6},      // ... the next free hole of column 1
+        {32, 32, 0, kHoleCentre, 1, 6},        // centre zone's first pixel
+        {32, 32, 5, kFreeHoleCentre, 1, 6},    // ... of the next free hole
+        {48, 48, 5, kFreeHoleCentre, 1, 6},    // centre zone's last pixel
+        {31, 32, 5, kFreeHoleEdge, 1, 6},      // one left of the zone
+        {49, 32, 5, kFreeHoleEdge, 1, 6},      // one right of it
+        {32, 31, 5, kFreeHoleEdge, 1, 6},      // one above
+        {32, 49, 5, kFreeHoleEdge, 1, 6},      // one below
+        {32, 32, 6, kHoleCentre, 1, 6},        // a full column is never playable
+        {19, 100, 0, kOutside, 0, 0},          // the left frame
+        {100, 19, 0, kOutside, 0, 0},          // the top frame
+        {300, 100, 0, kOutside, 8, 5},         // the right frame
+        {299, 259, 0, kFreeHoleEdge, 7, 1},    // bottom-right pixel of the grid
+        {280, 240, 0, kFreeHoleCentre, 7, 1},  // centre of column 7's first hole
+        {280, 270, 0, kHoleEdge, 7, 0},  // the frame strip below: over the column, never playable
+        {40, 279, 0, kHoleCentre, 1, 0},
+        {40, 500, 0, kHoleEdge, 1, -6},  // far below, a button held
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
@@ -42,10 +54,14 @@ TEST_F(GameTest, HitTestCodesAtTheEdges) {
             game.GameBoard().PlayDisc(1, move % 2 ? CellCode::Player : CellCode::Computer);
         }
         const HitResult hit = game.HitTest(c.x, c.y);
-        EXPECT_EQ(hit.code, c.expected.code);
-        if (hit.code != 0) {
-            EXPECT_EQ(hit.column, c.expected.column);
-            EXPECT_EQ(hit.row, c.expected.row);
+        EXPECT_EQ(hit.overColumn, c.zone.overColumn);
+        EXPECT_EQ(hit.inHoleCentre, c.zone.inHoleCentre);
+        EXPECT_EQ(hit.nextFreeHole, c.zone.nextFreeHole);
+        EXPECT_EQ(hit.OverMarkableHole(),
+                  c.zone.overColumn && c.zone.inHoleCentre && c.zone.nextFreeHole);
+        if (hit.overColumn) {
+            EXPECT_EQ(hit.column, c.column);
+            EXPECT_EQ(hit.row, c.row);
         }
     }
 }
@@ -129,7 +145,7 @@ TEST(Input, NoMarkerAndNoMoveUnlessThePlayerMayMove) {
         s.game.OnColumnKey(4);
         EXPECT_TRUE(s.window.TakeLog().empty());
         EXPECT_EQ(s.BoardText(), board);
-        EXPECT_FALSE(s.game.SwallowsKeys());
+        EXPECT_FALSE(s.game.BoardTakesTypedKeys());
     }
 }
 
@@ -186,11 +202,11 @@ TEST_F(GameTest, AKeyOfAFullOrMissingColumnPlaysNothing) {
 }
 
 TEST_F(GameTest, TypedCharactersAreDiscardedWhileThePlayerMayMove) {
-    EXPECT_FALSE(game.SwallowsKeys());
+    EXPECT_FALSE(game.BoardTakesTypedKeys());
     StartGame();
-    EXPECT_TRUE(game.SwallowsKeys());
+    EXPECT_TRUE(game.BoardTakesTypedKeys());
     ClickColumn(4);
-    EXPECT_FALSE(game.SwallowsKeys());
+    EXPECT_FALSE(game.BoardTakesTypedKeys());
 }
 
 }  // namespace

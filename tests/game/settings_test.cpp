@@ -14,7 +14,7 @@ TEST_F(GameTest, HoldingLevelUpStepsAtOnceAfter800MsThenEvery300Ms) {
     game.ChangeLevel(-1);
     ASSERT_EQ(game.Level(), 1);
 
-    game.StepButtonPressed(kLevelUpTag);
+    game.StepButtonPressed(RepeatAction::LevelUp);
     EXPECT_EQ(game.CurrentRepeatAction(), RepeatAction::LevelUp);
     const struct {
         int msSincePress;
@@ -39,9 +39,10 @@ TEST_F(GameTest, StepButtonsDoNothingInTheComputersTurn) {
     window.firstMoveIndex = 1;
     game.OnStartClicked();  // the pause before the computer's search
     window.TakeLog();
-    for (int tag : {kStrategyUpTag, kStrategyDownTag, kLevelUpTag, kLevelDownTag}) {
-        game.StepButtonPressed(tag);
-        game.StepButtonKey(tag);
+    for (RepeatAction action : {RepeatAction::StrategyUp, RepeatAction::StrategyDown,
+                                RepeatAction::LevelUp, RepeatAction::LevelDown}) {
+        game.StepButtonPressed(action);
+        game.StepButtonKey(action);
     }
     EXPECT_TRUE(window.TakeLog().empty());
     EXPECT_EQ(game.Level(), 2);
@@ -51,8 +52,8 @@ TEST_F(GameTest, StepButtonsDoNothingInTheComputersTurn) {
 
 TEST_F(GameTest, AKeyOnAStepButtonStepsOnceWithoutRepeat) {
     ToSetUp();
-    game.StepButtonKey(kStrategyUpTag);
-    game.StepButtonKey(kLevelDownTag);
+    game.StepButtonKey(RepeatAction::StrategyUp);
+    game.StepButtonKey(RepeatAction::LevelDown);
     EXPECT_EQ(game.Strategy(), 1);
     EXPECT_EQ(game.Level(), 1);
     EXPECT_EQ(window.Pending(Timer::Repeat), -1);
@@ -61,12 +62,13 @@ TEST_F(GameTest, AKeyOnAStepButtonStepsOnceWithoutRepeat) {
 TEST(Settings, StepsBeyondTheEndsChangeNothing) {
     const struct {
         std::string_view name;
-        int tag;  // pressed until the end is reached in the set-up, and once more in the game
+        RepeatAction
+            action;  // pressed until the end is reached in the set-up, and once more in the game
     } cases[] = {
-        {"level 8 up", kLevelUpTag},
-        {"level 1 down", kLevelDownTag},
-        {"strategy 7 up", kStrategyUpTag},
-        {"strategy 0 down", kStrategyDownTag},
+        {"level 8 up", RepeatAction::LevelUp},
+        {"level 1 down", RepeatAction::LevelDown},
+        {"strategy 7 up", RepeatAction::StrategyUp},
+        {"strategy 0 down", RepeatAction::StrategyDown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,12 +76,12 @@ TEST(Settings, StepsBeyondTheEndsChangeNothing) {
         s.StartUp();
         s.ToSetUp();
         for (int i = 0; i < 8; ++i)
-            s.game.StepButtonKey(c.tag);
+            s.game.StepButtonKey(c.action);
         s.game.OnStartClicked();
         s.window.Advance(100);
         s.window.TakeLog();
-        s.game.StepButtonKey(c.tag);
-        s.game.StepButtonPressed(c.tag);
+        s.game.StepButtonKey(c.action);
+        s.game.StepButtonPressed(c.action);
         s.window.Advance(2000);
         s.game.StopRepeating();
         for (const std::string& line : s.window.TakeLog()) {

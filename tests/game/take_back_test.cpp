@@ -82,7 +82,7 @@ TEST_F(GameTest, InThePlayersTurnTwoMovesGoAndTheTurnResumes) {
     EXPECT_EQ(BoardText(), "//////");
     EXPECT_EQ(game.GameBoard().MoveCount(), 0);
     EXPECT_EQ(game.CurrentState(), GameState::PlayerTurn);
-    EXPECT_EQ(game.StepResult(), 1);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::EntryPending);
     EXPECT_FALSE(game.PlayerMayMove());  // not before the resumed turn's entry
     EXPECT_EQ(game.CurrentFameState(), FameState::Barred);
 
@@ -113,7 +113,7 @@ TEST_F(GameTest, ATakeBackBeforeTheEntryCountsFromTheDiscsOnTheBoard) {
     ComputerReplies();
     ClickColumn(4);
     window.Advance(10);  // the computer's move 4; the entry of move 5 is pending
-    ASSERT_EQ(game.StepResult(), 1);
+    ASSERT_EQ(game.CurrentStepResult(), StepResult::EntryPending);
     ASSERT_EQ(game.GameBoard().MoveCount(), 4);
     game.TakeBack();
     EXPECT_EQ(game.GameBoard().DiscCount(), 2);

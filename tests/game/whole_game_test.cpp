@@ -9,7 +9,7 @@ using namespace engine;
 
 TEST_F(GameTest, TheWelcomeStandsOneSecondThenTheSetUpIsShown) {
     EXPECT_EQ(game.CurrentState(), GameState::Welcome);
-    EXPECT_EQ(game.StepResult(), 0);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::Waiting);
     EXPECT_EQ(game.CurrentFameState(), FameState::Barred);
     EXPECT_EQ(Text(Control::MessageLine), "... welkom bij KOLOMIX ...");
     EXPECT_EQ(Text(Control::LevelDisplay), "2");
@@ -22,13 +22,13 @@ TEST_F(GameTest, TheWelcomeStandsOneSecondThenTheSetUpIsShown) {
     EXPECT_EQ(game.CurrentState(), GameState::Welcome);
     window.Advance(1);
     EXPECT_EQ(game.CurrentState(), GameState::Setup);
-    EXPECT_EQ(game.StepResult(), 1);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::EntryPending);
     EXPECT_EQ(Text(Control::MessageLine), "... welkom bij KOLOMIX ...");
     window.TakeLog();
 
     window.Advance(10);
     const auto log = window.TakeLog();
-    EXPECT_EQ(game.StepResult(), 0);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::Waiting);
     EXPECT_EQ(Text(Control::MessageLine), "kies level/strategie .. en start");
     EXPECT_EQ(Text(Control::StartButton), "start");
     EXPECT_EQ(Text(Control::MoveNumberDisplay), "0");
@@ -78,7 +78,7 @@ TEST_F(GameTest, ThePlayerWinsAGame) {
     ClickColumn(game.GameBoard().ColumnFillOf(2) == 0 ? 2 : 6);
     EXPECT_EQ(Text(Control::MessageLine), " ... je hebt gewonnen ... !");
     EXPECT_EQ(game.CurrentState(), GameState::Setup);
-    EXPECT_EQ(game.StepResult(), 1);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::EntryPending);
     EXPECT_EQ(game.CurrentFameState(), FameState::Winner);
     EXPECT_EQ(window.fameGlyph, FameState::Winner);
     EXPECT_EQ(window.Pending(Timer::Step), -1);
@@ -91,7 +91,7 @@ TEST_F(GameTest, ThePlayerWinsAGame) {
     EXPECT_EQ(game.CurrentState(), GameState::Setup);
     EXPECT_EQ(game.GameBoard().DiscCount(), 7);
     game.OnStartClicked();
-    EXPECT_EQ(game.StepResult(), 0);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::Waiting);
     EXPECT_EQ(Text(Control::StartButton), "start");
     EXPECT_EQ(BoardText(), "//////");
     EXPECT_EQ(game.CurrentFameState(), FameState::Eligible);
@@ -106,7 +106,7 @@ TEST_F(GameTest, TheComputerWinsAGame) {
     EXPECT_EQ(BoardText(), "xxxx/////OO/OO");
     EXPECT_EQ(ScreenText(), BoardText());
     EXPECT_EQ(game.CurrentState(), GameState::Setup);
-    EXPECT_EQ(game.StepResult(), 1);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::EntryPending);
     EXPECT_EQ(game.CurrentFameState(), FameState::Barred);
     EXPECT_EQ(Text(Control::StartButton), "nieuw");
     EXPECT_TRUE(window.enabled[Control::StartButton]);
@@ -164,15 +164,15 @@ TEST_F(GameTest, AFullBoardEndsTheGameUndecided) {
     window.Advance(10);  // the computer's disc goes into the last hole
     EXPECT_EQ(BoardText(), kDrawPlayerFirstBoard);
     EXPECT_EQ(game.CurrentState(), GameState::BoardFull);
-    EXPECT_EQ(game.StepResult(), 1);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::EntryPending);
     EXPECT_EQ(window.Pending(Timer::Step), 10);
     window.Advance(10);
     EXPECT_EQ(Text(Control::MessageLine), " ... einde spel ... ");
-    EXPECT_EQ(game.StepResult(), 0);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::Waiting);
     EXPECT_EQ(window.Pending(Timer::Step), 100);
     window.Advance(100);
     EXPECT_EQ(game.CurrentState(), GameState::Setup);
-    EXPECT_EQ(game.StepResult(), 1);
+    EXPECT_EQ(game.CurrentStepResult(), StepResult::EntryPending);
     EXPECT_EQ(window.Pending(Timer::Step), -1);
     EXPECT_EQ(Text(Control::MessageLine), " ... einde spel ... ");
     EXPECT_EQ(game.CurrentFameState(), FameState::Eligible);  // a full board changes nothing

@@ -34,7 +34,8 @@ bool HallOfFameWindows::ToSetUp() {
     if (!QTest::qWaitForWindowExposed(&mainWindow)) return false;
     Game().GameStep(game::GameEvent::Timer);  // the welcome's second is over
     Game().GameStep(game::GameEvent::Timer);  // the set-up is shown
-    return Game().CurrentState() == game::GameState::Setup && Game().StepResult() == 0;
+    return Game().CurrentState() == game::GameState::Setup &&
+           Game().CurrentStepResult() == game::StepResult::Waiting;
 }
 
 void HallOfFameWindows::WinCleanGame() {
