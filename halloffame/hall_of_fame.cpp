@@ -7,21 +7,21 @@ namespace halloffame {
 
 namespace {
 
-HofRecord& Place(HallOfFame& table, int strategy, int place) {
+HofRecord& Place(StoredRecords& table, int strategy, int place) {
     return table[HofRecordNumber(strategy, place) - 1];
 }
 
 }  // namespace
 
-HallOfFameTable::HallOfFameTable(HofMessages& messages, HofCalendar& calendar,
-                                 const std::filesystem::path& startDirectory,
-                                 std::chrono::milliseconds lockWait)
+HallOfFame::HallOfFame(HofMessages& messages, HofCalendar& calendar,
+                       const std::filesystem::path& startDirectory,
+                       std::chrono::milliseconds lockWait)
     : messages_(messages),
       calendar_(calendar),
       lockWait_(lockWait),
       hofFileName_(startDirectory / kHofFileLeafName) {}
 
-void HallOfFameTable::ResetTable(HallOfFame& table) {
+void HallOfFame::ResetTable(StoredRecords& table) {
     for (HofRecord& record : table) {
         record.nameLength = 0;
         record.level = 0;
@@ -31,7 +31,7 @@ void HallOfFameTable::ResetTable(HallOfFame& table) {
     }
 }
 
-bool HallOfFameTable::VerifyTable(const HallOfFame& table) {
+bool HallOfFame::VerifyTable(const StoredRecords& table) {
     return std::all_of(table.begin(), table.end(), [](const HofRecord& record) {
         if (record.nameLength == 0) return true;
         // A longer name than a record holds can only come from an altered file.
@@ -39,13 +39,13 @@ bool HallOfFameTable::VerifyTable(const HallOfFame& table) {
     });
 }
 
-int HallOfFameTable::InsertWinner(int strategy, std::string_view name, std::uint8_t level,
-                                  std::uint8_t moves) {
+int HallOfFame::RankWinnerInMemory(int strategy, std::string_view name, std::uint8_t level,
+                                   std::uint8_t moves) {
     if (strategy < 0 || strategy >= kStrategies) return 0;
     return RankWinner(records_, Winner{strategy, name, level, moves});
 }
 
-int HallOfFameTable::RankWinner(HallOfFame& table, const Winner& winner) {
+int HallOfFame::RankWinner(StoredRecords& table, const Winner& winner) {
     const int strategy = winner.strategy;
 
     // The first place whose entry the new one outranks or ties; place 10 when there is none.

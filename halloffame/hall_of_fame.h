@@ -24,14 +24,14 @@ inline constexpr std::string_view kHofFileLeafName = "connect4.hof";
 // it is at that moment, so that no copy overwrites the entries of another, while reading for
 // display needs no lock. Every failure of the file ends in one of the two messages; nothing
 // here throws.
-class HallOfFameTable {
+class HallOfFame {
   public:
     // The creation step at start-up: the file is `startDirectory`/connect4.hof, still to be
     // read (HofLoadPending), and the table, all zero bytes, is not yet valid for saving.
     // `lockWait` bounds the wait for the lock while another copy changes the file.
-    HallOfFameTable(HofMessages& messages, HofCalendar& calendar,
-                    const std::filesystem::path& startDirectory,
-                    std::chrono::milliseconds lockWait = kGameLockWait);
+    HallOfFame(HofMessages& messages, HofCalendar& calendar,
+               const std::filesystem::path& startDirectory,
+               std::chrono::milliseconds lockWait = kGameLockWait);
 
     // Empties every record: name length, Level, Moves and Check 0, Date today (asked anew for
     // each record). The name characters and the reserved bytes stay as they are.
@@ -52,8 +52,9 @@ class HallOfFameTable {
     // above every entry of a lower level, or of its level with as many moves or more; below
     // the rest; place 10 when it ranks below all ten. Only the table in memory changes. A
     // strategy outside 0..7 changes nothing and returns 0.
-    int InsertWinner(int strategy, std::string_view name, std::uint8_t level, std::uint8_t moves);
-    // Adds a new winner to the file as it is now, and returns its place as InsertWinner does:
+    int RankWinnerInMemory(int strategy, std::string_view name, std::uint8_t level,
+                           std::uint8_t moves);
+    // Adds a new winner to the file as it is now, and returns its place as RankWinnerInMemory does:
     // under the lock, reads and verifies the file again (one that is not a valid table is moved
     // aside and stood in for by an empty table, as at loading), ranks the winner into what was
     // read, saves that and takes it as the table. Where the file cannot be read again, the lock
@@ -78,9 +79,9 @@ class HallOfFameTable {
         std::uint8_t moves;
     };
 
-    void ResetTable(HallOfFame& table);
-    static bool VerifyTable(const HallOfFame& table);
-    int RankWinner(HallOfFame& table, const Winner& winner);
+    void ResetTable(StoredRecords& table);
+    static bool VerifyTable(const StoredRecords& table);
+    int RankWinner(StoredRecords& table, const Winner& winner);
 
     // What a change of the file came to (hall_of_fame_file.cpp).
     enum class Change : std::uint8_t {
@@ -98,7 +99,7 @@ class HallOfFameTable {
     HofCalendar& calendar_;
     std::chrono::milliseconds lockWait_;
 
-    HallOfFame records_{};  // [number - 1]
+    StoredRecords records_{};  // [number - 1]
     std::filesystem::path hofFileName_;
     bool hofLoadPending_ = true;  // the file has still to be read
     bool hofValid_ = false;       // read and verified, or reset: saving is allowed

@@ -18,7 +18,7 @@ constexpr int kMostRounds = 4;
 
 }  // namespace
 
-void HallOfFameTable::LoadHallOfFame() {
+void HallOfFame::LoadHallOfFame() {
     hofLoadPending_ = false;
     hofValid_ = false;
 
@@ -49,8 +49,8 @@ void HallOfFameTable::LoadHallOfFame() {
     }
 }
 
-int HallOfFameTable::AddWinner(int strategy, std::string_view name, std::uint8_t level,
-                               std::uint8_t moves) {
+int HallOfFame::AddWinner(int strategy, std::string_view name, std::uint8_t level,
+                          std::uint8_t moves) {
     if (strategy < 0 || strategy >= kStrategies) return 0;
     const Winner winner{strategy, name, level, moves};
     if (!hofValid_) return RankWinner(records_, winner);
@@ -61,7 +61,7 @@ int HallOfFameTable::AddWinner(int strategy, std::string_view name, std::uint8_t
     return RankWinner(records_, winner);
 }
 
-void HallOfFameTable::ReportFailedChange(Change change) {
+void HallOfFame::ReportFailedChange(Change change) {
     if (change == Change::NotRegularFile) messages_.ShowMessage(kCannotReadMessage);
     messages_.ShowMessage(kCannotWriteMessage);
     hofValid_ = false;
@@ -74,7 +74,7 @@ void HallOfFameTable::ReportFailedChange(Change change) {
 // (an empty table where there was none), that is saved and becomes the table. The lock is
 // released before the caller shows any message, so that no copy of the game waits while
 // another's player reads one.
-HallOfFameTable::Change HallOfFameTable::ChangeFile(const Winner* winner, int& place) {
+HallOfFame::Change HallOfFame::ChangeFile(const Winner* winner, int& place) {
     for (int round = 0; round < kMostRounds; ++round) {
         const std::optional<std::filesystem::path> target = ResolveHofTarget(hofFileName_);
         if (!target) return Change::WriteFailed;
@@ -86,7 +86,7 @@ HallOfFameTable::Change HallOfFameTable::ChangeFile(const Winner* winner, int& p
         // Another copy may have moved a link aside while this one waited for the lock.
         if (ResolveHofTarget(hofFileName_) != target) continue;
 
-        HallOfFame current = records_;
+        StoredRecords current = records_;
         HofTail tail;
         const HofReadResult read = ReadHofFile(*target, current, tail);
         if (read == HofReadResult::Failed) return Change::ReadFailed;

@@ -95,7 +95,7 @@ void EncodeHofRecord(const HofRecord& record, std::span<std::uint8_t, kHofRecord
     bytes[kReserved2At + 1] = record.reserved2[1];
 }
 
-std::vector<std::uint8_t> EncodeHofFile(const HallOfFame& table, const HofTail& tail) {
+std::vector<std::uint8_t> EncodeHofFile(const StoredRecords& table, const HofTail& tail) {
     std::vector<std::uint8_t> bytes(kHofFileSize);
     std::span<std::uint8_t> rest(bytes);
     for (const HofRecord& record : table) {
@@ -106,7 +106,7 @@ std::vector<std::uint8_t> EncodeHofFile(const HallOfFame& table, const HofTail& 
     return bytes;
 }
 
-HofReadResult ReadHofFile(const fs::path& path, HallOfFame& table, HofTail& tail) {
+HofReadResult ReadHofFile(const fs::path& path, StoredRecords& table, HofTail& tail) {
     int descriptor = -1;
     off_t length = 0;
     HofReadResult result = OpenRegularFile(path, descriptor, length);

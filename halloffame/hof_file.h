@@ -10,7 +10,9 @@
 
 namespace halloffame {
 
-using HallOfFame = std::array<HofRecord, kHofRecords>;
+// The 80 records as the file stores them, in the order of their numbers: strategy by strategy,
+// places 1..10 within each (HofRecordNumber).
+using StoredRecords = std::array<HofRecord, kHofRecords>;
 
 inline constexpr int kHofRecordSize = sizeof(HofRecord);                      // 36
 inline constexpr std::uintmax_t kHofFileSize = kHofRecords * kHofRecordSize;  // 2,880 bytes
@@ -25,7 +27,7 @@ void EncodeHofRecord(const HofRecord& record, std::span<std::uint8_t, kHofRecord
 using HofTail = std::vector<std::uint8_t>;
 
 // The whole file: the table's 80 records in order, then `tail`.
-std::vector<std::uint8_t> EncodeHofFile(const HallOfFame& table, const HofTail& tail);
+std::vector<std::uint8_t> EncodeHofFile(const StoredRecords& table, const HofTail& tail);
 
 enum class HofReadResult : std::uint8_t {
     Read,            // 80 records read into the table
@@ -40,6 +42,6 @@ enum class HofReadResult : std::uint8_t {
 // of 80 whole records is read in order into `table` and its remaining bytes into `tail`; any
 // other result leaves both as they were. The file is opened for reading and writing, as it
 // always was, so that one the player may not write fails here and is never replaced.
-HofReadResult ReadHofFile(const std::filesystem::path& path, HallOfFame& table, HofTail& tail);
+HofReadResult ReadHofFile(const std::filesystem::path& path, StoredRecords& table, HofTail& tail);
 
 }  // namespace halloffame

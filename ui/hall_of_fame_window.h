@@ -35,7 +35,7 @@ class HallOfFameWindow : public SecondaryWindow {
     HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow,
                      const std::filesystem::path& startDirectory, QWidget* parent = nullptr);
 
-    const halloffame::HallOfFameTable& Table() const { return hallOfFame_; }
+    const halloffame::HallOfFame& Table() const { return hallOfFame_; }
     // The strategy whose places are shown (the tag of strategyDisplay_).
     int ShownStrategy() const;
     // The window's canvas: its whole client area as last drawn, at the window's device pixel
@@ -73,7 +73,7 @@ class HallOfFameWindow : public SecondaryWindow {
     game::Game& game_;
     QtHofMessages messages_;
     QtHofCalendar calendar_;
-    halloffame::HallOfFameTable hallOfFame_;
+    halloffame::HallOfFame hallOfFame_;
 
     QImage image_;
     Canvas canvas_;  // the window's own canvas: the whole client area

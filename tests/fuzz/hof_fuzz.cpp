@@ -67,7 +67,7 @@ std::string ReadAll(const fs::path& path) {
 }
 
 // Whether the table holds the file's first 80 records byte for byte: the load took it as it is.
-bool HoldsFile(const HallOfFameTable& table, const std::string& file) {
+bool HoldsFile(const HallOfFame& table, const std::string& file) {
     if (file.size() / kHofRecordSize != kHofRecords) return false;
     for (int number = 1; number <= kHofRecords; ++number) {
         std::array<std::uint8_t, kHofRecordSize> bytes;
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     NoMessages messages;
     FixedCalendar calendar;
-    HallOfFameTable table(messages, calendar, directory.Path());
+    HallOfFame table(messages, calendar, directory.Path());
     table.LoadHallOfFame();
     Require(table.HofValid() && table.VerifyHallOfFame(), "a load ends with a valid table");
     const fs::path bad = directory.Path() / "connect4.hof.bad";
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(ReadAll(bad) == file, "a file that is not taken is kept aside byte for byte");
     }
     // A second copy of the game loads the same file before the first adds its winner.
-    HallOfFameTable other(messages, calendar, directory.Path());
+    HallOfFame other(messages, calendar, directory.Path());
     other.LoadHallOfFame();
 
     const int place = table.AddWinner(strategy, name, level, moves);
@@ -133,12 +133,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int otherStrategy = moves & 7;
     const auto otherLevel = static_cast<std::uint8_t>(kStrategies - (level - 1));
     const auto otherMoves = static_cast<std::uint8_t>(moves ^ 0x55);
-    HallOfFameTable expected = table;
-    expected.InsertWinner(otherStrategy, "other", otherLevel, otherMoves);
+    HallOfFame expected = table;
+    expected.RankWinnerInMemory(otherStrategy, "other", otherLevel, otherMoves);
     other.AddWinner(otherStrategy, "other", otherLevel, otherMoves);
     Require(other.HofValid(), "the second copy's save succeeds");
 
-    HallOfFameTable reloaded(messages, calendar, directory.Path());
+    HallOfFame reloaded(messages, calendar, directory.Path());
     reloaded.LoadHallOfFame();
     for (int number = 1; number <= kHofRecords; ++number) {
         Require(std::memcmp(&other.Record(number), &expected.Record(number), kHofRecordSize) == 0,

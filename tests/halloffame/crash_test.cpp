@@ -30,21 +30,21 @@ std::string EntryName(int n) {
     return "e" + std::to_string(n);
 }
 
-void SaveEntry(HallOfFameTable& table, int n) {
+void SaveEntry(HallOfFame& table, int n) {
     table.AddWinner(n % kStrategies, EntryName(n), 8, 10);
 }
 
 // What the file holds once entries 0 .. count - 1 are saved: the reset table with them.
-HallOfFameTable TableAfter(int count, HofCalendar& calendar) {
+HallOfFame TableAfter(int count, HofCalendar& calendar) {
     static RecordingMessages none;
-    HallOfFameTable table(none, calendar, ".");
+    HallOfFame table(none, calendar, ".");
     table.ResetHallOfFame();
     for (int n = 0; n < count; ++n)
-        table.InsertWinner(n % kStrategies, EntryName(n), 8, 10);
+        table.RankWinnerInMemory(n % kStrategies, EntryName(n), 8, 10);
     return table;
 }
 
-bool SameRecords(const HallOfFameTable& a, const HallOfFameTable& b) {
+bool SameRecords(const HallOfFame& a, const HallOfFame& b) {
     for (int number = 1; number <= kHofRecords; ++number) {
         if (std::memcmp(&a.Record(number), &b.Record(number), sizeof(HofRecord)) != 0) return false;
     }
@@ -65,7 +65,7 @@ std::vector<fs::path> Temporaries(const fs::path& directory) {
 int SaveUntilKilled(const fs::path& directory, int first, int done) {
     RecordingMessages messages;
     FixedCalendar calendar;
-    HallOfFameTable table(messages, calendar, directory);
+    HallOfFame table(messages, calendar, directory);
     table.LoadHallOfFame();
     for (int n = first;; ++n) {
         SaveEntry(table, n);
@@ -91,7 +91,7 @@ TEST(HofCrash, AKilledSaveLeavesTheOldTableOrTheNew) {
     TempDir dir(MemoryTempDirectory());
     RecordingMessages messages;
     FixedCalendar calendar;
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
     int saved = 0;  // entries 0 .. saved - 1 are in the file
     std::mt19937 random(20'240'611);
@@ -114,7 +114,7 @@ TEST(HofCrash, AKilledSaveLeavesTheOldTableOrTheNew) {
         close(done[0]);
 
         // The entry whose save was cut off may or may not have reached the file.
-        HallOfFameTable found(messages, calendar, dir.Path());
+        HallOfFame found(messages, calendar, dir.Path());
         found.LoadHallOfFame();
         if (SameRecords(found, TableAfter(saved + 1, calendar))) ++saved;
         ASSERT_TRUE(SameRecords(found, TableAfter(saved, calendar)))

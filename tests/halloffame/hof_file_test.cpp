@@ -40,10 +40,10 @@ class HofFileTest : public testing::Test {
   protected:
     fs::path File() const { return dir.Path() / "connect4.hof"; }
     fs::path Bad() const { return dir.Path() / "connect4.hof.bad"; }
-    HallOfFameTable NewTable() { return HallOfFameTable(messages, calendar, dir.Path()); }
+    HallOfFame NewTable() { return HallOfFame(messages, calendar, dir.Path()); }
 
     // The table in memory is the file's first 2,880 bytes, record for record.
-    static void ExpectTableHoldsFile(const HallOfFameTable& table, const Bytes& file) {
+    static void ExpectTableHoldsFile(const HallOfFame& table, const Bytes& file) {
         ASSERT_GE(file.size(), 2880u);
         for (int number = 1; number <= 80; ++number) {
             std::array<std::uint8_t, 36> bytes{};
@@ -59,7 +59,7 @@ class HofFileTest : public testing::Test {
 };
 
 TEST_F(HofFileTest, NoFileIsCreatedAsAnEmptyTableDatedToday) {
-    HallOfFameTable table = NewTable();
+    HallOfFame table = NewTable();
     EXPECT_EQ(table.HofFileName(), File());
     EXPECT_TRUE(table.HofLoadPending());
     EXPECT_FALSE(table.HofValid());
@@ -90,7 +90,7 @@ TEST_P(HofFileSizes, OnlyEightyWholeRecordsAreRead) {
     file.resize(GetParam().size, 0xA5);
     WriteBytes(File(), file);
 
-    HallOfFameTable table = NewTable();
+    HallOfFame table = NewTable();
     table.LoadHallOfFame();
 
     EXPECT_TRUE(messages.shown.empty());
@@ -120,7 +120,7 @@ TEST_F(HofFileTest, AnAcceptedFileKeepsItsTailWhenSaved) {
     file.resize(2900, 0xA5);
     WriteBytes(File(), file);
 
-    HallOfFameTable table = NewTable();
+    HallOfFame table = NewTable();
     table.LoadHallOfFame();
     EXPECT_EQ(table.AddWinner(0, "Bert", 6, 30), 1);
 
@@ -136,13 +136,13 @@ TEST_F(HofFileTest, AnOverlongFileIsSetAsideSoThatANewEntryLastsIntoTheNextRun) 
     file.resize(2916, 0xA5);
     WriteBytes(File(), file);
 
-    HallOfFameTable first = NewTable();
+    HallOfFame first = NewTable();
     first.LoadHallOfFame();
     EXPECT_EQ(fs::file_size(File()), 2880u);
     EXPECT_EQ(ReadBytes(Bad()), file);
     first.AddWinner(2, "Bert", 3, 15);
 
-    HallOfFameTable next = NewTable();
+    HallOfFame next = NewTable();
     next.LoadHallOfFame();
     const HofRecord& entry = next.Record(HofRecordNumber(2, 1));
     EXPECT_EQ(HofName(entry), "Bert");
@@ -169,7 +169,7 @@ class HofFileChangedLength : public HofFileTest, public testing::WithParamInterf
 TEST_P(HofFileChangedLength, TheEntryIsSavedIntoTheFileAsItIsThen) {
     const GrownCase& c = GetParam();
     WriteBytes(File(), FileImage({{1, Entry{"Anna", 5, 20}}}));
-    HallOfFameTable table = NewTable();
+    HallOfFame table = NewTable();
     table.LoadHallOfFame();
     Bytes changed = ReadBytes(File());
     changed.resize(c.length, 0xA5);
@@ -189,7 +189,7 @@ TEST_P(HofFileChangedLength, TheEntryIsSavedIntoTheFileAsItIsThen) {
         EXPECT_EQ(ReadBytes(Bad()), changed);
     }
 
-    HallOfFameTable next = NewTable();
+    HallOfFame next = NewTable();
     next.LoadHallOfFame();
     EXPECT_EQ(HofName(next.Record(HofRecordNumber(2, 1))), "Bert");
     EXPECT_EQ(HofName(next.Record(1)), c.keepsAnna ? "Anna" : "");
@@ -223,7 +223,7 @@ TEST_P(HofFileContents, TheCheckCoversNameLevelAndMovesOnly) {
     GetParam().alter(file);
     WriteBytes(File(), file);
 
-    HallOfFameTable table = NewTable();
+    HallOfFame table = NewTable();
     table.LoadHallOfFame();
 
     EXPECT_TRUE(messages.shown.empty());

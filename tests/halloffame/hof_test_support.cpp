@@ -88,7 +88,7 @@ void ExpectResetFile(const Bytes& file, double today) {
     }
 }
 
-void ExpectResetTable(const HallOfFameTable& table, double today) {
+void ExpectResetTable(const HallOfFame& table, double today) {
     for (int number = 1; number <= 80; ++number) {
         const HofRecord& record = table.Record(number);
         EXPECT_EQ(record.nameLength, 0) << "record " << number;
@@ -115,7 +115,7 @@ int ExitStatusOf(pid_t child) {
     return WEXITSTATUS(status);
 }
 
-std::vector<NameLevelMoves> Group(const HallOfFameTable& table, int strategy) {
+std::vector<NameLevelMoves> Group(const HallOfFame& table, int strategy) {
     std::vector<NameLevelMoves> group;
     for (int place = 1; place <= kPlaces; ++place) {
         const HofRecord& record = table.Record(HofRecordNumber(strategy, place));

@@ -68,7 +68,7 @@ Bytes FileImage(const std::vector<std::pair<int, Entry>>& entries);
 // Expects what a reset leaves, in the file and in the table: 80 records with name length,
 // Level, Moves and Check 0, dated `today` (the name characters and reserved bytes may differ).
 void ExpectResetFile(const Bytes& file, double today);
-void ExpectResetTable(const HallOfFameTable& table, double today);
+void ExpectResetTable(const HallOfFame& table, double today);
 
 // Runs `body` in a child process, ended by an alarm after 60 s should it hang, which exits with
 // what `body` returns; the parent gets the child's id.
@@ -78,6 +78,6 @@ int ExitStatusOf(pid_t child);
 
 // The entries of one strategy in place order, as (name, level, moves), empty places left out.
 using NameLevelMoves = std::tuple<std::string, int, int>;
-std::vector<NameLevelMoves> Group(const HallOfFameTable& table, int strategy);
+std::vector<NameLevelMoves> Group(const HallOfFame& table, int strategy);
 
 }  // namespace halloffame::testing_support

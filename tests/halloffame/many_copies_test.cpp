@@ -42,7 +42,7 @@ std::uint8_t EntryMoves(int i) {
 
 // Whether strategy w's places hold writer w's entries newest first, from `newest` down: the
 // only groups that the writers' saves ever make.
-bool HoldsEntriesFrom(const HallOfFameTable& table, int writer, int newest) {
+bool HoldsEntriesFrom(const HallOfFame& table, int writer, int newest) {
     const std::vector<NameLevelMoves> group = Group(table, writer);
     if (group.size() != static_cast<std::size_t>(std::min(newest + 1, kPlaces))) return false;
     for (std::size_t place = 0; place < group.size(); ++place) {
@@ -53,7 +53,7 @@ bool HoldsEntriesFrom(const HallOfFameTable& table, int writer, int newest) {
 }
 
 // The newest entry of writer w's strategy, or -1 where there is none.
-int NewestEntry(const HallOfFameTable& table, int writer) {
+int NewestEntry(const HallOfFame& table, int writer) {
     const std::string name(HofName(table.Record(HofRecordNumber(writer, 1))));
     const std::string prefix = EntryName(writer, 0).substr(0, 3);
     if (name.rfind(prefix, 0) != 0) return -1;
@@ -63,7 +63,7 @@ int NewestEntry(const HallOfFameTable& table, int writer) {
 int Write(const fs::path& directory, int writer) {
     RecordingMessages messages;
     FixedCalendar calendar;
-    HallOfFameTable table(messages, calendar, directory);
+    HallOfFame table(messages, calendar, directory);
     table.LoadHallOfFame();
     for (int i = 0; i < kEntriesEach; ++i) {
         table.AddWinner(writer, EntryName(writer, i), 8, EntryMoves(i));
@@ -79,7 +79,7 @@ int Read(const fs::path& directory, int stop) {
     FixedCalendar calendar;
     for (pollfd stopped{stop, POLLIN, 0}; poll(&stopped, 1, 0) == 0;) {
         RecordingMessages messages;
-        HallOfFameTable table(messages, calendar, directory);
+        HallOfFame table(messages, calendar, directory);
         table.LoadHallOfFame();
         if (!messages.shown.empty()) return kMessageShown;
         for (int writer = 0; writer < kWriters; ++writer) {
@@ -94,7 +94,7 @@ TEST(HofManyCopies, FourWritersAndTwoReadersLoseNothing) {
     TempDir dir(MemoryTempDirectory());
     RecordingMessages messages;
     FixedCalendar calendar;
-    HallOfFameTable(messages, calendar, dir.Path()).LoadHallOfFame();
+    HallOfFame(messages, calendar, dir.Path()).LoadHallOfFame();
     ASSERT_TRUE(messages.shown.empty());
 
     int stop[2];
@@ -117,7 +117,7 @@ TEST(HofManyCopies, FourWritersAndTwoReadersLoseNothing) {
     for (int reader = 0; reader < kReaders; ++reader)
         EXPECT_EQ(ExitStatusOf(readers[reader]), kAllWell) << "reader " << reader;
 
-    HallOfFameTable last(messages, calendar, dir.Path());
+    HallOfFame last(messages, calendar, dir.Path());
     last.LoadHallOfFame();
     for (int writer = 0; writer < kWriters; ++writer)
         EXPECT_TRUE(HoldsEntriesFrom(last, writer, kEntriesEach - 1)) << "writer " << writer;

@@ -17,7 +17,7 @@ constexpr int kStrategy = 3;
 class HofRanking : public testing::Test {
   protected:
     // A table loaded from a file whose strategy 3 holds `entries` from place 1 down.
-    HallOfFameTable LoadedWith(const std::vector<LevelMoves>& entries, Bytes file = Bytes()) {
+    HallOfFame LoadedWith(const std::vector<LevelMoves>& entries, Bytes file = Bytes()) {
         if (file.empty()) file = FileImage({});
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto [level, moves] = entries[i];
@@ -26,13 +26,13 @@ class HofRanking : public testing::Test {
                             static_cast<std::uint8_t>(moves)});
         }
         WriteBytes(dir.Path() / "connect4.hof", file);
-        HallOfFameTable table(messages, calendar, dir.Path());
+        HallOfFame table(messages, calendar, dir.Path());
         table.LoadHallOfFame();
         EXPECT_TRUE(messages.shown.empty());
         return table;
     }
 
-    static std::vector<LevelMoves> Group(const HallOfFameTable& table, int strategy) {
+    static std::vector<LevelMoves> Group(const HallOfFame& table, int strategy) {
         std::vector<LevelMoves> group;
         for (int place = 1; place <= 10; ++place) {
             const HofRecord& record = table.Record(HofRecordNumber(strategy, place));
@@ -58,11 +58,11 @@ class HofRankingCases : public HofRanking, public testing::WithParamInterface<Ra
 
 TEST_P(HofRankingCases, HigherLevelThenFewerMovesThenNewerRanksFirst) {
     const RankCase& c = GetParam();
-    HallOfFameTable table = LoadedWith(c.entries);
+    HallOfFame table = LoadedWith(c.entries);
 
     const int place =
-        table.InsertWinner(kStrategy, "new", static_cast<std::uint8_t>(c.winner.first),
-                           static_cast<std::uint8_t>(c.winner.second));
+        table.RankWinnerInMemory(kStrategy, "new", static_cast<std::uint8_t>(c.winner.first),
+                                 static_cast<std::uint8_t>(c.winner.second));
 
     EXPECT_EQ(place, c.place);
     std::vector<LevelMoves> expected = c.entries;
@@ -93,10 +93,10 @@ TEST_F(HofRanking, MovedEntriesKeepNameDateAndCheckWhileUnusedBytesStayWithThePl
     const int second = HofRecordNumber(kStrategy, 2);
     std::fill_n(&file[36 * (second - 1) + 1], 20, 'Z');  // the unused name bytes of place 2
     file[36 * (second - 1) + 23] = 0x5A;                 // and a reserved byte
-    HallOfFameTable table = LoadedWith({{5, 20}}, file);
+    HallOfFame table = LoadedWith({{5, 20}}, file);
     const HofRecord before = table.Record(HofRecordNumber(kStrategy, 1));
 
-    table.InsertWinner(kStrategy, "new", 6, 30);
+    table.RankWinnerInMemory(kStrategy, "new", 6, 30);
 
     const HofRecord& moved = table.Record(second);
     EXPECT_EQ(HofName(moved), "old1");
@@ -108,10 +108,10 @@ TEST_F(HofRanking, MovedEntriesKeepNameDateAndCheckWhileUnusedBytesStayWithThePl
 }
 
 TEST_F(HofRanking, NewEntryHoldsTheNameCutToTwentyBytesAndItsCheck) {
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
 
-    EXPECT_EQ(table.InsertWinner(7, "abcdefghijklmnopqrstuvwxyz", 4, 19), 1);
-    EXPECT_EQ(table.InsertWinner(8, "out of range", 4, 19), 0);
+    EXPECT_EQ(table.RankWinnerInMemory(7, "abcdefghijklmnopqrstuvwxyz", 4, 19), 1);
+    EXPECT_EQ(table.RankWinnerInMemory(8, "out of range", 4, 19), 0);
 
     const HofRecord& entry = table.Record(HofRecordNumber(7, 1));
     EXPECT_EQ(HofName(entry), "abcdefghijklmnopqrst");

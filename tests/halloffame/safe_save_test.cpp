@@ -30,7 +30,7 @@ class HofSafeSave : public testing::Test {
 
     // Loads the file as the first showing of the window does, in a copy of the game of its own.
     void Load() {
-        HallOfFameTable table(messages, calendar, dir.Path());
+        HallOfFame table(messages, calendar, dir.Path());
         table.LoadHallOfFame();
         EXPECT_TRUE(table.HofValid());
     }
@@ -134,7 +134,7 @@ TEST_F(HofSafeSave, ADanglingLinkGetsTheTableAtItsTarget) {
 TEST_F(HofSafeSave, ADanglingLinkIntoAMissingDirectoryIsLeftAlone) {
     fs::create_symlink("missing/scores.hof", File());
 
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
 
     EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kCannotWriteMessage)});
@@ -187,7 +187,7 @@ TEST_F(HofSafeSave, TheNewFileKeepsTheOldPermissions) {
     EXPECT_EQ(made.st_mode & 0777, 0640u);
 
     chmod(File().c_str(), 0604);
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
     table.AddWinner(0, "Anna", 5, 20);
     umask(umaskBefore);
@@ -205,7 +205,7 @@ TEST_F(HofSafeSave, RootKeepsTheOwnerAndGroup) {
     WriteBytes(File(), FileImage({{1, Entry{"Anna", 5, 20}}}));
     ASSERT_EQ(chown(File().c_str(), 65534, 65534), 0);
 
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
     table.AddWinner(0, "Bert", 6, 30);
 

@@ -122,7 +122,7 @@ class HofSharedFile : public testing::Test {
     // The table that a copy of the game started now would read.
     std::vector<NameLevelMoves> GroupInFile(int strategy) {
         RecordingMessages quiet;
-        HallOfFameTable fresh(quiet, calendar, dir.Path());
+        HallOfFame fresh(quiet, calendar, dir.Path());
         fresh.LoadHallOfFame();
         EXPECT_TRUE(quiet.shown.empty());
         return Group(fresh, strategy);
@@ -149,8 +149,8 @@ class HofInterleaving : public HofSharedFile,
 
 TEST_P(HofInterleaving, BothCopiesEntriesAreKeptInRankOrder) {
     const InterleavingCase& c = GetParam();
-    HallOfFameTable a(messages, calendar, dir.Path());
-    HallOfFameTable b(messages, calendar, dir.Path());
+    HallOfFame a(messages, calendar, dir.Path());
+    HallOfFame b(messages, calendar, dir.Path());
     a.LoadHallOfFame();
     b.LoadHallOfFame();
 
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HofSharedFile, ALockHeldByAnotherProcessPastTheWaitIsAWriteFailure) {
     const Bytes before = ReadBytes(File());
-    HallOfFameTable waiting(messages, calendar, dir.Path(), kShortWait);
+    HallOfFame waiting(messages, calendar, dir.Path(), kShortWait);
     waiting.LoadHallOfFame();
     {
         const LockingProcess other(LockFile());
@@ -206,7 +206,7 @@ TEST_F(HofSharedFile, ALockHeldByAnotherProcessPastTheWaitIsAWriteFailure) {
 TEST_F(HofSharedFile, LoadingAValidTableTakesNoLock) {
     const LockingProcess other(LockFile());
     ASSERT_TRUE(other.Locked());
-    HallOfFameTable table(messages, calendar, dir.Path(), std::chrono::seconds(30));
+    HallOfFame table(messages, calendar, dir.Path(), std::chrono::seconds(30));
     const auto start = std::chrono::steady_clock::now();
     table.LoadHallOfFame();
 
@@ -222,7 +222,7 @@ TEST_F(HofSharedFile, ARepairThatCannotGetTheLockWritesNothing) {
     Bytes bad = ReadBytes(File());
     bad[1] ^= 0x20;  // a character of the name of strategy 0's first entry
     WriteBytes(File(), bad);
-    HallOfFameTable table(messages, calendar, dir.Path(), kShortWait);
+    HallOfFame table(messages, calendar, dir.Path(), kShortWait);
     {
         const LockingProcess other(LockFile());
         ASSERT_TRUE(other.Locked());
@@ -238,7 +238,7 @@ TEST_F(HofSharedFile, ARepairThatCannotGetTheLockWritesNothing) {
 // The wait blocks in flock, so the lock is had as soon as the other copy lets it go, however
 // long the wait would have lasted.
 TEST_F(HofSharedFile, ALockReleasedDuringTheWaitIsTaken) {
-    HallOfFameTable table(messages, calendar, dir.Path(), std::chrono::seconds(30));
+    HallOfFame table(messages, calendar, dir.Path(), std::chrono::seconds(30));
     table.LoadHallOfFame();
     const LockingProcess other(LockFile(), true);
     ASSERT_TRUE(other.Locked());
@@ -257,7 +257,7 @@ TEST_F(HofSharedFile, ALockReleasedDuringTheWaitIsTaken) {
 TEST_F(HofSharedFile, ALockFileThatCannotBeOpenedIsAWriteFailure) {
     const Bytes before = ReadBytes(File());
     fs::create_directory(LockFile());
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
     EXPECT_EQ(table.AddWinner(kStrategy, "Ann", 6, 30), 1);
 
@@ -267,7 +267,7 @@ TEST_F(HofSharedFile, ALockFileThatCannotBeOpenedIsAWriteFailure) {
 
 // The game's own wait: about 2 s, then the write message. The one test that waits real time.
 TEST_F(HofSharedFile, TheGameWaitsAboutTwoSecondsForTheLock) {
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
     const LockedHere other(LockFile());
 
@@ -289,7 +289,7 @@ TEST_F(HofSharedFile, AFileBehindASymbolicLinkIsReplacedWhereItIs) {
     fs::create_symlink("kept/scores.hof", File());
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
     table.AddWinner(kStrategy, "Ann", 6, 30);
 

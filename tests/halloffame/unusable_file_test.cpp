@@ -53,7 +53,7 @@ class HofUnusableFile : public testing::Test {
     void TearDown() override { alarm(0); }
 
     // After the failed load the table still takes an entry, but saves nothing more this run.
-    void ExpectWorksInMemoryOnly(HallOfFameTable& table, const std::function<void()>& clearWay) {
+    void ExpectWorksInMemoryOnly(HallOfFame& table, const std::function<void()>& clearWay) {
         const std::vector<std::string> shownAtLoad = messages.shown;
         EXPECT_FALSE(table.HofValid());
 
@@ -125,7 +125,7 @@ TEST_P(HofUnwritable, NothingIsChangedAndTheEntryStaysInMemory) {
             GTEST_SKIP() << "this process writes what the test forbids (root without a way to "
                             "drop its file-access rights)";
         }
-        HallOfFameTable table(messages, calendar, dir.Path());
+        HallOfFame table(messages, calendar, dir.Path());
         table.LoadHallOfFame();
         EXPECT_EQ(messages.shown, c.shownAtLoad);
         const std::vector<NameLevelMoves> anna = {{"Anna", 5, 20}};
@@ -173,7 +173,7 @@ TEST_F(HofUnusableFile, AnEntryWhoseReadFailsWritesNothing) {
     WriteBytes(File(), file);
     fs::permissions(File(), fs::perms::all);
     fs::permissions(dir.Path(), fs::perms::all);
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     {
         const FileAccessAsNobody asNobody;
         table.LoadHallOfFame();
@@ -210,7 +210,7 @@ class HofUnusablePlaces : public HofUnusableFile, public testing::WithParamInter
 TEST_P(HofUnusablePlaces, FailureIsReportedOnceAndTheEntryStaysInMemory) {
     const PlaceCase& c = GetParam();
     c.block(dir.Path());
-    HallOfFameTable table(messages, calendar, dir.Path() / c.startDirectory);
+    HallOfFame table(messages, calendar, dir.Path() / c.startDirectory);
     table.LoadHallOfFame();
 
     EXPECT_EQ(messages.shown, *c.messages);
@@ -246,7 +246,7 @@ class HofNamedPipe : public HofUnusableFile, public testing::WithParamInterface<
 
 TEST_P(HofNamedPipe, NothingIsWrittenThroughIt) {
     const bool pipeBeforeLoad = GetParam();
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     if (!pipeBeforeLoad) {
         WriteBytes(File(), FileImage({{HofRecordNumber(4, 1), Entry{"Anna", 5, 20}}}));
         table.LoadHallOfFame();

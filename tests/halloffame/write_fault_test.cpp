@@ -73,7 +73,7 @@ TEST_P(HofWriteFault, TheOldFileStaysAsItWas) {
     Bytes file = FileImage({{HofRecordNumber(6, 1), Entry{"Anna", 5, 20}}});
     file.resize(2900, 0xA5);  // a tail, so that the last write goes beyond the records
     WriteBytes(File(), file);
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
     ASSERT_TRUE(messages.shown.empty());
 
@@ -106,7 +106,7 @@ TEST_P(HofRepairWriteFault, KeepsTheBadFileAside) {
     file[2] ^= 0x01;
     WriteBytes(File(), file);
 
-    HallOfFameTable table(messages, calendar, dir.Path());
+    HallOfFame table(messages, calendar, dir.Path());
     {
         const FileSizeLimit limit(GetParam().limit);
         table.LoadHallOfFame();

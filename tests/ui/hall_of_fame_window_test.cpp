@@ -420,7 +420,7 @@ class HallOfFameWindowTest : public QObject {
     std::string NameInFile(int strategy, int place) const {
         test::NoHofMessages noMessages;
         ui::QtHofCalendar calendar;
-        halloffame::HallOfFameTable reread(noMessages, calendar, Directory().toStdString());
+        halloffame::HallOfFame reread(noMessages, calendar, Directory().toStdString());
         reread.LoadHallOfFame();
         return std::string(halloffame::HofName(reread.Record(HofRecordNumber(strategy, place))));
     }

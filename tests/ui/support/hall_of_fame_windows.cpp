@@ -16,7 +16,7 @@ void NoHofMessages::ShowMessage(std::string_view text) {
 void WriteHallOfFame(const QString& directory, const std::vector<HofEntry>& entries) {
     NoHofMessages messages;
     ui::QtHofCalendar calendar;
-    halloffame::HallOfFameTable table(messages, calendar, directory.toStdString());
+    halloffame::HallOfFame table(messages, calendar, directory.toStdString());
     table.LoadHallOfFame();
     for (const HofEntry& entry : entries) {
         table.AddWinner(entry.strategy, entry.name, std::uint8_t(entry.level),
