@@ -19,6 +19,11 @@ inline constexpr std::string_view kHofFileLeafName = "connect4.hof";
 // the game may share the file: each new entry is ranked into the file as it is at that moment,
 // under an exclusive lock, so that no copy overwrites the entries of another. Every failure of
 // the file ends in one of the two messages; nothing here throws.
+// The path of the hall of fame's file itself, wherever it lies and whatever its name.
+struct HofFilePath {
+    std::filesystem::path file;
+};
+
 class HallOfFameTable {
   public:
     // The creation step at start-up: the file is `startDirectory`/connect4.hof, still to be
@@ -26,6 +31,9 @@ class HallOfFameTable {
     // `lockWait` paces the tries for the file's lock while another copy holds it.
     HallOfFameTable(HofMessages& messages, HofCalendar& calendar,
                     const std::filesystem::path& startDirectory,
+                    HofLockWait& lockWait = GameLockWait());
+    // The same with the file at `hofFile`.
+    HallOfFameTable(HofMessages& messages, HofCalendar& calendar, const HofFilePath& hofFile,
                     HofLockWait& lockWait = GameLockWait());
 
     // Empties every record: name length, Level, Moves and Check 0, Date today (asked anew for

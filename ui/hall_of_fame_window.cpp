@@ -46,11 +46,12 @@ QLabel* PlainStaticText(QWidget* parent, const char* name, QRect geometry, const
 }  // namespace
 
 HallOfFameWindow::HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow,
-                                   const std::filesystem::path& startDirectory, QWidget* parent)
+                                   const HofLocation& location, QWidget* parent)
     : SecondaryWindow(mainWindow, parent),
       game_(game),
       messages_(*this),
-      hallOfFame_(messages_, calendar_, startDirectory),
+      location_(location),
+      hallOfFame_(messages_, calendar_, halloffame::HofFilePath{location.file}),
       image_(CanvasImageFor(*this, QSize(632, 440))),
       canvas_(image_, image_.rect(), this),
       titleBox_(image_, QRect(88, 8, 385, 65), this),
@@ -150,7 +151,11 @@ void HallOfFameWindow::SetShownStrategy(int strategy) {
 
 void HallOfFameWindow::PrepareForShow() {
     SetShownStrategy(game_.Strategy());
-    if (hallOfFame_.HofLoadPending()) hallOfFame_.LoadHallOfFame();
+    if (hallOfFame_.HofLoadPending()) {
+        // The table is written where it is missing: its folder is made first.
+        MakeHofFolder(location_);
+        hallOfFame_.LoadHallOfFame();
+    }
     if (game_.CurrentFameState() == game::FameState::Winner) {
         nameEdit_->setReadOnly(false);
         nameEdit_->clear();
