@@ -14,6 +14,7 @@
 #include "ui/hall_of_fame_window_name_edit.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
+#include "ui/windows1252_validator.h"
 
 namespace ui {
 
@@ -117,6 +118,7 @@ void HallOfFameWindow::CreateControls() {
     editPalette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Light));
     nameEdit_->setPalette(editPalette);
     nameEdit_->setMaxLength(kNameMaxLength);
+    nameEdit_->setValidator(new Windows1252Validator(nameEdit_));
     nameEdit_->setReadOnly(true);
 
     nameCaption_ = PlainStaticText(this, "nameCaption", QRect(96, 400, 73, 33), "naam",
