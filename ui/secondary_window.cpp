@@ -20,6 +20,11 @@ void SecondaryWindow::HideAndReturn() {
     givingBack_ = false;
 }
 
+void SecondaryWindow::HideAndReturnOnActivation() {
+    HideAndReturn();
+    if (mainWindow_ != nullptr) mainWindow_->DropActivatingClick();
+}
+
 void SecondaryWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;

@@ -29,6 +29,8 @@ class SecondaryWindow : public QWidget {
     virtual void PrepareForShow() = 0;
     // For destruction at program end, when the main window may already be gone.
     void ForgetMainWindow() { mainWindow_ = nullptr; }
+    // HideAndReturn for the activation of the main window, whose click is then dropped.
+    void HideAndReturnOnActivation();
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

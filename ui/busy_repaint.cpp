@@ -1,0 +1,13 @@
+#include "ui/busy_repaint.h"
+
+#include <QCoreApplication>
+
+namespace ui {
+
+void ServeRepaintsWhileBusy() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+}
+
+}  // namespace ui
