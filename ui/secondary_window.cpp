@@ -8,7 +8,7 @@
 namespace ui {
 
 SecondaryWindow::SecondaryWindow(MainWindowAccess& mainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(&mainWindow) {}
 

@@ -20,7 +20,8 @@ class SecondaryWindow : public QWidget {
     void HideAndReturn();
 
   protected:
-    // A top-level window with a title bar and a close box, but no minimise or maximise box.
+    // A top-level window with a title bar and a close box, but no minimise or maximise box; of
+    // the dialog type, as only those tell the window system the window they are transient for.
     // `mainWindow` must stay valid while the window can be shown or hidden.
     explicit SecondaryWindow(MainWindowAccess& mainWindow, QWidget* parent = nullptr);
 
