@@ -135,7 +135,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     HeldKeys heldKeys_;
     bool boardPressed_ = false;     // a mouse button went down on the board and is still held
     bool rebuildQueued_ = false;    // the canvas is to be rebuilt at a new device pixel ratio
-    bool servingRepaints_ = false;  // the search has let the window system's requests in
+    bool servingRepaints_ = false;  // the search has let the window system's events in
 };
 
 }  // namespace ui

@@ -94,6 +94,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress) RaiseWindowInControl();
         return true;
     }
+    // Input that arrives during the search's repaints acts on nothing; the filter still learns of
+    // each press, so that a release after the search is dropped with it.
+    if (servingRepaints_ && IsInput(event->type())) {
+        staleInput_.IsStale(*event);
+        return true;
+    }
     if (staleInput_.IsStale(*event)) return true;
 
     switch (event->type()) {

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # the variables set here are the sourcing script's to read
 # The game as the desktop end-to-end tests see it: the main window's board and turn, and the
 # program started and ended. Sourced after driver.sh, board.sh and window_manager.sh.
 

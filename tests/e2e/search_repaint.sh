@@ -20,7 +20,7 @@ source "$HERE/board.sh"
 source "$HERE/window_manager.sh"
 source "$HERE/desktop_game.sh"
 COVER_PID=""
-trap 'kill $COVER_PID 2>/dev/null; stop_window_manager; cleanup' EXIT
+trap 'if [[ -n $COVER_PID ]]; then kill "$COVER_PID" 2>/dev/null || true; fi; stop_window_manager; cleanup' EXIT
 
 UP_BTN=(416 240 41 17)
 # The columns the player tries, in turn, until one search lasts long enough.

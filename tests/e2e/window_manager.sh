@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # the variables set here are the sourcing script's to read
 # What the desktop end-to-end test adds to driver.sh: an optional window manager (openbox) on the
 # display, window positions that hold under it, real key holds, and the windows' X properties.
 # Sourced after driver.sh.
@@ -18,8 +18,8 @@ start_window_manager() {
 # Ends the window manager with the rest: driver.sh's cleanup ends the program and the display.
 stop_window_manager() {
     [[ -n $WM_PID ]] || return 0
-    kill "$WM_PID" 2>/dev/null
-    wait "$WM_PID" 2>/dev/null
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
     WM_PID=""
 }
 
