@@ -1,5 +1,5 @@
 // While the computer searches, the window repaints what it is asked to, and nothing else runs:
-// no timer fires, and input waits to be dropped.
+// no timer fires, and input is dropped.
 
 #include <QPaintEvent>
 #include <QPushButton>
