@@ -16,10 +16,12 @@ HofRecord& Place(HallOfFame& table, int strategy, int place) {
 HallOfFameTable::HallOfFameTable(HofMessages& messages, HofCalendar& calendar,
                                  const std::filesystem::path& startDirectory,
                                  std::chrono::milliseconds lockWait)
-    : messages_(messages),
-      calendar_(calendar),
-      lockWait_(lockWait),
-      hofFileName_(startDirectory / kHofFileLeafName) {}
+    : HallOfFameTable(messages, calendar, HofFilePath{startDirectory / kHofFileLeafName},
+                      lockWait) {}
+
+HallOfFameTable::HallOfFameTable(HofMessages& messages, HofCalendar& calendar,
+                                 const HofFilePath& hofFile, std::chrono::milliseconds lockWait)
+    : messages_(messages), calendar_(calendar), lockWait_(lockWait), hofFileName_(hofFile.file) {}
 
 void HallOfFameTable::ResetTable(HallOfFame& table) {
     for (HofRecord& record : table) {

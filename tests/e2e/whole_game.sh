@@ -5,9 +5,10 @@
 #   whole_game.sh KOLOMIX ARTEFACTS
 #
 # KOLOMIX is the program; ARTEFACTS a directory that receives a numbered screenshot of every step
-# and the program's output. The program runs in a fresh temporary directory, so the hall-of-fame
-# window creates "connect4.hof" there. The board is read from the colours of the holes: each hole
-# is sampled at two points that no letter covers, and the disc images' colours there are known.
+# and the program's output. The program runs in a fresh temporary directory with XDG_DATA_HOME
+# inside it, so the hall-of-fame window creates data/kolomix/connect4.hof there. The board is read
+# from the colours of the holes: each hole is sampled at two points that no letter covers, and the
+# disc images' colours there are known.
 set -euo pipefail
 
 if [[ $# -ne 2 ]]; then
@@ -219,6 +220,8 @@ strategy_changed() { (($(strategy_pixels) != SHOWN_BEFORE)); }
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
 enter_fresh_directory
+export XDG_DATA_HOME=$WORK/data
+TABLE=$XDG_DATA_HOME/kolomix/connect4.hof
 
 step "Xvfb"
 start_display
@@ -355,7 +358,7 @@ poll 20 window_hidden '^help / info$' || fail "the help window did not close"
 
 step "hall-of-fame window"
 # The file is read, and made when missing, at the window's first showing, not before.
-[[ ! -e connect4.hof ]] || fail "connect4.hof exists before the hall of fame was opened"
+[[ ! -e $TABLE ]] || fail "$TABLE exists before the hall of fame was opened"
 click_control "$MAIN" "${FAME_BTN[@]}"
 find_window '^ere - galerij$'
 FAME=$FOUND
@@ -458,9 +461,9 @@ poll 20 start_caption_back_to "$START_CAPTION" || fail "\"nieuw\" did not become
 keep nieuw
 
 step "hall-of-fame file"
-[[ -f connect4.hof ]] || fail "connect4.hof was not created in the current directory"
-SIZE=$(stat -c %s connect4.hof)
-[[ $SIZE == 2880 ]] || fail "connect4.hof has $SIZE bytes, not 2880"
+[[ -f $TABLE ]] || fail "$TABLE was not created"
+SIZE=$(stat -c %s "$TABLE")
+[[ $SIZE == 2880 ]] || fail "$TABLE has $SIZE bytes, not 2880"
 
 kill -0 "$KOLOMIX_PID" 2>/dev/null || fail "kolomix is no longer running"
 log "whole game passed; screenshots in $ARTEFACTS"
