@@ -112,6 +112,19 @@ computer_answer() {
     return 1
 }
 
+# Succeeds when board $2 is board $1, or board $1 with the next free hole of one column still
+# filling: the computer's disc has not landed yet.
+computer_not_landed() {
+    [[ $2 == "$1" ]] && return 0
+    local c
+    for ((c = 1; c <= 7; c++)); do
+        next_row "$1" "$c" || continue
+        with_disc "$1" "$c" "$ROW" "?"
+        [[ $2 == "$WITH" ]] && return 0
+    done
+    return 1
+}
+
 # Succeeds when a disc of side $4 (C or P) in the hole (c, r) = ($2, $3) of board $1 makes four
 # in a line, across, up or diagonally, with that side's discs already there, marked or not.
 completes_four() {

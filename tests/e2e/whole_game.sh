@@ -304,8 +304,8 @@ strategy_changed() { (($(strategy_pixels) != SHOWN_BEFORE)); }
 
 # Raises the level from 1 to 7 with six quick clicks, plays the player's move 9 and, as soon as a
 # capture shows "nieuw" greyed, clicks the level's down arrow and "nieuw". Succeeds when a capture
-# after the clicks shows that the computer's disc had not landed yet; fails when the computer had
-# answered before, so that the clicks may have acted.
+# after the clicks shows that the computer's disc had not landed yet; fails otherwise: the
+# computer had answered before, and the clicks may have acted.
 clicks_during_search() {
     level_shows level-1 || fail "the level is not 1 before the six quick clicks"
     point_at "$MAIN" $((UP_BTN[0] + UP_BTN[2] / 2)) $((UP_BTN[1] + UP_BTN[3] / 2))
@@ -331,7 +331,7 @@ clicks_during_search() {
     xdotool mousemove $down_at click 1 mousemove $start_at click 1
     grab "$MAIN"
     read_board
-    ! computer_answer "$BOARD" "$SEEN"
+    computer_not_landed "$BOARD" "$SEEN"
 }
 
 # Succeeds once the clicks of a try that came too late have been handled: "nieuw" has ended the
