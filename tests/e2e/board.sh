@@ -78,6 +78,15 @@ next_row() {
     return 1
 }
 
+# Sets FREE_COLUMN to the first column from the middle on with a free hole on board $1, and ROW
+# to that hole's row.
+free_column() {
+    for FREE_COLUMN in 4 5 6 7 1 2 3; do
+        next_row "$1" "$FREE_COLUMN" && return 0
+    done
+    return 1
+}
+
 # Sets WITH to board $1 with hole ($2, $3) set to the letter $4.
 with_disc() {
     local i=$((6 * ($2 - 1) + $3 - 1))

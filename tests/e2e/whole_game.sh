@@ -123,9 +123,8 @@ wait_for_marker() {
 wait_for_player_turn() {
     local column=${1:-}
     if [[ -z $column ]]; then
-        for column in 4 5 6 7 1 2 3; do
-            next_row "$BOARD" "$column" && break
-        done
+        free_column "$BOARD"
+        column=$FREE_COLUMN
     fi
     wait_for_marker "$column"
     hole_top "$ROW"
@@ -344,11 +343,8 @@ clicks_handled() {
         return
     fi
     computer_answer "$BOARD" "$SEEN" || return 1
-    local answered=$SEEN column
-    for column in 4 5 6 7 1 2 3; do
-        next_row "$answered" "$column" && break
-    done
-    hover_shows "$column" "$ROW"
+    free_column "$SEEN"
+    hover_shows "$FREE_COLUMN" "$ROW"
 }
 
 # After a try whose clicks came too late: a new game at level 1, analysis off, played to move 8
