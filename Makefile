@@ -6,7 +6,8 @@ GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev \
                   fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 # What only the tests and the benchmarks need, installed by `make test` and `make bench` alone
 # (the debug build builds the benchmarks too, so that they keep compiling).
-TEST_PACKAGES  := libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream strace
+TEST_PACKAGES  := libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream strace \
+                  openbox x11-utils
 BENCH_PACKAGES := libbenchmark-dev
 # CPack's DEB generator computes the dependencies with dpkg-shlibdeps, which needs `file`.
 DEB_PACKAGES   := dpkg-dev file

@@ -16,10 +16,11 @@ HofRecord& Place(StoredRecords& table, int strategy, int place) {
 HallOfFame::HallOfFame(HofMessages& messages, HofCalendar& calendar,
                        const std::filesystem::path& startDirectory,
                        std::chrono::milliseconds lockWait)
-    : messages_(messages),
-      calendar_(calendar),
-      lockWait_(lockWait),
-      hofFileName_(startDirectory / kHofFileLeafName) {}
+    : HallOfFame(messages, calendar, HofFilePath{startDirectory / kHofFileLeafName}, lockWait) {}
+
+HallOfFame::HallOfFame(HofMessages& messages, HofCalendar& calendar, const HofFilePath& hofFile,
+                       std::chrono::milliseconds lockWait)
+    : messages_(messages), calendar_(calendar), lockWait_(lockWait), hofFileName_(hofFile.file) {}
 
 void HallOfFame::ResetTable(StoredRecords& table) {
     for (HofRecord& record : table) {

@@ -24,6 +24,12 @@ inline constexpr std::string_view kHofFileLeafName = "connect4.hof";
 // it is at that moment, so that no copy overwrites the entries of another, while reading for
 // display needs no lock. Every failure of the file ends in one of the two messages; nothing
 // here throws.
+
+// The path of the hall of fame's file itself, wherever it lies and whatever its name.
+struct HofFilePath {
+    std::filesystem::path file;
+};
+
 class HallOfFame {
   public:
     // The creation step at start-up: the file is `startDirectory`/connect4.hof, still to be
@@ -31,6 +37,9 @@ class HallOfFame {
     // `lockWait` bounds the wait for the lock while another copy changes the file.
     HallOfFame(HofMessages& messages, HofCalendar& calendar,
                const std::filesystem::path& startDirectory,
+               std::chrono::milliseconds lockWait = kGameLockWait);
+    // The same with the file at `hofFile`.
+    HallOfFame(HofMessages& messages, HofCalendar& calendar, const HofFilePath& hofFile,
                std::chrono::milliseconds lockWait = kGameLockWait);
 
     // Empties every record: name length, Level, Moves and Check 0, Date today (asked anew for

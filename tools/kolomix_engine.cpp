@@ -18,6 +18,25 @@ namespace {
 
 constexpr int kBadInput = 2;
 
+constexpr std::string_view kUsage =
+    "Usage: kolomix-engine [--level N | --depth N] [--strategy S] [--ticks T] [--analysis] "
+    "POSITION\n"
+    "       kolomix-engine --batch\n"
+    "       kolomix-engine --help | --version\n"
+    "Prints the column the KOLOMIX computer plays in POSITION, where it is to move, and what its\n"
+    "search found, as one line of JSON. POSITION is seven columns joined by '/', each from the\n"
+    "bottom up, X the computer's discs and O the player's, e.g. XO/O/////.\n"
+    "\n"
+    "Options:\n"
+    "  --level N     look 2 x N + 1 moves ahead, N from 1 to 8 (default 2)\n"
+    "  --depth N     look N moves ahead, 1 to 17\n"
+    "  --strategy S  play strategy S, 0 to 7 (default 0)\n"
+    "  --ticks T     break the strategy's ties by the clock value T, for repeatable answers\n"
+    "  --analysis    fill the analysis of every column\n"
+    "  --batch       answer one request (the options and POSITION) per line of standard input\n"
+    "  --help        print this help and exit\n"
+    "  --version     print the version and exit\n";
+
 std::uint32_t RealTickCount() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(
@@ -121,16 +140,24 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> words(argv + 1, argv + argc);
     EngineRequest request;
     std::string error = ParseRequest(words, true, request);
+    if (error.empty() && request.command == EngineCommand::Help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (error.empty() && request.command == EngineCommand::Version) {
+        std::cout << "kolomix-engine " KOLOMIX_VERSION "\n";
+        return 0;
+    }
     if (error.empty()) {
         // About 45 KB of fixed tables: kept off the stack.
         const auto standalone = std::make_unique<engine::StandaloneEngine>();
-        if (request.batch) return RunBatch(*standalone);
+        if (request.command == EngineCommand::Batch) return RunBatch(*standalone);
         const std::string out = Answer(*standalone, request, error);
         if (error.empty()) {
             std::cout << out << '\n';
             return 0;
         }
     }
-    std::cerr << "error: " << error << '\n';
+    std::cerr << "error: " << error << '\n' << kUsage;
     return kBadInput;
 }
