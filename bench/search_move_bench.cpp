@@ -26,9 +26,8 @@ struct WalkTally {
     double seconds = 0;
     double slowest = 0;
 
-    void Search(StandaloneEngine& standalone, std::uint8_t depth) {
+    void Search(StandaloneEngine& standalone) {
         const double start = ThreadSeconds();
-        standalone.engine.SetSearchDepth(depth);
         benchmark::DoNotOptimize(standalone.engine.SearchMove());
         const double took = ThreadSeconds() - start;
         plies += static_cast<double>(standalone.engine.PliesEntered());
@@ -37,13 +36,9 @@ struct WalkTally {
     }
 };
 
-// Sets up the computer's turn in `position`; returns "" or why it cannot be played.
-std::string SetUp(StandaloneEngine& standalone, const BenchPosition& position) {
-    std::string error = standalone.SetComputerTurn(position.columns);
-    standalone.game.strategy = position.strategy;
-    standalone.clock.ticks = position.ticks;
-    standalone.window.analysisDown = position.analysis;
-    return error;
+// The search of `position` at `depth`.
+SearchRequest RequestFor(const BenchPosition& position, std::uint8_t depth) {
+    return {position.columns, depth, position.strategy, position.ticks, position.analysis};
 }
 
 // The computer's move in every position of a level's set, searched by the fast walk and then
@@ -62,13 +57,14 @@ void BM_SearchSet(benchmark::State& state) {
     WalkTally literalTally;
     for (auto _ : state) {
         for (const BenchPosition& position : set) {
-            if (std::string error = SetUp(*fast, position) + SetUp(*literal, position);
+            const SearchRequest request = RequestFor(position, depth);
+            if (std::string error = fast->SetUp(request) + literal->SetUp(request);
                 !error.empty()) {
                 state.SkipWithError(error.c_str());
                 return;
             }
-            fastTally.Search(*fast, depth);
-            literalTally.Search(*literal, depth);
+            fastTally.Search(*fast);
+            literalTally.Search(*literal);
         }
     }
     state.counters["fast_plies_per_second"] = fastTally.plies / fastTally.seconds;

@@ -41,6 +41,16 @@ std::string_view QuietWindow::LabelText(int column) const {
     return {label.text.data(), label.length};
 }
 
+std::string StandaloneEngine::SetUp(const SearchRequest& request) {
+    if (std::string error = SetComputerTurn(request.position); !error.empty()) return error;
+    game.strategy = request.strategy;
+    clock.ticks = request.ticks;
+    window.analysisDown = request.analysis;
+    window.ClearLabels();
+    engine.SetSearchDepth(request.depth);
+    return {};
+}
+
 std::string StandaloneEngine::SetComputerTurn(std::string_view columns) {
     ColumnPosition position;
     if (std::string error = ParseColumns(columns, position); !error.empty()) return error;

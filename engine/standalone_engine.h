@@ -48,6 +48,17 @@ class SetTickClock : public TickClock {
     std::uint32_t GetTickCount() override { return ticks; }
 };
 
+// One search of the computer's move outside the game, as kolomix-engine, the tests and the
+// benchmarks ask for it: a position in column notation (see ParseColumns) and the settings that
+// decide the search.
+struct SearchRequest {
+    std::string position;
+    std::uint8_t depth = 5;  // level 2
+    std::uint8_t strategy = 0;
+    std::uint32_t ticks = 0;  // the tick count the search reads
+    bool analysis = false;
+};
+
 // The engine outside the game, for the command-line tool, the tests and the benchmarks: a
 // fixed position in which the computer is to move, a quiet window and a set clock.
 class StandaloneEngine {
@@ -64,10 +75,14 @@ class StandaloneEngine {
     StandaloneEngine(const StandaloneEngine&) = delete;
     StandaloneEngine& operator=(const StandaloneEngine&) = delete;
 
-    // Sets up the computer's turn in `columns` (see ParseColumns): MoveCount is the number of
-    // discs plus one, and the computer began when that number of discs is even. Returns ""
-    // or what makes the position unplayable (also a full board or four in a row already on
-    // it), leaving the game as it was.
+    // Sets up `request` for the next SearchMove: the computer's turn in its position (MoveCount
+    // the number of discs plus one, the computer having begun when that number is even), its
+    // strategy, tick count, analysis setting and depth, with every label blank. Returns "" or
+    // what makes the position unplayable (also a full board or four in a row already on it),
+    // leaving the engine as it was.
+    std::string SetUp(const SearchRequest& request);
+
+  private:
     std::string SetComputerTurn(std::string_view columns);
 };
 

@@ -1,6 +1,7 @@
 #include "engine_request.h"
 
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string ParseRequest(std::span<const std::string_view> words, bool batchAllo
             return {};
         }
         if (word == "--analysis") {
-            request.analysis = true;
+            request.search.analysis = true;
             continue;
         }
         if (word == "--level" || word == "--depth" || word == "--strategy" || word == "--ticks") {
@@ -58,28 +59,29 @@ std::string ParseRequest(std::span<const std::string_view> words, bool batchAllo
             if (word == "--level") {
                 const auto value = NumberIn(text, 1, 8);
                 if (!value) return Quoting("--level takes 1 to 8, not", text);
-                request.depth = static_cast<std::uint8_t>(2 * *value + 1);
+                request.search.depth = static_cast<std::uint8_t>(2 * *value + 1);
                 level = true;
             } else if (word == "--depth") {
                 const auto value = NumberIn(text, 1, 17);
                 if (!value) return Quoting("--depth takes 1 to 17, not", text);
-                request.depth = static_cast<std::uint8_t>(*value);
+                request.search.depth = static_cast<std::uint8_t>(*value);
                 depth = true;
             } else if (word == "--strategy") {
                 const auto value = NumberIn(text, 0, 7);
                 if (!value) return Quoting("--strategy takes 0 to 7, not", text);
-                request.strategy = static_cast<std::uint8_t>(*value);
+                request.search.strategy = static_cast<std::uint8_t>(*value);
             } else {
                 const auto value = NumberIn(text, 0, UINT32_MAX);
                 if (!value) return Quoting("--ticks takes 0 to 4294967295, not", text);
-                request.ticks = *value;
+                request.search.ticks = *value;
+                request.realTicks = false;
             }
             if (level && depth) return "--level and --depth exclude each other";
             continue;
         }
         if (word.starts_with("--")) return Quoting("unknown option", word);
         if (position) return Quoting("more than one POSITION:", word);
-        request.position = std::string(word);
+        request.search.position = std::string(word);
         position = true;
     }
     if (!position) return "missing POSITION (seven columns joined by '/', e.g. XO/O/////)";

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/standalone_engine.h"
 
 // What kolomix-engine is asked to do.
 enum class EngineCommand {
@@ -20,11 +21,8 @@ enum class EngineCommand {
 //   --help | --version
 struct EngineRequest {
     EngineCommand command = EngineCommand::Search;
-    std::uint8_t depth = 5;  // level 2
-    std::uint8_t strategy = 0;
-    std::optional<std::uint32_t> ticks;  // none: the real tick count
-    bool analysis = false;
-    std::string position;
+    engine::SearchRequest search;
+    bool realTicks = true;  // no --ticks: the search reads the real tick count, not search.ticks
 };
 
 // Reads `words` (the arguments without the program's name, or one line of a batch) into

@@ -72,15 +72,12 @@ std::string ErrorJson(std::string_view message) {
 // position cannot be played.
 std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& request,
                    std::string& error) {
-    error = standalone.SetComputerTurn(request.position);
+    engine::SearchRequest search = request.search;
+    if (request.realTicks) search.ticks = RealTickCount();
+    error = standalone.SetUp(search);
     if (!error.empty()) return {};
-    standalone.game.strategy = request.strategy;
-    standalone.clock.ticks = request.ticks ? *request.ticks : RealTickCount();
-    standalone.window.analysisDown = request.analysis;
-    standalone.window.ClearLabels();
 
     engine::Engine& engine = standalone.engine;
-    engine.SetSearchDepth(request.depth);
     const int column = engine.SearchMove();
 
     // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string.

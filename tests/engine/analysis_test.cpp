@@ -55,12 +55,12 @@ TEST(ComputerMoveNumber, CountsTheComputersMovesWhoeverBegan) {
 
 TEST(RecordAnalysis, ASearchWithTheAnalysisOffClearsItsRecord) {
     SearchRig rig;
-    const SearchSetup on{"XX/XX/O/OOO/OX/XOO/X", 5, 0, 0, true};
+    const SearchRequest on{"XX/XX/O/OOO/OX/XOO/X", 5, 0, 0, true};
     rig.Search(on);
     const int move = rig.SearchEngine().ComputerMoveNumber();
     EXPECT_EQ(rig.SearchEngine().AnalysisRecordOf(move), (AnalysisRecord{0, 10, 20, 10, 10, 1, 0}));
 
-    SearchSetup off = on;
+    SearchRequest off = on;
     off.analysis = false;
     rig.Search(off);
     EXPECT_EQ(rig.SearchEngine().AnalysisRecordOf(move), (AnalysisRecord{}));

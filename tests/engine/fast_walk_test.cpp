@@ -52,9 +52,9 @@ TEST(FastWalk, GivesWhatTheLiteralWalkGivesOnRandomPositions) {
         const int discs =
             std::uniform_int_distribution<int>(kFewestDiscs[level], kHoles - 1)(random);
         const std::string columns = RandomPosition(random, discs);
-        const SearchSetup setup{columns.c_str(), static_cast<std::uint8_t>(2 * level + 1),
-                                static_cast<std::uint8_t>(random() % 8),
-                                static_cast<std::uint32_t>(random()), random() % 2 == 1};
+        const SearchRequest setup{columns.c_str(), static_cast<std::uint8_t>(2 * level + 1),
+                                  static_cast<std::uint8_t>(random() % 8),
+                                  static_cast<std::uint32_t>(random()), random() % 2 == 1};
         const SearchOutcome expected = literal.Search(setup);
         ASSERT_EQ(fast.Search(setup), expected)
             << columns << " level " << level << " strategy " << int(setup.strategy) << " ticks "

@@ -67,7 +67,7 @@ TEST(SearchMove, ThePlayersImmediateWinIsFilledAtTheFirstPlyTwo) {
 
 struct AnalysedCase {
     const char* name;
-    SearchSetup setup;
+    SearchRequest setup;
     int strategyColumn;
     int column;
     AnalysisRecord row;
@@ -162,7 +162,7 @@ TEST(SearchMove, LeavesThePositionAsLoaded) {
 
 TEST(SearchMove, NoStateLeaksFromOneSearchToTheNext) {
     SearchRig rig;
-    const SearchSetup first{"O/OX/XOXX/OXOXO//OXOXO/XO", 11, 5, 123, true};
+    const SearchRequest first{"O/OX/XOXX/OXOXO//OXOXO/XO", 11, 5, 123, true};
     const SearchOutcome before = rig.Search(first);
     // Another game: other positions, depths, strategies and analysis settings.
     rig.Search({"//////", 17, 2, 9, false});

@@ -10,16 +10,6 @@
 
 namespace engine {
 
-// One search of the computer's move: a position in column notation and the settings that
-// decide the search.
-struct SearchSetup {
-    const char* columns;
-    std::uint8_t depth;
-    std::uint8_t strategy;
-    std::uint32_t ticks;
-    bool analysis;
-};
-
 // What a search leaves to look at.
 struct SearchOutcome {
     int column = 0;
@@ -42,17 +32,12 @@ class SearchRig {
     QuietWindow& window() { return standalone_->window; }
 
     // Sets up the position as the computer's turn; fails the test on an impossible one.
-    void Load(const SearchSetup& setup) {
-        ASSERT_EQ(standalone_->SetComputerTurn(setup.columns), "") << setup.columns;
-        standalone_->game.strategy = setup.strategy;
-        standalone_->clock.ticks = setup.ticks;
-        standalone_->window.analysisDown = setup.analysis;
-        standalone_->window.ClearLabels();
-        standalone_->engine.SetSearchDepth(setup.depth);
+    void Load(const SearchRequest& request) {
+        ASSERT_EQ(standalone_->SetUp(request), "") << request.position;
     }
 
-    SearchOutcome Search(const SearchSetup& setup) {
-        Load(setup);
+    SearchOutcome Search(const SearchRequest& request) {
+        Load(request);
         SearchOutcome outcome;
         outcome.column = SearchEngine().SearchMove();
         outcome.strategyColumn = SearchEngine().StrategyColumn();
