@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+using namespace test;
+
 constexpr LabelColor kBlue{0, 0, 250};
 constexpr LabelColor kGreen{0, 200, 0};
 constexpr LabelColor kRed{220, 0, 0};

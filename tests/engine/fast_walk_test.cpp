@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+using namespace test;
+
 // A random position reached by legal play without a four in a row, as column notation, with
 // the computer (X) to move after `discs` discs.
 std::string RandomPosition(std::mt19937& random, int discs) {

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+using namespace test;
+
 // Both walks of the search leave the same fingerprint.
 class Fingerprints : public testing::TestWithParam<std::tuple<SearchWalk, int, int>> {};
 

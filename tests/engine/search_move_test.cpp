@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+using namespace test;
+
 constexpr AnalysisRecord kNothing{0, 0, 0, 0, 0, 0, 0};
 
 TEST(SearchMove, TheFirstThreeDiscsAreTheStrategysWithoutLookAhead) {

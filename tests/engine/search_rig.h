@@ -8,7 +8,14 @@
 
 #include "engine/standalone_engine.h"
 
-namespace engine {
+namespace test {
+
+using engine::AnalysisRecord;
+using engine::Engine;
+using engine::QuietWindow;
+using engine::SearchRequest;
+using engine::SearchWalk;
+using engine::StandaloneEngine;
 
 // What a search leaves to look at.
 struct SearchOutcome {
@@ -52,4 +59,4 @@ class SearchRig {
     std::unique_ptr<StandaloneEngine> standalone_;
 };
 
-}  // namespace engine
+}  // namespace test

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+using namespace test;
+
 struct ScoreCase {
     const char* name;
     const char* columns;

@@ -2,9 +2,10 @@
 
 #include <utility>
 
-namespace game {
+namespace test {
 
 using namespace engine;
+using namespace game;
 
 namespace {
 
@@ -39,7 +40,7 @@ std::string_view ControlName(Control control) {
 }
 
 void FakeGameWindow::Advance(int ms) {
-    const std::uint32_t end = clock_.now + static_cast<std::uint32_t>(ms);
+    const std::uint32_t end = clock_.Peek() + static_cast<std::uint32_t>(ms);
     for (;;) {
         TimerState* next = nullptr;
         Timer which = Timer::Step;
@@ -51,16 +52,16 @@ void FakeGameWindow::Advance(int ms) {
             }
         }
         if (next == nullptr) break;
-        if (clock_.now < next->due) clock_.now = next->due;
-        next->due = clock_.now + static_cast<std::uint32_t>(next->interval);
-        Log("[" + std::to_string(clock_.now) + "] " + std::string(TimerName(which)));
+        if (clock_.Peek() < next->due) clock_.MoveTo(next->due);
+        next->due = clock_.Peek() + static_cast<std::uint32_t>(next->interval);
+        Log("[" + std::to_string(clock_.Peek()) + "] " + std::string(TimerName(which)));
         if (which == Timer::Step) {
             game_->OnStepTimer();
         } else {
             game_->OnRepeatTimer();
         }
     }
-    if (clock_.now < end) clock_.now = end;
+    if (clock_.Peek() < end) clock_.MoveTo(end);
 }
 
 int FakeGameWindow::Pending(Timer timer) const {
@@ -79,7 +80,7 @@ void FakeGameWindow::DrawCell(int column, int row, CellCode code) {
 
 void FakeGameWindow::AnimateCell(int column, int row, CellCode code) {
     screen.at(column - 1).at(row - 1) = code;
-    clock_.now += kDropMs;
+    clock_.MoveTo(clock_.Peek() + kDropMs);
     Log("drop " + Hole(column, row, code));
 }
 
@@ -95,7 +96,7 @@ void FakeGameWindow::DrawBoard() {
 void FakeGameWindow::PaintProgress(ProgressMode mode, std::uint8_t) {
     if (mode == ProgressMode::Step) {
         ++progressSteps;
-        clock_.now += kProgressStepMs;
+        clock_.MoveTo(clock_.Peek() + kProgressStepMs);
     } else {
         Log(mode == ProgressMode::Reset ? "progress reset" : "progress repaint");
     }
@@ -129,7 +130,7 @@ void FakeGameWindow::SetFirstMoveIndex(int index) {
 
 void FakeGameWindow::StartTimer(Timer timer, int intervalMs) {
     timers_[static_cast<std::size_t>(timer)] = {
-        true, intervalMs, clock_.now + static_cast<std::uint32_t>(intervalMs)};
+        true, intervalMs, clock_.Peek() + static_cast<std::uint32_t>(intervalMs)};
     Log(std::string(TimerName(timer)) + " start " + std::to_string(intervalMs));
 }
 
@@ -157,4 +158,4 @@ void FakeGameWindow::DrawFameGlyph(FameState state) {
     Log("fame " + std::string(kFameNames.at(static_cast<std::size_t>(state))));
 }
 
-}  // namespace game
+}  // namespace test

@@ -7,19 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/tick_clock.h"
 #include "game/game.h"
+#include "support/fake_tick_clock.h"
 
-namespace game {
+namespace test {
 
-// A clock that only the test moves, besides one millisecond per reading, so that a wait that
-// polls it always ends.
-class FakeClock : public engine::TickClock {
-  public:
-    std::uint32_t GetTickCount() override { return now++; }
-
-    std::uint32_t now = 0;
-};
+using engine::CellCode;
+using game::Control;
+using game::FameState;
+using game::Game;
+using game::GameWindow;
+using game::Timer;
 
 // The main window as the game logic sees it: it keeps what each control shows, logs every call
 // in a readable line ("messageLine = \" computer zoekt ..\"", "startButton off", "stepTimer start
@@ -28,7 +26,7 @@ class FakeClock : public engine::TickClock {
 // row of a drop. Progress steps are counted, not logged.
 class FakeGameWindow : public GameWindow {
   public:
-    explicit FakeGameWindow(FakeClock& clock) : clock_(clock) {}
+    explicit FakeGameWindow(FakeTickClock& clock) : clock_(clock) {}
 
     // The game whose handlers the timers call and whose board DrawBoard shows.
     void Attach(Game& game) { game_ = &game; }
@@ -85,7 +83,7 @@ class FakeGameWindow : public GameWindow {
 
     void Log(std::string line) { log_.push_back(std::move(line)); }
 
-    FakeClock& clock_;
+    FakeTickClock& clock_;
     Game* game_ = nullptr;
     std::array<TimerState, 2> timers_{};
     std::vector<std::string> log_;
@@ -94,4 +92,4 @@ class FakeGameWindow : public GameWindow {
 // The name of a control as the log writes it.
 std::string_view ControlName(Control control);
 
-}  // namespace game
+}  // namespace test

@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 using namespace engine;
+using namespace test;
 
 void SetUpShown(GameSession& s) {
     s.ToSetUp();

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "common/moves.h"
+#include "support/moves.h"
 
-namespace game {
+namespace test {
 
 using namespace engine;
+using namespace game;
 
 namespace {
 
@@ -93,4 +94,4 @@ bool GameSession::Logged(const std::vector<std::string>& log, std::string_view l
     return std::find(log.begin(), log.end(), line) != log.end();
 }
 
-}  // namespace game
+}  // namespace test

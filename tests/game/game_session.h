@@ -9,7 +9,7 @@
 #include "fake_game_window.h"
 #include "game/game.h"
 
-namespace game {
+namespace test {
 
 // Fixed games as moves ("3344": the player's disc in 3, the computer's in 3, ...).
 // A game that fills the board without four in a row, the player beginning (disc 41 is the
@@ -56,7 +56,7 @@ class GameSession {
     // Whether `line` is in the log taken since the last TakeLog.
     bool Logged(const std::vector<std::string>& log, std::string_view line) const;
 
-    FakeClock clock;
+    FakeTickClock clock{0, 1};  // one millisecond per reading, so that a polling wait ends
     FakeGameWindow window{clock};
     Game game{window, clock};
 };
@@ -66,4 +66,4 @@ class GameTest : public testing::Test, public GameSession {
     GameTest() { StartUp(); }
 };
 
-}  // namespace game
+}  // namespace test

@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 using namespace engine;
+using namespace test;
 
 // Where in a column's band a hit lies, as the cases below expect it.
 struct Zone {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "common/moves.h"
 #include "game_session.h"
+#include "support/moves.h"
 
 namespace game {
 namespace {
+
+using namespace test;
 
 using engine::CellCode;
 

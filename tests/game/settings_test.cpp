@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 using namespace engine;
+using namespace test;
 
 TEST_F(GameTest, HoldingLevelUpStepsAtOnceAfter800MsThenEvery300Ms) {
     ToSetUp();

@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 using namespace engine;
+using namespace test;
 
 TEST(TakeBack, IsRefusedBelowMoveThreeAndInTheComputersTurn) {
     const struct {

@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 using namespace engine;
+using namespace test;
 
 // Ways to bring a fresh session to the state a row starts from.
 void PlayerTurn(GameSession& s) {

@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 using namespace engine;
+using namespace test;
 
 TEST_F(GameTest, TheWelcomeStandsOneSecondThenTheSetUpIsShown) {
     EXPECT_EQ(game.CurrentState(), GameState::Welcome);

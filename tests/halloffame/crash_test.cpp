@@ -20,7 +20,7 @@ namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_support;
+using namespace test;
 
 constexpr int kKills = 200;
 

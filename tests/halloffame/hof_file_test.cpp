@@ -11,7 +11,7 @@ namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_support;
+using namespace test;
 
 TEST(HofRecordLayout, FieldsStandAtTheirOffsetsLittleEndian) {
     Bytes file(2880, 0);

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <iterator>
 
-namespace halloffame::testing_support {
+namespace test {
+
+using namespace halloffame;
 
 namespace fs = std::filesystem;
 
@@ -126,4 +128,4 @@ std::vector<NameLevelMoves> Group(const HallOfFame& table, int strategy) {
     return group;
 }
 
-}  // namespace halloffame::testing_support
+}  // namespace test

@@ -13,7 +13,11 @@
 
 #include "halloffame/hall_of_fame.h"
 
-namespace halloffame::testing_support {
+namespace test {
+
+using halloffame::HallOfFame;
+using halloffame::HofCalendar;
+using halloffame::HofMessages;
 
 // A fresh directory under `parent`, removed with everything in it.
 class TempDir {
@@ -80,4 +84,4 @@ int ExitStatusOf(pid_t child);
 using NameLevelMoves = std::tuple<std::string, int, int>;
 std::vector<NameLevelMoves> Group(const HallOfFame& table, int strategy);
 
-}  // namespace halloffame::testing_support
+}  // namespace test

@@ -17,7 +17,7 @@ namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_support;
+using namespace test;
 
 constexpr int kWriters = 4;
 constexpr int kReaders = 2;

@@ -9,7 +9,7 @@
 namespace halloffame {
 namespace {
 
-using namespace testing_support;
+using namespace test;
 using LevelMoves = std::pair<int, int>;
 
 constexpr int kStrategy = 3;

@@ -19,7 +19,7 @@ namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_support;
+using namespace test;
 
 class HofSafeSave : public testing::Test {
   protected:

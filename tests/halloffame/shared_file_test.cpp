@@ -23,7 +23,7 @@ namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_support;
+using namespace test;
 
 constexpr int kStrategy = 3;
 

@@ -16,7 +16,7 @@ namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_support;
+using namespace test;
 
 const std::vector<std::string> kReadThenWrite = {std::string(kCannotReadMessage),
                                                  std::string(kCannotWriteMessage)};

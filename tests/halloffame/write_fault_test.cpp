@@ -17,7 +17,7 @@ namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing_support;
+using namespace test;
 
 // For the length of a scope, no file this process writes grows beyond `bytes`. The signal that
 // a write past the limit sends is ignored, so that the write fails instead.

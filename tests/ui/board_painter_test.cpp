@@ -6,7 +6,7 @@
 #include "ui/board_painter.h"
 #include "ui/fonts.h"
 #include "ui/main_window_geometry.h"
-#include "ui/support/fake_tick_clock.h"
+#include "support/fake_tick_clock.h"
 #include "ui/support/pixels.h"
 #include "ui/support/recording_surface.h"
 

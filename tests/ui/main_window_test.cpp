@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/moves.h"
+#include "support/moves.h"
 #include "support/main_window_fixture.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"

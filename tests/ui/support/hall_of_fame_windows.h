@@ -9,7 +9,7 @@
 #include "halloffame/hof_services.h"
 #include "ui/hall_of_fame_window.h"
 #include "ui/main_window.h"
-#include "ui/support/fake_tick_clock.h"
+#include "support/fake_tick_clock.h"
 #include "ui/support/message_recorder.h"
 
 namespace test {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ui/main_window.h"
-#include "ui/support/fake_tick_clock.h"
+#include "support/fake_tick_clock.h"
 
 namespace test {
 

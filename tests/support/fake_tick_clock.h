@@ -24,6 +24,8 @@ class FakeTickClock : public engine::TickClock {
 
     // The value the next reading returns, without reading.
     std::uint32_t Peek() const { return now_; }
+    // Sets the value the next reading returns: the test's own passing of time.
+    void MoveTo(std::uint32_t now) { now_ = now; }
     int Reads() const { return reads_; }
     // Runs `action` at the next reading, inside whatever wait or search reads the clock: a test
     // makes input there that the program can only see once it returns to its event loop.

@@ -1,4 +1,4 @@
-#include "common/moves.h"
+#include "support/moves.h"
 
 #include <cstdint>
 
