@@ -34,7 +34,7 @@ endef
 
 run: release
 	cmake --build $(RELEASE_DIR) --target kolomix
-	$(RELEASE_DIR)/app/kolomix
+	$(RELEASE_DIR)/app/kolomix/kolomix
 
 test: debug
 	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j 2

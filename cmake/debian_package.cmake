@@ -1,7 +1,7 @@
 # The Debian package that `make deb` builds with CPack from a release build: everything
 # `cmake --install` puts under the prefix, installed under /usr. Its Depends come from the
 # programs' shared libraries (dpkg-shlibdeps) plus the font packages whose faces the game
-# substitutes for the ones it asks for (ui/fonts.cpp).
+# substitutes for the ones it asks for (ui/drawing/fonts.cpp).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kolomix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

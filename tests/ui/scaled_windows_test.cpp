@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "engine/cell_code.h"
-#include "support/hall_of_fame_windows.h"
-#include "ui/disc_images.h"
-#include "ui/fonts.h"
+#include "ui/drawing/disc_images.h"
+#include "ui/drawing/fonts.h"
+#include "ui/support/hall_of_fame_windows.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "halloffame/hall_of_fame.h"
-#include "ui/qt_hof_services.h"
+#include "ui/hall_of_fame_window/qt_hof_services.h"
 
 namespace test {
 

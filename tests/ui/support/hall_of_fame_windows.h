@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "halloffame/hof_services.h"
-#include "ui/hall_of_fame_window.h"
-#include "ui/main_window.h"
 #include "support/fake_tick_clock.h"
+#include "ui/hall_of_fame_window/hall_of_fame_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/support/message_recorder.h"
 
 namespace test {

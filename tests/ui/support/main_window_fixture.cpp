@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/main_window_geometry.h"
+#include "ui/main_window/geometry.h"
 
 namespace test {
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "ui/main_window.h"
 #include "support/fake_tick_clock.h"
+#include "ui/main_window/main_window.h"
 
 namespace test {
 

@@ -1,0 +1,160 @@
+// kolomix-engine: the computer player on the command line, for scripts, tests and benchmarks.
+// Prints, for a position in which the computer is to move, one line of JSON with the column
+// the search plays and what it found on the way; --batch answers one request per input line.
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/kolomix_engine/engine_request.h"
+#include "engine/analysis.h"
+#include "engine/standalone_engine.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+constexpr std::string_view kUsage =
+    "Usage: kolomix-engine [--level N | --depth N] [--strategy S] [--ticks T] [--analysis] "
+    "POSITION\n"
+    "       kolomix-engine --batch\n"
+    "       kolomix-engine --help | --version\n"
+    "Prints the column the KOLOMIX computer plays in POSITION, where it is to move, and what its\n"
+    "search found, as one line of JSON. POSITION is seven columns joined by '/', each from the\n"
+    "bottom up, X the computer's discs and O the player's, e.g. XO/O/////.\n"
+    "\n"
+    "Options:\n"
+    "  --level N     look 2 x N + 1 moves ahead, N from 1 to 8 (default 2)\n"
+    "  --depth N     look N moves ahead, 1 to 17\n"
+    "  --strategy S  play strategy S, 0 to 7 (default 0)\n"
+    "  --ticks T     break the strategy's ties by the clock value T, for repeatable answers\n"
+    "  --analysis    fill the analysis of every column\n"
+    "  --batch       answer one request (the options and POSITION) per line of standard input\n"
+    "  --help        print this help and exit\n"
+    "  --version     print the version and exit\n";
+
+std::uint32_t RealTickCount() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (static_cast<unsigned char>(ch) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
+            out += escaped;
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string ErrorJson(std::string_view message) {
+    std::string out = "{\"error\":";
+    out += JsonString(message);
+    out += '}';
+    return out;
+}
+
+// Searches the request's position and describes the result; `error` is set instead when the
+// position cannot be played.
+std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& request,
+                   std::string& error) {
+    engine::SearchRequest search = request.search;
+    if (request.realTicks) search.ticks = RealTickCount();
+    error = standalone.SetUp(search);
+    if (!error.empty()) return {};
+
+    engine::Engine& engine = standalone.engine;
+    const int column = engine.SearchMove();
+
+    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string.
+    std::string out = "{\"column\":";
+    out += std::to_string(column);
+    out += ",\"strategyColumn\":";
+    out += std::to_string(engine.StrategyColumn());
+    out += ",\"depth\":";
+    out += std::to_string(engine.SearchDepth());
+    out += ",\"analysis\":[";
+    const engine::AnalysisRecord& record = engine.AnalysisRecordOf(engine.ComputerMoveNumber());
+    for (int c = 1; c <= engine::kColumns; ++c) {
+        if (c > 1) out += ',';
+        out += std::to_string(record[c - 1]);
+    }
+    out += "],\"labels\":[";
+    for (int c = 1; c <= engine::kColumns; ++c) {
+        if (c > 1) out += ',';
+        out += JsonString(standalone.window.LabelText(c));
+    }
+    out += "],\"nodes\":";
+    out += std::to_string(engine.PliesEntered());
+    out += ",\"progressSteps\":";
+    out += std::to_string(engine.StepsBeforeFinish());
+    out += '}';
+    return out;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    constexpr std::string_view kBlanks = " \t\r\n";
+    for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;) {
+        const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
+        words.push_back(line.substr(start, end - start));
+        start = line.find_first_not_of(kBlanks, end);
+    }
+    return words;
+}
+
+int RunBatch(engine::StandaloneEngine& standalone) {
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        EngineRequest request;
+        const std::vector<std::string_view> words = Words(line);
+        std::string error = ParseRequest(words, false, request);
+        std::string out;
+        if (error.empty()) out = Answer(standalone, request, error);
+        std::cout << (error.empty() ? out : ErrorJson(error)) << '\n' << std::flush;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    EngineRequest request;
+    std::string error = ParseRequest(words, true, request);
+    if (error.empty() && request.command == EngineCommand::Help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (error.empty() && request.command == EngineCommand::Version) {
+        std::cout << "kolomix-engine " KOLOMIX_VERSION "\n";
+        return 0;
+    }
+    if (error.empty()) {
+        // About 45 KB of fixed tables: kept off the stack.
+        const auto standalone = std::make_unique<engine::StandaloneEngine>();
+        if (request.command == EngineCommand::Batch) return RunBatch(*standalone);
+        const std::string out = Answer(*standalone, request, error);
+        if (error.empty()) {
+            std::cout << out << '\n';
+            return 0;
+        }
+    }
+    std::cerr << "error: " << error << '\n' << kUsage;
+    return kBadInput;
+}

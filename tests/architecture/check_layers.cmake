@@ -1,0 +1,86 @@
+# Fails on any include that points against the order of the layers, lowest first:
+#   engine/solver/  nothing of ours outside itself
+#   engine/         itself (with engine/solver/)
+#   halloffame/     itself
+#   game/           itself, engine/ and halloffame/
+#   ui/             itself and everything below it
+#   app/            anything
+# text/translatable.h, which marks texts for translation without Qt, may be included from every
+# layer, and nothing below ui/ includes Qt. Our includes name their file from the top of the tree.
+#   SOURCE_DIR  the top of the tree
+
+cmake_minimum_required(VERSION 3.25)
+
+set(layers engine/solver engine halloffame game ui app)
+set(allowed_engine/solver engine/solver)
+set(allowed_engine engine)
+set(allowed_halloffame halloffame)
+set(allowed_game game engine halloffame)
+set(allowed_ui ui game engine halloffame)
+set(allowed_app app ui game engine halloffame)
+set(ours engine game halloffame ui app text bench tests)
+
+# The layer of `path` (relative to the top), or "" outside every layer.
+function(layer_of path result)
+    foreach(layer IN LISTS layers)
+        if(path MATCHES "^${layer}/")
+            set(${result} ${layer} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${result} "" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp
+     ${SOURCE_DIR}/halloffame/*.h ${SOURCE_DIR}/halloffame/*.cpp
+     ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp
+     ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp
+     ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp
+     ${SOURCE_DIR}/text/*.h ${SOURCE_DIR}/text/*.cpp)
+foreach(source IN LISTS sources)
+    layer_of(${source} layer)
+    file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "#[ \t]*include[ \t]*<(Qt[A-Za-z]*/)?(Q[A-Za-z]*)>")
+            set(header ${CMAKE_MATCH_2})
+            if(NOT layer MATCHES "^(ui|app)$")
+                list(APPEND failures "${source}: includes Qt (<${header}>) below ui/")
+            endif()
+            continue()
+        endif()
+        if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
+            continue()
+        endif()
+        set(target ${CMAKE_MATCH_1})
+        if(target STREQUAL "text/translatable.h")
+            continue()
+        endif()
+        string(REGEX MATCH "^[^/]*" top "${target}")
+        if(NOT top IN_LIST ours OR NOT target MATCHES "/")
+            list(APPEND failures "${source}: \"${target}\" is not named from the top of the tree")
+            continue()
+        endif()
+        layer_of(${target} target_layer)
+        if(layer STREQUAL "")
+            continue()  # text/ itself: only its one Qt-free header is checked above
+        endif()
+        set(fits FALSE)
+        foreach(allowed IN LISTS allowed_${layer})
+            if(target MATCHES "^${allowed}/")
+                set(fits TRUE)
+            endif()
+        endforeach()
+        if(NOT fits)
+            list(APPEND failures "${source}: ${layer}/ must not include \"${target}\"")
+        endif()
+    endforeach()
+endforeach()
+
+list(LENGTH sources checked)
+if(failures)
+    list(JOIN failures "\n" report)
+    message(FATAL_ERROR "includes against the layers:\n${report}")
+endif()
+message(STATUS "${checked} files follow the layers")

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/cell_code.h"
+#include "engine/tick_clock.h"
+#include "ui/drawing/canvas.h"
+#include "ui/drawing/disc_images.h"
+
+namespace ui {
+
+// The board in its box of the main window (320 x 280): a bevelled frame 20 pixels wide around the
+// holes; the hole of column c (1..7) and row r (1..6, from the bottom) has its top-left corner at
+// (40c - 20, 260 - 40r).
+
+// Draws the frame's 20 rings from the outside in: top and left edges light, bottom and right
+// edges dark, each ring two shades further towards the middle, so the rim looks raised.
+void DrawBoardFrame(Canvas& board);
+
+// Writes the numbers 1..7 in white under the columns, on the bottom frame, at window point
+// (40n + 3, 265). `window` is the main window's canvas with the window's face and style (Arial,
+// bold) already set. Leaves the canvas with white text, cell height 20 and a clear brush, which
+// the window's background painting goes on with.
+void DrawColumnNumbers(Canvas& window);
+
+// Copies the picture of `code` into hole (column, row), all 1600 pixels, and flushes the hole.
+void DrawCellImage(Canvas& board, const DiscImages& images, int column, int row,
+                   engine::CellCode code);
+
+// Copies the picture of `code` into hole (column, row) one pixel row at a time from the top,
+// flushing each row, after waiting at least 13 ms by the tick count before each row: at least
+// 520 ms in all, with no input handled meanwhile.
+void AnimateCellImage(Canvas& board, const DiscImages& images, int column, int row,
+                      engine::CellCode code, engine::TickClock& clock);
+
+}  // namespace ui

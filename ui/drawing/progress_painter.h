@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine_window.h"
+#include "engine/tick_clock.h"
+#include "ui/drawing/canvas.h"
+
+namespace ui {
+
+// Draws the progress bar in its box of the main window (321 x 11): eleven rows, each shifted
+// right by 5 - |y - 5| so that both ends are arrowheads pointing right, filled in 100 steps with a
+// red top, a white middle and a blue bottom.
+//
+// ProgressMode::Reset draws the empty bar (grey rows in a two-pixel bevel) over whatever was there;
+// ProgressMode::Repaint draws the empty bar and then the fill of the first `step` steps (0..100);
+// ProgressMode::Step draws step number `step` (0..99), flushes it, and then waits at least 4 ms by
+// the tick count, handling no input. The other modes flush and return at once.
+void DrawProgressBar(Canvas& bar, engine::ProgressMode mode, std::uint8_t step,
+                     engine::TickClock& clock);
+
+}  // namespace ui

@@ -1,0 +1,18 @@
+#include "ui/hall_of_fame_window/qt_hof_services.h"
+
+#include <QDate>
+#include <QString>
+
+#include "ui/message_box.h"
+
+namespace ui {
+
+void QtHofMessages::ShowMessage(std::string_view text) {
+    ShowMessageBox(&owner_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+double QtHofCalendar::Today() {
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+}
+
+}  // namespace ui

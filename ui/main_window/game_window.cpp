@@ -1,0 +1,170 @@
+// What the game logic and the engine ask of the main window.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/controls.h"
+#include "ui/drawing/board_painter.h"
+#include "ui/drawing/fame_glyph.h"
+#include "ui/drawing/progress_painter.h"
+#include "ui/label_look.h"
+#include "ui/main_window/analysis_button.h"
+#include "ui/main_window/analysis_label.h"
+#include "ui/main_window/busy_repaint.h"
+#include "ui/main_window/geometry.h"
+#include "ui/main_window/main_window.h"
+
+namespace ui {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QWidget* MainWindow::Widget(game::Control control) const {
+    using game::Control;
+    switch (control) {
+        case Control::MessageLine:
+            return messageLine_;
+        case Control::MoveNumberDisplay:
+            return moveNumberDisplay_;
+        case Control::LevelDisplay:
+            return levelDisplay_;
+        case Control::StrategyDisplay:
+            return strategyDisplay_;
+        case Control::StartButton:
+            return startButton_;
+        case Control::LevelUpButton:
+            return levelUpButton_;
+        case Control::LevelDownButton:
+            return levelDownButton_;
+        case Control::StrategyUpButton:
+            return strategyUpButton_;
+        case Control::StrategyDownButton:
+            return strategyDownButton_;
+        case Control::FirstMoveChoice:
+            return firstMoveChoice_;
+        case Control::TakeBackButton:
+            return takeBackButton_;
+    }
+    return nullptr;
+}
+
+// A change must be seen at once: the game may block right after it (the search, the drop),
+// and Qt paints a scheduled update only when the event loop runs, so every change is painted
+// before returning.
+void MainWindow::SetText(game::Control control, std::string_view text) {
+    QWidget* widget = Widget(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(Text(text));
+        NameDisplay(*label);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setText(Text(text));
+    }
+    widget->repaint();
+}
+
+void MainWindow::SetEnabled(game::Control control, bool enabled) {
+    QWidget* widget = Widget(control);
+    // A key typed while the game blocks must not reach the next control in the tab order.
+    if (!enabled && widget->hasFocus()) setFocus();
+    widget->setEnabled(enabled);
+    widget->repaint();
+}
+
+void MainWindow::SetHint(game::Control control, std::string_view hint) {
+    SetHintText(*Widget(control), Text(hint));
+}
+
+void MainWindow::SetFirstMoveIndex(int index) {
+    firstMoveChoice_->setCurrentIndex(index);
+}
+
+int MainWindow::FirstMoveIndex() const {
+    return firstMoveChoice_->currentIndex();
+}
+
+void MainWindow::StartTimer(game::Timer timer, int intervalMs) {
+    (timer == game::Timer::Step ? stepTimer_ : repeatTimer_)->start(intervalMs);
+}
+
+void MainWindow::StopTimer(game::Timer timer) {
+    (timer == game::Timer::Step ? stepTimer_ : repeatTimer_)->stop();
+}
+
+int MainWindow::TimerInterval(game::Timer timer) const {
+    return (timer == game::Timer::Step ? stepTimer_ : repeatTimer_)->interval();
+}
+
+void MainWindow::SetAnalysisLabelText(int column, std::string_view text) {
+    AnalysisLabel* label = analysisLabels_[column - 1];
+    label->setText(Text(text));
+    label->repaint();
+}
+
+void MainWindow::SetAnalysisLabel(int column, std::string_view text, engine::LabelColor color) {
+    AnalysisLabel* label = analysisLabels_[column - 1];
+    SetTextColor(*label, QColor(color.red, color.green, color.blue));
+    label->setText(Text(text));
+    label->repaint();
+}
+
+void MainWindow::SetAnalysisLabelsVisible(bool visible) {
+    for (AnalysisLabel* label : analysisLabels_)
+        label->setVisible(visible);
+}
+
+bool MainWindow::IsAnalysisDown() const {
+    return analysisButton_->isChecked();
+}
+
+void MainWindow::DrawFameGlyph(game::FameState state) {
+    hallOfFameButton_->setIcon(FameGlyph(state));
+    hallOfFameButton_->repaint();
+}
+
+void MainWindow::DrawCell(int column, int row, engine::CellCode code) {
+    DrawCellImage(board_, discImages_, column, row, code);
+}
+
+// The drop and the progress bar's steps block the thread: input made meanwhile is stale.
+void MainWindow::AnimateCell(int column, int row, engine::CellCode code) {
+    staleInput_.MarkBusy();
+    AnimateCellImage(board_, discImages_, column, row, code, clock_);
+}
+
+void MainWindow::DrawBoard() {
+    DrawBoardFrame(board_);
+    for (int c = 1; c <= engine::kColumns; ++c) {
+        for (int r = 1; r <= engine::kRows; ++r) {
+            DrawCellImage(board_, discImages_, c, r, game_.GameBoard().CellCodeOf(c, r));
+        }
+    }
+    DrawColumnNumbers(canvas_);
+    canvas_.Flush(kBoardBox);
+}
+
+// A step of the bar is a step of the search, which blocks the thread for a second or more at the
+// highest levels: at each step the windows repaint what the window system asks for, so that a
+// window uncovered or moved meanwhile shows the game and not garbage.
+void MainWindow::PaintProgress(engine::ProgressMode mode, std::uint8_t step) {
+    if (mode != engine::ProgressMode::Step) {
+        DrawProgressBar(progressBar_, mode, step, clock_);
+        return;
+    }
+    staleInput_.MarkBusy();
+    DrawProgressBar(progressBar_, mode, step, clock_);
+    servingRepaints_ = true;
+    ServeRepaintsWhileBusy();
+    servingRepaints_ = false;
+    // Again after the pass, which may have sent the filter's marker: the passes that make input
+    // fresh again are those after the search.
+    staleInput_.MarkBusy();
+}
+
+}  // namespace ui

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "engine/tick_clock.h"
+#include "game/game.h"
+#include "ui/drawing/canvas.h"
+#include "ui/drawing/disc_images.h"
+#include "ui/main_window/held_keys.h"
+#include "ui/main_window/stale_input_filter.h"
+#include "ui/main_window_access.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace ui {
+
+class AnalysisButton;
+class AnalysisLabel;
+
+// The main window: the board, the settings and the game's controls. It draws into its own
+// image (the canvas) and implements what the game logic needs of a window.
+class MainWindow : public QWidget, public game::GameWindow, public MainWindowAccess {
+    Q_OBJECT
+
+  public:
+    // `clock` is the tick count of the progress bar's and the drop's waits.
+    explicit MainWindow(engine::TickClock& clock, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The help and hall-of-fame windows that helpButton_ and hallOfFameButton_ show; created after
+    // this one. They become transient for this window, so that a window manager keeps them above
+    // it.
+    void SetOtherWindows(QWidget* helpWindow, QWidget* hallOfFameWindow);
+
+    game::Game& Game() { return game_; }
+    // The canvas: the window's whole client area as last drawn, at the window's device pixel
+    // ratio.
+    const QImage& CanvasImage() const { return image_; }
+    bool InputBlocked() const { return inputBlocked_; }
+
+    // game::GameWindow
+    void SetText(game::Control control, std::string_view text) override;
+    void SetEnabled(game::Control control, bool enabled) override;
+    void SetHint(game::Control control, std::string_view hint) override;
+    void SetFirstMoveIndex(int index) override;
+    void StartTimer(game::Timer timer, int intervalMs) override;
+    void StopTimer(game::Timer timer) override;
+    int TimerInterval(game::Timer timer) const override;
+    void SetAnalysisLabelText(int column, std::string_view text) override;
+    void SetAnalysisLabelsVisible(bool visible) override;
+    void DrawFameGlyph(game::FameState state) override;
+    // game::BoardView
+    void DrawCell(int column, int row, engine::CellCode code) override;
+    void AnimateCell(int column, int row, engine::CellCode code) override;
+    void DrawBoard() override;
+    // engine::EngineWindow
+    void PaintProgress(engine::ProgressMode mode, std::uint8_t step) override;
+    void SetAnalysisLabel(int column, std::string_view text, engine::LabelColor color) override;
+    bool IsAnalysisDown() const override;
+    int FirstMoveIndex() const override;
+    // MainWindowAccess
+    void DisableMainWindow() override;
+    void EnableMainWindow() override;
+    void DropActivatingClick() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void SetTabOrder();
+    void NameDisplay(QLabel& display);
+    void InitialiseGame();
+    void CreateDiscImages();
+    void CreateAnalysisLabels();
+    void FollowDeviceRatio();
+    void RebuildCanvas();
+    void PaintBackground();
+    void PaintProgressBar();
+    void ShowHallOfFame();
+    void ShowHelp();
+    void RaiseWindowInControl();
+    void OpenWebsite();
+    bool FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPress);
+    bool ActOnDesktopKey(const QKeyEvent& event);
+    // The action of the step button `watched`; none for any other object.
+    std::optional<game::RepeatAction> StepButtonAction(const QObject* watched) const;
+    QWidget* Widget(game::Control control) const;
+
+    engine::TickClock& clock_;
+    game::Game game_;
+
+    QImage image_;
+    Canvas canvas_;       // the window's own canvas: the whole client area
+    Canvas board_;        // the board's box of the canvas
+    Canvas progressBar_;  // the progress bar's box of the canvas
+    DiscImages discImages_;
+    std::array<AnalysisLabel*, 7> analysisLabels_{};
+
+    AnalysisButton* analysisButton_ = nullptr;
+    QLabel* logo_ = nullptr;
+    QLabel* levelDisplay_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QLabel* messageLine_ = nullptr;
+    QPushButton* levelUpButton_ = nullptr;
+    QPushButton* levelDownButton_ = nullptr;
+    QLabel* strategyDisplay_ = nullptr;
+    QPushButton* strategyUpButton_ = nullptr;
+    QPushButton* strategyDownButton_ = nullptr;
+    QPushButton* takeBackButton_ = nullptr;
+    QLabel* moveNumberDisplay_ = nullptr;
+    QPushButton* hallOfFameButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QComboBox* firstMoveChoice_ = nullptr;
+    QTimer* stepTimer_ = nullptr;
+    QTimer* repeatTimer_ = nullptr;
+
+    QPointer<QWidget> helpWindow_;
+    QPointer<QWidget> hallOfFameWindow_;
+    bool inputBlocked_ = false;
+    // Input queued while the search or a drop blocked the thread is dropped, not acted on late.
+    StaleInputFilter staleInput_;
+    // The keys held down in any window of the program: a digit plays once per press.
+    HeldKeys heldKeys_;
+    bool boardPressed_ = false;     // a mouse button went down on the board and is still held
+    bool rebuildQueued_ = false;    // the canvas is to be rebuilt at a new device pixel ratio
+    bool servingRepaints_ = false;  // the search has let the window system's events in
+};
+
+}  // namespace ui
