@@ -38,7 +38,7 @@ enum class FameState : std::uint8_t {
 // and plain operations on its controls and timers. The window implements it; tests fake it.
 class GameWindow : public BoardView, public engine::EngineWindow {
   public:
-    // Sets the text of a static text, or the caption of a button.
+    // Sets the text of a label, or the caption of a button.
     virtual void SetText(Control control, std::string_view text) = 0;
     virtual void SetEnabled(Control control, bool enabled) = 0;
     // Sets the hint (tooltip) of a control.

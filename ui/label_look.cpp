@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void MakeStaticText(QLabel& label, QColor background) {
+void MakeSunkenLabel(QLabel& label, QColor background) {
     label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label.setLineWidth(1);
     label.setAutoFillBackground(true);

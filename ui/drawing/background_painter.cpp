@@ -21,7 +21,7 @@ std::minstd_rand& NoiseGenerator() {
 
 }  // namespace
 
-void PaintFormBackground(Canvas& window, QSize outerSize) {
+void PaintWindowBackground(Canvas& window, QSize outerSize) {
     // The greys go straight into the rows of an off-screen image, not pixel by pixel through a
     // canvas, since the whole window is repainted this way every time. The image has the canvas's
     // resolution: a fresh grey for every device pixel.

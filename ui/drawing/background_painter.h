@@ -30,6 +30,6 @@ inline const std::array<BackgroundCaption, 4> kBackgroundCaptions = {{
 // then the kBackgroundCaptions in the window canvas's current font (the caller sets the face, style
 // and height). Leaves the canvas's brush clear and its font colour that of the last caption. Does
 // not flush.
-void PaintFormBackground(Canvas& window, QSize outerSize);
+void PaintWindowBackground(Canvas& window, QSize outerSize);
 
 }  // namespace ui

@@ -14,7 +14,7 @@ namespace ui {
 enum class BrushStyle { Solid, Clear };
 
 // A drawing surface with the habits of the old window framework's canvas, over a rectangle
-// (`box`) of a 32-bit image (Format_RGB32 or Format_ARGB32_Premultiplied). A form's canvas covers
+// (`box`) of a 32-bit image (Format_RGB32 or Format_ARGB32_Premultiplied). A window's canvas covers
 // its whole image; a paint box's canvas covers the paint box's rectangle of the same image, so
 // both draw on one picture. Coordinates are relative to the box's top-left corner and every
 // operation is clipped to the box.

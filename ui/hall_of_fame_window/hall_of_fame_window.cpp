@@ -20,7 +20,7 @@ namespace ui {
 
 namespace {
 
-constexpr QColor kFormColor(132, 171, 198);
+constexpr QColor kWindowColor(132, 171, 198);
 constexpr QColor kBlue(0, 0, 255);
 constexpr int kLastStrategy = halloffame::kStrategies - 1;
 // The longest name the field takes: a record holds 20 bytes.
@@ -30,12 +30,12 @@ QFont Font(int pixelSize, bool bold) {
     return PixelFont("MS Sans Serif", pixelSize, bold);
 }
 
-// A static text without a border, on the window's colour.
-QLabel* PlainStaticText(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                        const QFont& font, QColor color) {
+// A caption label without a border, on the window's colour.
+QLabel* CaptionLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                     const QFont& font, QColor color) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    MakeStaticText(*label, kFormColor);
+    MakeSunkenLabel(*label, kWindowColor);
     label->setFrameStyle(QFrame::NoFrame);
     label->setAutoFillBackground(false);
     label->setGeometry(geometry);
@@ -89,16 +89,15 @@ void HallOfFameWindow::CreateControls() {
 
     strategyDisplay_ = new QLabel("0", this);
     strategyDisplay_->setObjectName("strategyDisplay");
-    MakeStaticText(*strategyDisplay_, QApplication::palette().color(QPalette::Light));
+    MakeSunkenLabel(*strategyDisplay_, QApplication::palette().color(QPalette::Light));
     strategyDisplay_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     strategyDisplay_->setGeometry(536, 128, 49, 50);
     strategyDisplay_->setFont(Font(40, false));
     SetTextColor(*strategyDisplay_, kBlue);
-    strategyDisplay_->setProperty("tag", 0);
     strategyDisplay_->setAccessibleName("strategie 0");
 
-    strategyCaption_ = PlainStaticText(this, "strategyCaption", QRect(536, 96, 75, 24), "strategie",
-                                       Font(17, true), QColor(128, 128, 128));
+    strategyCaption_ = CaptionLabel(this, "strategyCaption", QRect(536, 96, 75, 24), "strategie",
+                                    Font(17, true), QColor(128, 128, 128));
     strategyCaption_->setWordWrap(false);
     strategyCaption_->adjustSize();  // sized to its text
 
@@ -121,8 +120,8 @@ void HallOfFameWindow::CreateControls() {
     nameEdit_->setValidator(new Windows1252Validator(nameEdit_));
     nameEdit_->setReadOnly(true);
 
-    nameCaption_ = PlainStaticText(this, "nameCaption", QRect(96, 400, 73, 33), "naam",
-                                   Font(20, false), kBlue);
+    nameCaption_ =
+        CaptionLabel(this, "nameCaption", QRect(96, 400, 73, 33), "naam", Font(20, false), kBlue);
     nameCaption_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 }
 
@@ -137,16 +136,12 @@ void HallOfFameWindow::SetTabOrder() {
 void HallOfFameWindow::InitialiseWindow() {
     game_.SetFameState(game::FameState::Barred);
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, kFormColor);
+    windowPalette.setColor(QPalette::Window, kWindowColor);
     setPalette(windowPalette);
 }
 
-int HallOfFameWindow::ShownStrategy() const {
-    return strategyDisplay_->property("tag").toInt();
-}
-
 void HallOfFameWindow::SetShownStrategy(int strategy) {
-    strategyDisplay_->setProperty("tag", strategy);
+    shownStrategy_ = strategy;
     strategyDisplay_->setText(QString::number(strategy));
     strategyDisplay_->setAccessibleName("strategie " + strategyDisplay_->text());
 }
@@ -213,7 +208,7 @@ void HallOfFameWindow::AddName() {
 // Key preview: Escape anywhere in the window closes it as "sluiten" does. While the entry is
 // open, Enter anywhere in the window adds the name, unless a button has the focus, which takes
 // Enter as its own click.
-bool HallOfFameWindow::SwallowsKey(QObject* watched, const QKeyEvent& event) {
+bool HallOfFameWindow::HandleWindowWideKey(QObject* watched, const QKeyEvent& event) {
     if (event.key() == Qt::Key_Escape) {
         HideAndReturn();
         return true;
@@ -229,7 +224,7 @@ bool HallOfFameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return false;
-    return SwallowsKey(watched, *static_cast<QKeyEvent*>(event));
+    return HandleWindowWideKey(watched, *static_cast<QKeyEvent*>(event));
 }
 
 void HallOfFameWindow::paintEvent(QPaintEvent* event) {

@@ -35,8 +35,8 @@ class HallOfFameWindow : public SecondaryWindow {
                      QWidget* parent = nullptr);
 
     const halloffame::HallOfFame& Table() const { return hallOfFame_; }
-    // The strategy whose places are shown (the tag of strategyDisplay_).
-    int ShownStrategy() const;
+    // The strategy whose places are shown.
+    int ShownStrategy() const { return shownStrategy_; }
     // The window's canvas: its whole client area as last drawn, at the window's device pixel
     // ratio.
     const QImage& CanvasImage() const { return image_; }
@@ -53,8 +53,9 @@ class HallOfFameWindow : public SecondaryWindow {
     void SetTabOrder();
 
     void InitialiseWindow();
-    // True when the key is swallowed.
-    bool SwallowsKey(QObject* watched, const QKeyEvent& event);
+    // Escape and Enter act on the whole window (see the key preview); true when `event` was one
+    // of them and has been handled, so that no control receives it.
+    bool HandleWindowWideKey(QObject* watched, const QKeyEvent& event);
     void LockNameEntry();
     void SetShownStrategy(int strategy);
     void StepStrategy(int delta);
@@ -84,6 +85,7 @@ class HallOfFameWindow : public SecondaryWindow {
     QPushButton* nextStrategyButton_ = nullptr;
     QPushButton* previousStrategyButton_ = nullptr;
     QLabel* strategyDisplay_ = nullptr;
+    int shownStrategy_ = 0;
     QLabel* strategyCaption_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     NameEdit* nameEdit_ = nullptr;

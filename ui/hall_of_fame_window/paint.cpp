@@ -59,7 +59,7 @@ QString Decimal(int value) {
 }  // namespace
 
 // The window's content is rebuilt into its image, made again first if the window's device pixel
-// ratio has changed: first the form's colour, then the paint boxes in the order they were
+// ratio has changed: first the window's colour, then the paint boxes in the order they were
 // created.
 void HallOfFameWindow::RebuildCanvas() {
     if (RatioChanged(image_, *this)) image_ = CanvasImageFor(*this, size());

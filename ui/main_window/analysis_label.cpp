@@ -5,7 +5,7 @@
 namespace ui {
 
 AnalysisLabel::AnalysisLabel(QWidget* owner) : QLabel(owner) {
-    MakeStaticText(*this, QColor(224, 224, 224));
+    MakeSunkenLabel(*this, QColor(224, 224, 224));
     setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     setFixedSize(36, 18);
     // The labels overlap the board's frame: a click on one must not reach the board.

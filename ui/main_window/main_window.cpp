@@ -26,13 +26,13 @@ namespace ui {
 
 namespace {
 
-constexpr QColor kFormColor(235, 233, 211);
+constexpr QColor kWindowColor(235, 233, 211);
 
-QLabel* StaticText(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                   const QFont& font, QColor color) {
+QLabel* DisplayLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                     const QFont& font, QColor color) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    MakeStaticText(*label, QApplication::palette().color(QPalette::Light));
+    MakeSunkenLabel(*label, QApplication::palette().color(QPalette::Light));
     label->setGeometry(geometry);
     label->setFont(font);
     SetTextColor(*label, color);
@@ -117,8 +117,8 @@ void MainWindow::CreateControls() {
     logo_->setAccessibleName("KOLOMIX");
     SetHintText(*logo_, "bezoek website");
 
-    levelDisplay_ = StaticText(this, "levelDisplay", QRect(344, 240, 65, 41), "2",
-                               PixelFont("Comic Sans MS", 33), red);
+    levelDisplay_ = DisplayLabel(this, "levelDisplay", QRect(344, 240, 65, 41), "2",
+                                 PixelFont("Comic Sans MS", 33), red);
     levelDisplay_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     SetHintText(*levelDisplay_, "aantal zetten,dat computer vooruitdenkt");
 
@@ -134,13 +134,13 @@ void MainWindow::CreateControls() {
     });
 
     messageLine_ =
-        StaticText(this, "messageLine", QRect(12, 320, 317, 30), QString(), comic17, QColor());
+        DisplayLabel(this, "messageLine", QRect(12, 320, 317, 30), QString(), comic17, QColor());
 
     levelUpButton_ = StepButton(this, "levelUpButton", QRect(416, 240, 41, 17), true);
     levelDownButton_ = StepButton(this, "levelDownButton", QRect(416, 264, 41, 17), false);
 
-    strategyDisplay_ = StaticText(this, "strategyDisplay", QRect(344, 168, 65, 42), "0",
-                                  PixelFont("Comic Sans MS", 33), red);
+    strategyDisplay_ = DisplayLabel(this, "strategyDisplay", QRect(344, 168, 65, 42), "0",
+                                    PixelFont("Comic Sans MS", 33), red);
     strategyDisplay_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     strategyUpButton_ = StepButton(this, "strategyUpButton", QRect(416, 168, 41, 17), true);
@@ -153,8 +153,8 @@ void MainWindow::CreateControls() {
     SetHintText(*takeBackButton_, "zet terug");
     connect(takeBackButton_, &QPushButton::clicked, this, [this] { game_.TakeBack(); });
 
-    moveNumberDisplay_ = StaticText(this, "moveNumberDisplay", QRect(416, 320, 41, 29), "0",
-                                    PixelFont("MS Sans Serif", 20), QColor(128, 0, 0));
+    moveNumberDisplay_ = DisplayLabel(this, "moveNumberDisplay", QRect(416, 320, 41, 29), "0",
+                                      PixelFont("MS Sans Serif", 20), QColor(128, 0, 0));
     moveNumberDisplay_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     hallOfFameButton_ = MakeButton(this, "hallOfFameButton", QRect(280, 360, 40, 40));
@@ -216,7 +216,7 @@ void MainWindow::SetTabOrder() {
 
 void MainWindow::InitialiseGame() {
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kFormColor);
+    palette.setColor(QPalette::Window, kWindowColor);
     setPalette(palette);
     game_.SetFameState(game::FameState::Eligible);
     SetTextColor(*messageLine_, QColor(192, 146, 0));
@@ -241,17 +241,17 @@ void MainWindow::CreateAnalysisLabels() {
     }
 }
 
-// The window's content is rebuilt into its image when it is shown: first the form's colour,
+// The window's content is rebuilt into its image when it is shown: first the window's colour,
 // then its own paint handler, then the paint boxes in the order they were created.
 void MainWindow::RebuildCanvas() {
-    image_.fill(kFormColor);
+    image_.fill(kWindowColor);
     PaintBackground();
     DrawBoard();
     PaintProgressBar();
 }
 
 void MainWindow::PaintBackground() {
-    PaintFormBackground(canvas_, frameGeometry().size());
+    PaintWindowBackground(canvas_, frameGeometry().size());
 }
 
 void MainWindow::PaintProgressBar() {

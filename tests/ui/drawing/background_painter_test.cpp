@@ -32,7 +32,7 @@ class BackgroundPainterTest : public QObject {
         window.SetFontFace("Arial");
         window.SetFontBold(true);
         window.SetFontCellHeight(20);
-        ui::PaintFormBackground(window, QSize(479, 441));
+        ui::PaintWindowBackground(window, QSize(479, 441));
         QCOMPARE(window.GetBrushStyle(), ui::BrushStyle::Clear);
 
         const QFontMetrics metrics(window.Font(), &image);
@@ -72,7 +72,7 @@ class BackgroundPainterTest : public QObject {
 
         // Every paint draws the noise afresh.
         const QImage first = image;
-        ui::PaintFormBackground(window, QSize(479, 441));
+        ui::PaintWindowBackground(window, QSize(479, 441));
         QVERIFY(image != first);
     }
 };

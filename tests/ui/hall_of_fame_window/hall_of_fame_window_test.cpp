@@ -26,7 +26,7 @@ namespace {
 
 using halloffame::HofRecordNumber;
 
-const QRgb kFormColor = qRgb(132, 171, 198);
+const QRgb kWindowColor = qRgb(132, 171, 198);
 const QRgb kPlaceColors[] = {0, qRgb(255, 255, 166), qRgb(217, 217, 217), qRgb(255, 205, 0),
                              qRgb(252, 173, 228)};
 const QPoint kTable(3, 88);  // the table box's top-left in the window
@@ -190,7 +190,7 @@ class HallOfFameWindowTest : public QObject {
         QCOMPARE(test::CountColor(w.Image(), PlaceColor(1), StripeRect(1)) > 0, shown == 4);
     }
 
-    // The shaded title, the rings, the headings, the stripes with the form's colour between
+    // The shaded title, the rings, the headings, the stripes with the window's colour between
     // them, and three entries in their place colours over ten stripes.
     void theTableIsDrawnInItsColours() {
         test::WriteHallOfFame(Directory(),
@@ -200,13 +200,13 @@ class HallOfFameWindowTest : public QObject {
         QVERIFY(w.OpenHallOfFame());
         const QImage image = w.Image();
 
-        // Every pixel of the title is the form's colour or its row's shade, none black; its
+        // Every pixel of the title is the window's colour or its row's shade, none black; its
         // last rows, from window row 65 on, hold the tops of the headings.
         const auto shade = [](int y) { return qRgb(255, 255 - 5 * std::abs(29 - y), 0); };
         const QRect title(kTitle, QSize(385, 65 - kTitle.y()));
         QCOMPARE(test::FirstMisfit(image, title,
                                    [&](QPoint at, QRgb pixel) {
-                                       return pixel == kFormColor ||
+                                       return pixel == kWindowColor ||
                                               pixel == shade(at.y() - kTitle.y());
                                    }),
                  QString());
@@ -238,7 +238,7 @@ class HallOfFameWindowTest : public QObject {
             const QRect stripe = StripeRect(n);
             QCOMPARE(image.pixel(stripe.topLeft()), Stripe(n));
             QCOMPARE(image.pixel(stripe.bottomRight()), Stripe(n));
-            QCOMPARE(image.pixel(stripe.bottomLeft() + QPoint(0, 1)), kFormColor);
+            QCOMPARE(image.pixel(stripe.bottomLeft() + QPoint(0, 1)), kWindowColor);
             if (n <= 3) {
                 QVERIFY2(test::CountColor(image, PlaceColor(n), stripe) > 0,
                          qPrintable(QString::number(n)));

@@ -55,14 +55,14 @@ QStringList PlainHelpLines() {
     return text.split('\n');
 }
 
-QPlainTextEdit* Memo(const ui::HelpWindow& form) {
-    return form.findChild<QPlainTextEdit*>("textView");
+QPlainTextEdit* TextView(const ui::HelpWindow& helpWindow) {
+    return helpWindow.findChild<QPlainTextEdit*>("textView");
 }
 
 // Shows the help window as the main window's info button does and waits until it is active.
-bool Open(ui::HelpWindow& form) {
-    form.show();
-    return QTest::qWaitForWindowActive(&form);
+bool Open(ui::HelpWindow& helpWindow) {
+    helpWindow.show();
+    return QTest::qWaitForWindowActive(&helpWindow);
 }
 
 }  // namespace
@@ -96,9 +96,9 @@ class HelpWindowTest : public QObject {
         }
 
         FakeMainWindow main;
-        ui::HelpWindow form(main);
-        QVERIFY(Open(form));
-        QCOMPARE(Memo(form)->toPlainText(), plain.join('\n') + '\n');
+        ui::HelpWindow helpWindow(main);
+        QVERIFY(Open(helpWindow));
+        QCOMPARE(TextView(helpWindow)->toPlainText(), plain.join('\n') + '\n');
     }
 
     void helpTextNamesEveryStrategyAsTheMainWindowShowsIt() {
@@ -115,13 +115,14 @@ class HelpWindowTest : public QObject {
         }
     }
 
-    void everyHelpLineFitsTheMemo() {
+    void everyHelpLineFitsTheTextView() {
         FakeMainWindow main;
-        ui::HelpWindow form(main);
-        QVERIFY(Open(form));
-        QPlainTextEdit* memo = Memo(form);
-        const QFontMetrics metrics(memo->font());
-        const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+        ui::HelpWindow helpWindow(main);
+        QVERIFY(Open(helpWindow));
+        QPlainTextEdit* textView = TextView(helpWindow);
+        const QFontMetrics metrics(textView->font());
+        const int room =
+            textView->viewport()->width() - 2 * int(textView->document()->documentMargin());
         for (const QString& line : PlainHelpLines()) {
             QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
         }
@@ -143,126 +144,126 @@ class HelpWindowTest : public QObject {
         QFETCH(QStringList, items);
         QFETCH(QString, shown);
         FakeMainWindow main;
-        ui::HelpWindow form(main, items);
-        QVERIFY(Memo(form)->toPlainText().isEmpty());
-        QVERIFY(Open(form));
-        QCOMPARE(Memo(form)->toPlainText(), shown);
+        ui::HelpWindow helpWindow(main, items);
+        QVERIFY(TextView(helpWindow)->toPlainText().isEmpty());
+        QVERIFY(Open(helpWindow));
+        QCOMPARE(TextView(helpWindow)->toPlainText(), shown);
     }
 
     void unscramblesOnlyOncePerRun() {
         FakeMainWindow main;
-        ui::HelpWindow form(main, {Scrambled("eens"), Scrambled("maar")});
-        QVERIFY(Open(form));
-        const QString first = Memo(form)->toPlainText();
+        ui::HelpWindow helpWindow(main, {Scrambled("eens"), Scrambled("maar")});
+        QVERIFY(Open(helpWindow));
+        const QString first = TextView(helpWindow)->toPlainText();
         QCOMPARE(first, QString("eens\nmaar\n"));
 
-        form.close();
-        QVERIFY(Open(form));
-        form.UnscrambleOnce();
-        QCOMPARE(Memo(form)->toPlainText(), first);
+        helpWindow.close();
+        QVERIFY(Open(helpWindow));
+        helpWindow.UnscrambleOnce();
+        QCOMPARE(TextView(helpWindow)->toPlainText(), first);
     }
 
     void losingActivationToAnotherWindowOfTheProgramGivesControlBack() {
         FakeMainWindow main;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        ui::HelpWindow form(main, {Scrambled("tekst")});
-        QVERIFY(Open(form));
+        ui::HelpWindow helpWindow(main, {Scrambled("tekst")});
+        QVERIFY(Open(helpWindow));
 
         main.activateWindow();
-        QTRY_VERIFY(form.isHidden());
+        QTRY_VERIFY(helpWindow.isHidden());
         QCOMPARE(main.enables, 1);
         QCOMPARE(main.disables, 0);
 
-        QVERIFY(Open(form));
-        QCOMPARE(Memo(form)->toPlainText(), QString("tekst\n"));
+        QVERIFY(Open(helpWindow));
+        QCOMPARE(TextView(helpWindow)->toPlainText(), QString("tekst\n"));
     }
 
     void activationLeavingTheProgramKeepsItOpen() {
         FakeMainWindow main;
-        ui::HelpWindow form(main, {Scrambled("tekst")});
-        QVERIFY(Open(form));
+        ui::HelpWindow helpWindow(main, {Scrambled("tekst")});
+        QVERIFY(Open(helpWindow));
 
         // A window that is none of the program's widgets stands in for another application.
         QWindow elsewhere;
         elsewhere.show();
         elsewhere.requestActivate();
-        QTRY_VERIFY(!form.isActiveWindow());
+        QTRY_VERIFY(!helpWindow.isActiveWindow());
         QVERIFY(QApplication::activeWindow() == nullptr);
-        QVERIFY(form.isVisible());
+        QVERIFY(helpWindow.isVisible());
         QCOMPARE(main.enables, 0);
     }
 
     void closeBoxHidesAndGivesControlBack() {
         FakeMainWindow main;
-        ui::HelpWindow form(main, {Scrambled("tekst")});
-        QVERIFY(Open(form));
-        QVERIFY(form.close());
-        QVERIFY(form.isHidden());
+        ui::HelpWindow helpWindow(main, {Scrambled("tekst")});
+        QVERIFY(Open(helpWindow));
+        QVERIFY(helpWindow.close());
+        QVERIFY(helpWindow.isHidden());
         QCOMPARE(main.enables, 1);
 
-        QVERIFY(Open(form));
-        QCOMPARE(Memo(form)->toPlainText(), QString("tekst\n"));
-        form.HideAndReturn();
+        QVERIFY(Open(helpWindow));
+        QCOMPARE(TextView(helpWindow)->toPlainText(), QString("tekst\n"));
+        helpWindow.HideAndReturn();
         QCOMPARE(main.enables, 2);
     }
 
     void theWindowSystemsOwnHidingGivesNothingBack() {
         FakeMainWindow main;
-        ui::HelpWindow form(main, {Scrambled("tekst")});
-        QVERIFY(Open(form));
+        ui::HelpWindow helpWindow(main, {Scrambled("tekst")});
+        QVERIFY(Open(helpWindow));
         // Delivered as the window system's own, as minimising or a switch of desktops does
         // (sendEvent would mark it as the program's).
         QHideEvent hidden;
         QSpontaneKeyEvent::setSpontaneous(&hidden);
-        qApp->notify(&form, &hidden);
-        QVERIFY(form.isVisible());
+        qApp->notify(&helpWindow, &hidden);
+        QVERIFY(helpWindow.isVisible());
         QCOMPARE(main.enables, 0);
     }
 
     void destructionLeavesTheMainWindowAlone() {
         FakeMainWindow main;
-        auto form = std::make_unique<ui::HelpWindow>(main, QStringList{Scrambled("tekst")});
-        QVERIFY(Open(*form));
-        form.reset();
+        auto helpWindow = std::make_unique<ui::HelpWindow>(main, QStringList{Scrambled("tekst")});
+        QVERIFY(Open(*helpWindow));
+        helpWindow.reset();
         QCOMPARE(main.enables, 0);
     }
 
     void windowHasItsSettings() {
         FakeMainWindow main;
-        ui::HelpWindow form(main);
-        QVERIFY(form.isWindow());
-        QVERIFY(form.isHidden());
-        QVERIFY(Open(form));
+        ui::HelpWindow helpWindow(main);
+        QVERIFY(helpWindow.isWindow());
+        QVERIFY(helpWindow.isHidden());
+        QVERIFY(Open(helpWindow));
 
-        QCOMPARE(form.objectName(), QString("helpWindow"));
-        QCOMPARE(form.windowTitle(), QString("help / info"));
-        QCOMPARE(form.size(), QSize(503, 435));
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-        const Qt::WindowFlags flags = form.windowFlags();
+        QCOMPARE(helpWindow.objectName(), QString("helpWindow"));
+        QCOMPARE(helpWindow.windowTitle(), QString("help / info"));
+        QCOMPARE(helpWindow.size(), QSize(503, 435));
+        QCOMPARE(helpWindow.minimumSize(), helpWindow.maximumSize());
+        const Qt::WindowFlags flags = helpWindow.windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form.palette().color(QPalette::Window), QColor(243, 221, 172));
-        QVERIFY(form.autoFillBackground());
-        QCOMPARE(form.font().family(), QString("MS Sans Serif"));
-        QCOMPARE(form.font().pixelSize(), 13);
-        const QPoint centre = form.screen()->geometry().center();
-        QVERIFY(qAbs(form.frameGeometry().center().x() - centre.x()) <= 1);
-        QVERIFY(qAbs(form.frameGeometry().center().y() - centre.y()) <= 1);
+        QCOMPARE(helpWindow.palette().color(QPalette::Window), QColor(243, 221, 172));
+        QVERIFY(helpWindow.autoFillBackground());
+        QCOMPARE(helpWindow.font().family(), QString("MS Sans Serif"));
+        QCOMPARE(helpWindow.font().pixelSize(), 13);
+        const QPoint centre = helpWindow.screen()->geometry().center();
+        QVERIFY(qAbs(helpWindow.frameGeometry().center().x() - centre.x()) <= 1);
+        QVERIFY(qAbs(helpWindow.frameGeometry().center().y() - centre.y()) <= 1);
 
-        QPlainTextEdit* memo = Memo(form);
-        QVERIFY(memo != nullptr);
-        QCOMPARE(memo->geometry(), QRect(8, 8, 481, 417));
-        QVERIFY(memo->isReadOnly());
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(memo->verticalScrollBar()->isVisible());
-        QCOMPARE(memo->font().family(), QString("Comic Sans MS"));
-        QCOMPARE(memo->font().pixelSize(), 17);
-        QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 128, 0));
+        QPlainTextEdit* textView = TextView(helpWindow);
+        QVERIFY(textView != nullptr);
+        QCOMPARE(textView->geometry(), QRect(8, 8, 481, 417));
+        QVERIFY(textView->isReadOnly());
+        QCOMPARE(textView->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(textView->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(textView->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(textView->verticalScrollBar()->isVisible());
+        QCOMPARE(textView->font().family(), QString("Comic Sans MS"));
+        QCOMPARE(textView->font().pixelSize(), 17);
+        QCOMPARE(textView->palette().color(QPalette::Text), QColor(0, 128, 0));
     }
 };
 

@@ -53,7 +53,7 @@ class BusyRepaintTest : public QObject, public test::MainWindowFixture {
     void init() { QVERIFY(ShowNewWindow()); }
     void cleanup() {
         clock_.AtNextRead(nullptr);
-        form_.reset();
+        mainWindow_.reset();
     }
 
     // A repaint asked for at the search's start is done before it ends; a step button held down
@@ -62,14 +62,15 @@ class BusyRepaintTest : public QObject, public test::MainWindowFixture {
     void theSearchLetsOnlyRepaintsIn() {
         StartGame();
         auto* levelUp = Child<QPushButton>("levelUpButton");
-        QTest::mousePress(form_->windowHandle(), Qt::LeftButton, {}, levelUp->geometry().center());
+        QTest::mousePress(mainWindow_->windowHandle(), Qt::LeftButton, {},
+                          levelUp->geometry().center());
         QCOMPARE(Text("levelDisplay"), QString("3"));
         auto* repeatTimer = Child<QTimer>("repeatTimer");
         QVERIFY(repeatTimer->isActive());
 
         // The corner of the window outside every control and the board.
         const QPoint corner(2, 2);
-        PaintCounter corners(form_.get(), corner);
+        PaintCounter corners(mainWindow_.get(), corner);
         // The start button is disabled exactly while the computer searches.
         auto* startButton = Child<QPushButton>("startButton");
         bool searched = false;
@@ -80,7 +81,7 @@ class BusyRepaintTest : public QObject, public test::MainWindowFixture {
             if (startButton->isEnabled()) return !searched;
             if (!searched) {
                 searched = true;
-                form_->update(QRect(corner, QSize(4, 4)));
+                mainWindow_->update(QRect(corner, QSize(4, 4)));
                 repeatTimer->start(0);
             }
             ++reads;
@@ -88,7 +89,7 @@ class BusyRepaintTest : public QObject, public test::MainWindowFixture {
             levelInSearch += Text("levelDisplay");
             return true;
         });
-        QTest::keyClick(form_->windowHandle(), Qt::Key_4);
+        QTest::keyClick(mainWindow_->windowHandle(), Qt::Key_4);
         QTRY_VERIFY(Game().PlayerMayMove());
         clock_.AtNextRead(nullptr);
 
@@ -98,7 +99,7 @@ class BusyRepaintTest : public QObject, public test::MainWindowFixture {
         QCOMPARE(Game().GameBoard().DiscCount(), 2);
         // Now the held button repeats, until it is let go.
         QTRY_VERIFY(Text("levelDisplay") != "3");
-        QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, {},
+        QTest::mouseRelease(mainWindow_->windowHandle(), Qt::LeftButton, {},
                             levelUp->geometry().center());
         QVERIFY(!repeatTimer->isActive());
     }

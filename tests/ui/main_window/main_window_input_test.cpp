@@ -69,7 +69,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 
   private:
-    QWindow* Window() { return form_->windowHandle(); }
+    QWindow* Window() { return mainWindow_->windowHandle(); }
 
     void ClickColumn(int column) {
         const QPoint hole = Hole(column, Game().GameBoard().ColumnFillOf(column) + 1);
@@ -83,7 +83,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
     // each quick pair as a double-click.
     void QuickClicks(const QWidget* control, Qt::MouseButton button, int times) {
         const QPoint at = CentreOf(control);
-        const QPoint global = form_->mapToGlobal(at);
+        const QPoint global = mainWindow_->mapToGlobal(at);
         int& eventClock = QTest::lastMouseTimestamp;
         for (int i = 0; i < times; ++i) {
             eventClock += 100;
@@ -100,7 +100,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
     // input that comes in while the program is busy.
     void QueueClick(const QWidget* control, Qt::MouseButton button) {
         const QPoint at = CentreOf(control);
-        const QPoint global = form_->mapToGlobal(at);
+        const QPoint global = mainWindow_->mapToGlobal(at);
         QCoreApplication::postEvent(
             Window(), new QMouseEvent(QEvent::MouseButtonPress, at, global, button, button, {}));
         QCoreApplication::postEvent(
@@ -117,32 +117,34 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
                          const QString& button, QString& outcome) {
         QTemporaryDir directory;
         test::HallOfFameWindows windows(directory.path());
-        ui::MainWindow& form = windows.mainWindow;
-        ui::HelpWindow help(form);
-        form.SetOtherWindows(&help, &windows.hallOfFameWindow);
+        ui::MainWindow& mainWindow = windows.mainWindow;
+        ui::HelpWindow help(mainWindow);
+        mainWindow.SetOtherWindows(&help, &windows.hallOfFameWindow);
         QVERIFY(windows.ToSetUp());
         if (state == "player's turn") {
             windows.Game().OnStartClicked();
             windows.Game().GameStep(game::GameEvent::Timer);
-            QTest::keyClick(form.windowHandle(), Qt::Key_4);
+            QTest::keyClick(mainWindow.windowHandle(), Qt::Key_4);
             QTRY_VERIFY_WITH_TIMEOUT(windows.Game().PlayerMayMove(), 10000);
         } else if (state == "won") {
             windows.WinCleanGame();
         }
         if (key) {
-            QTest::keyClick(form.windowHandle(), key->key(), key->keyboardModifiers());
+            QTest::keyClick(mainWindow.windowHandle(), key->key(), key->keyboardModifiers());
         } else {
-            QTest::mouseClick(test::HallOfFameWindows::Child<QPushButton>(form, qPrintable(button)),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                test::HallOfFameWindows::Child<QPushButton>(mainWindow, qPrintable(button)),
+                Qt::LeftButton);
         }
         const game::Game& game = windows.Game();
-        outcome = QString("discs %1, state %2, fame %3, message '%4', help %5, hall %6")
-                      .arg(game.GameBoard().DiscCount())
-                      .arg(int(game.CurrentState()))
-                      .arg(int(game.CurrentFameState()))
-                      .arg(test::HallOfFameWindows::Child<QLabel>(form, "messageLine")->text())
-                      .arg(help.isVisible())
-                      .arg(windows.hallOfFameWindow.isVisible());
+        outcome =
+            QString("discs %1, state %2, fame %3, message '%4', help %5, hall %6")
+                .arg(game.GameBoard().DiscCount())
+                .arg(int(game.CurrentState()))
+                .arg(int(game.CurrentFameState()))
+                .arg(test::HallOfFameWindows::Child<QLabel>(mainWindow, "messageLine")->text())
+                .arg(help.isVisible())
+                .arg(windows.hallOfFameWindow.isVisible());
     }
 
   private slots:
@@ -152,7 +154,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
 
     void cleanup() {
         clock_.AtNextRead(nullptr);
-        form_.reset();
+        mainWindow_.reset();
     }
 
     void everyQuickPressOfAStepButtonSteps_data() {
@@ -283,7 +285,8 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         QVERIFY(!Game().PlayerMayMove());
         // The disc is on the screen too.
         const QPoint centre = Hole(column, 1);
-        QCOMPARE(form_->CanvasImage().pixel(centre.x() - 10, centre.y() - 10), qRgb(180, 220, 255));
+        QCOMPARE(mainWindow_->CanvasImage().pixel(centre.x() - 10, centre.y() - 10),
+                 qRgb(180, 220, 255));
         QTRY_VERIFY(Game().PlayerMayMove());
         QCOMPARE(Game().GameBoard().DiscCount(), 2);
     }
@@ -377,7 +380,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
     // "nieuw": Return and Space do not end the game.
     void returnAndSpaceAfterStartKeepTheGame() {
         StartGame();
-        QCOMPARE(QApplication::focusWidget(), form_.get());
+        QCOMPARE(QApplication::focusWidget(), mainWindow_.get());
         QTest::keyClick(Window(), Qt::Key_Return);
         QTest::keyClick(Window(), Qt::Key_Space);
         QCOMPARE(Text("messageLine"), QString("... doe een zet ... "));
@@ -441,8 +444,8 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
     // the activation hides the help, and the press must then reach no control. Here "nieuw",
     // which would throw the game away.
     void theClickThatClosesTheHelpDoesNothingElse() {
-        ui::HelpWindow help(*form_);
-        form_->SetOtherWindows(&help, nullptr);
+        ui::HelpWindow help(*mainWindow_);
+        mainWindow_->SetOtherWindows(&help, nullptr);
         StartGame();
         QTest::keyClick(Window(), Qt::Key_4);
         QTRY_VERIFY(Game().PlayerMayMove());
@@ -455,11 +458,11 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
             connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* focus) {
                 if (focus == Window()) QueueClick(startButton, Qt::LeftButton);
             });
-        form_->activateWindow();
+        mainWindow_->activateWindow();
         QTRY_COMPARE(releases.Count(), 1);
         disconnect(clickBehind);
         QVERIFY(help.isHidden());
-        QVERIFY(!form_->InputBlocked());
+        QVERIFY(!mainWindow_->InputBlocked());
         QCOMPARE(Game().GameBoard().DiscCount(), 2);
         QCOMPARE(Text("messageLine"), QString("... doe een zet ... "));
         QVERIFY(Game().PlayerMayMove());
@@ -502,18 +505,18 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
     // The help window over the main window: shown on top and active every time, and not closed
     // by the activation that the opening click asks for the main window.
     void theHelpWindowComesOnTopEveryTime() {
-        ui::HelpWindow help(*form_);
-        form_->SetOtherWindows(&help, nullptr);
+        ui::HelpWindow help(*mainWindow_);
+        mainWindow_->SetOtherWindows(&help, nullptr);
         EventCounter raised(&help, QEvent::ZOrderChange);
         for (int opening = 1; opening <= 2; ++opening) {
             QTest::mouseClick(Child<QPushButton>("helpButton"), Qt::LeftButton);
             QVERIFY(help.isVisible());
             QCOMPARE(raised.Count(), opening);
             QTRY_COMPARE(QApplication::activeWindow(), &help);
-            QVERIFY(form_->InputBlocked());
+            QVERIFY(mainWindow_->InputBlocked());
             help.close();
-            QTRY_COMPARE(QApplication::activeWindow(), form_.get());
-            QVERIFY(!form_->InputBlocked());
+            QTRY_COMPARE(QApplication::activeWindow(), mainWindow_.get());
+            QVERIFY(!mainWindow_->InputBlocked());
         }
     }
 
@@ -532,24 +535,24 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
     }
 
     void theOpeningClicksActivationKeepsTheHelpWindowOpen() {
-        ui::HelpWindow help(*form_);
-        form_->SetOtherWindows(&help, nullptr);
+        ui::HelpWindow help(*mainWindow_);
+        mainWindow_->SetOtherWindows(&help, nullptr);
         // Another application is active; the click on "info" asks for the main window's
         // activation, which arrives only after the help window was shown.
         QWindow elsewhere;
         elsewhere.show();
         elsewhere.requestActivate();
         QTRY_VERIFY(QApplication::activeWindow() == nullptr);
-        form_->activateWindow();
+        mainWindow_->activateWindow();
         QTest::mouseClick(Child<QPushButton>("helpButton"), Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), &help);
         QVERIFY(help.isVisible());
-        QVERIFY(form_->InputBlocked());
+        QVERIFY(mainWindow_->InputBlocked());
 
         // Activation that moves on from the shown help window still gives control back.
-        form_->activateWindow();
+        mainWindow_->activateWindow();
         QTRY_VERIFY(help.isHidden());
-        QVERIFY(!form_->InputBlocked());
+        QVERIFY(!mainWindow_->InputBlocked());
     }
 };
 

@@ -22,7 +22,7 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 
   private:
-    const game::Board& Board() { return form_->Game().GameBoard(); }
+    const game::Board& Board() { return mainWindow_->Game().GameBoard(); }
 
     // Replaces the board by `moves` (test::LoadMoves) in the player's turn.
     void LoadMoves(std::string_view moves, bool computerFirst) {
@@ -31,28 +31,28 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
     }
     // A move to where the pointer already is would be dropped, so it comes from outside first.
     void MoveTo(QPoint at) {
-        QTest::mouseMove(form_.get(), QPoint(2, 2));
-        QTest::mouseMove(form_.get(), at);
+        QTest::mouseMove(mainWindow_.get(), QPoint(2, 2));
+        QTest::mouseMove(mainWindow_.get(), at);
     }
     void ClickColumn(int column) {
         const QPoint hole = Hole(column, Board().ColumnFillOf(column) + 1);
         MoveTo(hole);
-        QTest::mouseClick(form_.get(), Qt::LeftButton, {}, hole);
+        QTest::mouseClick(mainWindow_.get(), Qt::LeftButton, {}, hole);
     }
-    QRgb CanvasPixel(QPoint at) { return form_->CanvasImage().pixel(at) & 0xFFFFFF; }
+    QRgb CanvasPixel(QPoint at) { return mainWindow_->CanvasImage().pixel(at) & 0xFFFFFF; }
 
   private slots:
     void initTestCase() { ui::RegisterFontSubstitutes(); }
 
     void init() { QVERIFY(ShowNewWindow()); }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { mainWindow_.reset(); }
 
     void theWindowIsLaidOutAsDesigned() {
-        QCOMPARE(form_->size(), QSize(473, 412));
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        QCOMPARE(form_->windowTitle(), QString("KOLOMIX 4.0N"));
-        QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(mainWindow_->size(), QSize(473, 412));
+        QCOMPARE(mainWindow_->minimumSize(), mainWindow_->maximumSize());
+        QCOMPARE(mainWindow_->windowTitle(), QString("KOLOMIX 4.0N"));
+        QVERIFY(!(mainWindow_->windowFlags() & Qt::WindowMaximizeButtonHint));
         const struct {
             const char* name;
             QRect geometry;
@@ -134,7 +134,7 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
         const QPoint hole = Hole(5, 1);
         MoveTo(hole);
         QCOMPARE(Game().HoverColumn(), 5);
-        QTest::mouseClick(form_.get(), Qt::LeftButton, {}, hole + QPoint(0, -80));
+        QTest::mouseClick(mainWindow_.get(), Qt::LeftButton, {}, hole + QPoint(0, -80));
         QCOMPARE(Board().CellCodeOf(5, 1), CellCode::Player);
         QTRY_COMPARE(Text("moveNumberDisplay"), QString("7"));
         QCOMPARE(Text("messageLine"), QString("... doe een zet ... "));

@@ -13,9 +13,9 @@ QPoint Hole(int column, int row) {
 }
 
 bool MainWindowFixture::ShowNewWindow() {
-    form_ = std::make_unique<ui::MainWindow>(clock_);
-    form_->show();
-    return QTest::qWaitForWindowExposed(form_.get());
+    mainWindow_ = std::make_unique<ui::MainWindow>(clock_);
+    mainWindow_->show();
+    return QTest::qWaitForWindowExposed(mainWindow_.get());
 }
 
 QString MainWindowFixture::Text(const char* name) {

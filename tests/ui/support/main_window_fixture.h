@@ -19,15 +19,15 @@ class MainWindowFixture {
     // The control of the main window named `name`; a missing one ends the test program.
     template <typename T>
     T* Child(const char* name) {
-        T* child = form_->findChild<T*>(name);
+        T* child = mainWindow_->findChild<T*>(name);
         if (child == nullptr) qFatal("no control %s", name);
         return child;
     }
-    // Makes form_ a new main window on clock_ and shows it; true once it is exposed.
+    // Makes mainWindow_ a new main window on clock_ and shows it; true once it is exposed.
     bool ShowNewWindow();
-    // The text of a static text of the main window.
+    // The text of a label of the main window.
     QString Text(const char* name);
-    game::Game& Game() { return form_->Game(); }
+    game::Game& Game() { return mainWindow_->Game(); }
 
     // Waits for the set-up after the welcome.
     void ToSetUp();
@@ -37,7 +37,7 @@ class MainWindowFixture {
     // Every read of the tick count moves it by 22: the waits end at their first poll, and the
     // strategy's tie-break always counts from the first tied column.
     FakeTickClock clock_{0, 22};
-    std::unique_ptr<ui::MainWindow> form_;
+    std::unique_ptr<ui::MainWindow> mainWindow_;
 };
 
 }  // namespace test

@@ -8,7 +8,7 @@
 
 namespace test {
 
-// A window that shows its image as a form does and records every area it was asked to paint,
+// A window that shows its image as a window does and records every area it was asked to paint,
 // so a test can see what a canvas flushed and when.
 class RecordingSurface : public QWidget {
   public:
