@@ -66,7 +66,13 @@ bool StaleInputFilter::IsStale(const QEvent& event) {
             staleButtons_.setFlag(button, false);
             return true;
         }
+        // The activating click follows its activation with no move between: the window manager
+        // holds the pointer from the press until it replays it.
+        case QEvent::MouseMove:
+            if (event.spontaneous()) activatingClick_.invalidate();
+            return false;
         case QEvent::KeyPress:
+            activatingClick_.invalidate();
             return passesLeft_ > 0;
         default:
             return false;
