@@ -2,6 +2,7 @@
 
 #include "game/decimal_text.h"
 #include "game/game.h"
+#include "text/translatable.h"
 
 namespace game {
 
@@ -67,7 +68,8 @@ void Game::GameStep(GameEvent event) {
             break;
         case GameState::BoardFull:
             if (stepResult_ == 1) {
-                window_.SetText(Control::MessageLine, " ... einde spel ... ");
+                window_.SetText(Control::MessageLine,
+                                KOLOMIX_TRANSLATABLE("game", " ... einde spel ... "));
                 stepResult_ = 0;
                 ScheduleStep(kFirstTurnMs);
             } else {
@@ -81,7 +83,8 @@ void Game::GameStep(GameEvent event) {
 // Shows the welcome once per run; true when it was shown by this call.
 bool Game::WelcomeStep() {
     if (!welcomePending_) return false;
-    window_.SetText(Control::MessageLine, "... welkom bij KOLOMIX ...");
+    window_.SetText(Control::MessageLine,
+                    KOLOMIX_TRANSLATABLE("game", "... welkom bij KOLOMIX ..."));
     level_ = 2;
     window_.SetText(Control::LevelDisplay, "2");
     SetLevelHint();
@@ -100,9 +103,10 @@ std::uint8_t Game::SetupStep(GameEvent event) {
               Control::StrategyDownButton, Control::FirstMoveChoice}) {
             window_.SetEnabled(control, true);
         }
-        window_.SetText(Control::StartButton, "start");
+        window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "start"));
         window_.SetEnabled(Control::StartButton, true);
-        window_.SetText(Control::MessageLine, "kies level/strategie .. en start");
+        window_.SetText(Control::MessageLine,
+                        KOLOMIX_TRANSLATABLE("game", "kies level/strategie .. en start"));
         window_.SetText(Control::MoveNumberDisplay, "0");
         SetFameState(FameState::Eligible);
         ClearAnalysisLabels();
@@ -112,7 +116,7 @@ std::uint8_t Game::SetupStep(GameEvent event) {
     }
     if (event == GameEvent::StartButton) {
         window_.SetEnabled(Control::FirstMoveChoice, false);
-        window_.SetText(Control::StartButton, "nieuw");
+        window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "nieuw"));
         engine_.UpdateSearchDepth(level_);
         return 1;
     }
@@ -126,7 +130,7 @@ std::uint8_t Game::PlayerStep(GameEvent event) {
     std::uint8_t result = stepResult_;
     if (stepResult_ == 1) {
         hoverColumn_ = -1;
-        window_.SetText(Control::MessageLine, "... doe een zet ... ");
+        window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", "... doe een zet ... "));
         window_.SetEnabled(Control::StartButton, true);
         playerMayMove_ = true;
         board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
@@ -138,7 +142,8 @@ std::uint8_t Game::PlayerStep(GameEvent event) {
     if (event == GameEvent::ColumnChosen && hoverColumn_ != -1) {
         if (window_.IsAnalysisDown()) SetFameState(FameState::Barred);
         if (!board_.PlayDisc(hoverColumn_, CellCode::Player)) return 1;
-        window_.SetText(Control::MessageLine, " ... je hebt gewonnen ... !");
+        window_.SetText(Control::MessageLine,
+                        KOLOMIX_TRANSLATABLE("game", " ... je hebt gewonnen ... !"));
         if (fameState_ == FameState::Eligible) SetFameState(FameState::Winner);
         return 2;
     }
@@ -147,7 +152,7 @@ std::uint8_t Game::PlayerStep(GameEvent event) {
 
 // Counts the computer's move, searches it and plays it: 1 the disc was played, 2 it won.
 std::uint8_t Game::ComputerStep() {
-    window_.SetText(Control::MessageLine, " computer zoekt ..");
+    window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", " computer zoekt .."));
     window_.SetEnabled(Control::StartButton, false);
     ClearAnalysisLabels();
     board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
@@ -156,7 +161,7 @@ std::uint8_t Game::ComputerStep() {
     window_.SetEnabled(Control::StartButton, true);
     if (!board_.PlayDisc(column, CellCode::Computer)) return 1;
     SetFameState(FameState::Barred);
-    window_.SetText(Control::MessageLine, " ... computer wint ... ");
+    window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", " ... computer wint ... "));
     return 2;
 }
 

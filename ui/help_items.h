@@ -9,5 +9,7 @@ namespace ui {
 // character kept as a pair of stored characters (help_code.h). The build generates the items
 // from ui/help/help.txt with tools/scramble_help.
 std::span<const std::string_view> ScrambledHelpItems();
+// The same for the English help text, ui/help/help_en.txt.
+std::span<const std::string_view> ScrambledEnglishHelpItems();
 
 }  // namespace ui

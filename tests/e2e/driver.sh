@@ -182,9 +182,10 @@ start_display() {
     log "display $DISPLAY"
 }
 
-# Starts the program $1 on the display in the current directory, its output in ARTEFACTS. It
-# uses the real X window system, unscaled, and the C locale in UTF-8; the leak checker is off,
-# since Qt's own allocations still held at exit are not the program's.
+# Starts the program $1 with the arguments after it on the display in the current directory, its
+# output in ARTEFACTS. It uses the real X window system, unscaled, and the C locale in UTF-8;
+# with `env` as $1, the variables after it change that. The leak checker is off, since Qt's own
+# allocations still held at exit are not the program's.
 start_program() {
     unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY
     unset LANGUAGE LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES \
@@ -194,7 +195,7 @@ start_program() {
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
     export XDG_RUNTIME_DIR=$WORK/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    "$1" >"$ARTEFACTS/kolomix.log" 2>&1 &
+    "$@" >"$ARTEFACTS/kolomix.log" 2>&1 &
     KOLOMIX_PID=$!
     WATCHED=kolomix WATCHED_PID=$KOLOMIX_PID
 }
