@@ -34,7 +34,7 @@ struct Solution {
     int score = 0;
     // The score of a disc in each column, in the same units; none for a full column.
     std::array<std::optional<int>, kWidth> columns{};
-    // Whether the opening book gave every score, without a search.
+    // Whether the answer came from the opening book: it gave a score, and nothing was searched.
     bool fromBook = false;
     std::uint64_t nodes = 0;
 

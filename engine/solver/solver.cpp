@@ -11,6 +11,8 @@ namespace {
 
 // The columns from the centre out: the order in which equally promising moves are tried.
 constexpr std::array<int, kWidth> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
+// Below this many discs, the children's table entries are read before any child is searched.
+constexpr int kLookAheadBelow = 20;
 
 // The moves of one position, best first.
 class MoveOrder {
@@ -110,10 +112,23 @@ int Solver::Search(const Position& position, int alpha, int beta) {
     const int tableColumn = bounds.column == Bounds::kNoColumn || !mirrored
                                 ? bounds.column
                                 : kWidth - 1 - bounds.column;
+    // A child whose table entry already refutes the window ends the search before any move is
+    // searched; worth the look-ups where the subtrees are large.
+    const bool lookAhead = discs < kLookAheadBelow;
     MoveOrder order;
     for (const int column : kCentreFirst) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
+        if (lookAhead) {
+            Position child = position;
+            child.PlayCell(cell);
+            const int childUpper = table_.Get(child.SymmetricKey()).upper;
+            if (-childUpper >= beta) {
+                table_.StoreLower(tableKey, discs, -childUpper,
+                                  mirrored ? kWidth - 1 - column : column);
+                return -childUpper;
+            }
+        }
         order.Add(cell, column, column == tableColumn ? kCells : position.ThreatsAfter(cell));
     }
 
@@ -125,14 +140,14 @@ int Solver::Search(const Position& position, int alpha, int beta) {
         const int score = -Search(child, -beta, -alpha);
         if (score >= beta) {
             const int column = mirrored ? kWidth - 1 - order.Column(i) : order.Column(i);
-            table_.StoreLower(tableKey, score, column);
+            table_.StoreLower(tableKey, discs, score, column);
             return score;
         }
         best = std::max(best, score);
     }
 
     // Step 7. Every move stays at or below alpha.
-    table_.StoreUpper(tableKey, best);
+    table_.StoreUpper(tableKey, discs, best);
     return best;
 }
 
@@ -142,7 +157,7 @@ Solution Solver::Solve(const Position& position, Precision precision) {
     solution.precision = precision;
     solution.discs = position.Moves();
     solution.score = -kCells;
-    bool anySearch = false;
+    bool usedBook = false;
     for (int column = 0; column < kWidth; ++column) {
         if (!position.CanPlay(column)) continue;
         int score = 0;
@@ -153,20 +168,20 @@ Solution Solver::Solve(const Position& position, Precision precision) {
             child.Play(column);
             const auto known = book_ ? book_->Find(child) : std::nullopt;
             if (known) {
+                usedBook = true;
                 score = precision == Precision::Exact ? -*known : (*known < 0) - (*known > 0);
             } else if (child.Moves() == kCells) {
                 score = 0;
             } else {
                 score = -Bisect(child, precision);
-                anySearch = true;
             }
         }
         solution.columns[column] = score;
         solution.score = std::max(solution.score, score);
     }
     if (solution.discs == kCells) solution.score = 0;
-    solution.fromBook = book_ && !anySearch && solution.discs < kCells;
     solution.nodes = nodes_ - nodesBefore;
+    solution.fromBook = usedBook && solution.nodes == 0;
     return solution;
 }
 

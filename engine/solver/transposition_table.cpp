@@ -19,20 +19,22 @@ bool IsPrime(std::size_t n) {
 TranspositionTable::TranspositionTable(std::size_t megabytes)
     : megabytes_(std::max(megabytes, kMinMegabytes)) {
     // 2^17 − 1 is prime: the smallest table still tells every key apart (see the class).
-    size_ = megabytes_ * (std::size_t{1} << 20) / sizeof(Entry);
+    size_ = megabytes_ * (std::size_t{1} << 20) / sizeof(Slot);
     while (!IsPrime(size_))
         --size_;
-    entries_ = std::make_unique_for_overwrite<Entry[]>(size_);
+    slots_ = std::make_unique_for_overwrite<Slot[]>(size_);
     Clear();
 }
 
 void TranspositionTable::Clear() {
-    std::memset(entries_.get(), 0, size_ * sizeof(Entry));
+    std::memset(slots_.get(), 0, size_ * sizeof(Slot));
 }
 
 Bounds TranspositionTable::Get(Bitboard key) const {
-    const Entry& entry = Slot(key);
-    if (entry.key != static_cast<std::uint32_t>(key)) return {};
+    const Slot& slot = slots_[key % size_];
+    const auto check = static_cast<std::uint32_t>(key);
+    const Entry& entry = slot.deep.key == check ? slot.deep : slot.recent;
+    if (entry.key != check) return {};
     Bounds bounds;
     if (entry.lowerAbove) bounds.lower = entry.lowerAbove - kUnknown;
     if (entry.upperBelow) bounds.upper = kUnknown - entry.upperBelow;
@@ -40,18 +42,30 @@ Bounds TranspositionTable::Get(Bitboard key) const {
     return bounds;
 }
 
-void TranspositionTable::StoreLower(Bitboard key, int lower, int column) {
-    Entry& entry = Slot(key);
-    if (entry.key != static_cast<std::uint32_t>(key))
-        entry = Entry{static_cast<std::uint32_t>(key), 0, 0, 0, 0};
+TranspositionTable::Entry& TranspositionTable::EntryFor(Bitboard key, int discs) {
+    Slot& slot = slots_[key % size_];
+    const auto check = static_cast<std::uint32_t>(key);
+    if (slot.deep.key == check) return slot.deep;
+    if (slot.recent.key == check) return slot.recent;
+    const Entry fresh{check, 0, 0, 0, static_cast<std::uint8_t>(discs)};
+    // The first entry goes to the position of fewer discs, whose search took longer; the one
+    // it displaces becomes the second.
+    const bool deepEmpty = (slot.deep.lowerAbove | slot.deep.upperBelow) == 0;
+    if (deepEmpty || discs <= slot.deep.discs) {
+        if (!deepEmpty) slot.recent = slot.deep;
+        return slot.deep = fresh;
+    }
+    return slot.recent = fresh;
+}
+
+void TranspositionTable::StoreLower(Bitboard key, int discs, int lower, int column) {
+    Entry& entry = EntryFor(key, discs);
     entry.lowerAbove = static_cast<std::uint8_t>(std::max(lower + kUnknown, int{entry.lowerAbove}));
     entry.columnPlusOne = static_cast<std::uint8_t>(column + 1);
 }
 
-void TranspositionTable::StoreUpper(Bitboard key, int upper) {
-    Entry& entry = Slot(key);
-    if (entry.key != static_cast<std::uint32_t>(key))
-        entry = Entry{static_cast<std::uint32_t>(key), 0, 0, 0, 0};
+void TranspositionTable::StoreUpper(Bitboard key, int discs, int upper) {
+    Entry& entry = EntryFor(key, discs);
     const int below = kUnknown - upper;
     if (entry.upperBelow == 0 || below > entry.upperBelow) {
         entry.upperBelow = static_cast<std::uint8_t>(below);
