@@ -13,6 +13,7 @@
 #include "engine/analysis.h"
 #include "engine/standalone_engine.h"
 #include "engine_request.h"
+#include "solve_command.h"
 
 namespace {
 
@@ -101,15 +102,19 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-int RunBatch(engine::StandaloneEngine& standalone) {
+int RunBatch(engine::StandaloneEngine& standalone, SolveCommand& solve) {
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
         EngineRequest request;
         const std::vector<std::string_view> words = Words(line);
-        std::string error = ParseRequest(words, false, request);
+        std::string error;
         std::string out;
-        if (error.empty()) out = Answer(standalone, request, error);
+        if (SolveCommand::IsFor(words)) {
+            out = solve.Answer(words, error);
+        } else if (error = ParseRequest(words, false, request); error.empty()) {
+            out = Answer(standalone, request, error);
+        }
         std::cout << (error.empty() ? out : ErrorJson(error)) << '\n' << std::flush;
     }
     return 0;
@@ -118,13 +123,17 @@ int RunBatch(engine::StandaloneEngine& standalone) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    SolveCommand solve;
+    std::vector<std::string_view> words;
+    std::string error = solve.TakeBatchSettings(arguments, words);
+    if (error.empty() && SolveCommand::IsFor(words)) return solve.Run(words);
     EngineRequest request;
-    std::string error = ParseRequest(words, true, request);
+    if (error.empty()) error = ParseRequest(words, true, request);
     if (error.empty()) {
         // About 45 KB of fixed tables: kept off the stack.
         const auto standalone = std::make_unique<engine::StandaloneEngine>();
-        if (request.batch) return RunBatch(*standalone);
+        if (request.batch) return RunBatch(*standalone, solve);
         const std::string out = Answer(*standalone, request, error);
         if (error.empty()) {
             std::cout << out << '\n';
