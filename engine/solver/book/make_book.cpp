@@ -2,11 +2,12 @@
 //
 //   kolomix-make-book [--depth D] [--threads N] [--table-mb M] [--progress FILE] BOOK
 //
-// The positions of exactly D discs are searched, each thread with a table of its own kept from
-// one position to the next, in the order a walk of the game tree meets them so that neighbours
-// share their work. Every score is appended to the progress file as it comes, so that a build
-// stopped at any point resumes where it stopped. The positions of fewer discs then follow from
-// their children's scores, without a search.
+// The positions are searched ply by ply from the empty board up to D discs, each thread with a
+// table of its own kept from one position to the next, in the order a walk of the game tree
+// meets them so that neighbours share their work. Every score is appended to the progress file
+// as it comes, so that a build stopped at any point resumes where it stopped, and the book is
+// written anew after each: a build cut short leaves a book of the plies it finished and part of
+// the next, which the solver uses as far as it goes.
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -79,9 +81,10 @@ class Progress {
         out_.open(path, std::ios::app);
     }
     bool Ok() const { return static_cast<bool>(out_); }
-    std::size_t Size() const { return scores_.size(); }
-    bool Has(Bitboard key) const { return scores_.count(key) != 0; }
-    int ScoreOf(Bitboard key) const { return scores_.at(key); }
+    std::unordered_map<Bitboard, int> Scores() const {
+        const std::lock_guard lock(mutex_);
+        return scores_;
+    }
 
     void Add(Bitboard key, int score) {
         const std::lock_guard lock(mutex_);
@@ -93,57 +96,26 @@ class Progress {
     std::string path_;
     std::unordered_map<Bitboard, int> scores_;
     std::ofstream out_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
 };
 
-void SolveDeepest(const std::vector<Position>& positions, const Settings& settings,
-                  Progress& progress) {
-    std::vector<Position> todo;
-    for (const Position& position : positions) {
-        if (NeedsScore(position) && !progress.Has(position.SymmetricKey()))
-            todo.push_back(position);
-    }
-    std::cerr << positions.size() << " positions of " << settings.depth << " discs, " << todo.size()
-              << " left to solve on " << settings.threads << " threads\n";
-    // Threads take runs of neighbours, which share the most work.
-    constexpr std::size_t kRun = 32;
-    std::atomic<std::size_t> next = 0;
-    std::atomic<std::size_t> done = 0;
-    const auto start = std::chrono::steady_clock::now();
-    auto work = [&] {
-        solver::Solver solver(settings.tableMegabytes / settings.threads);
-        for (std::size_t first; (first = next.fetch_add(kRun)) < todo.size();) {
-            for (std::size_t i = first; i < std::min(first + kRun, todo.size()); ++i) {
-                progress.Add(todo[i].SymmetricKey(), solver.Score(todo[i]));
-            }
-            const std::size_t count = done += std::min(kRun, todo.size() - first);
-            if (count % 1024 < kRun) {
-                const double seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                std::fprintf(stderr, "%zu of %zu solved in %.0f s\n", count, todo.size(), seconds);
-            }
+// Writes the book of every score known so far: complete plies first, the next one in part.
+std::string WriteBook(const std::vector<std::vector<Position>>& plies, const Progress& progress,
+                      const std::string& path) {
+    const auto scores = progress.Scores();
+    std::vector<std::uint64_t> entries;
+    int depth = 0;
+    for (const auto& positions : plies) {
+        for (const Position& position : positions) {
+            const auto known = scores.find(position.SymmetricKey());
+            if (!NeedsScore(position) || known == scores.end()) continue;
+            entries.push_back(solver::OpeningBook::Entry(position, known->second));
+            depth = std::max(depth, position.Moves());
         }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < settings.threads; ++t)
-        threads.emplace_back(work);
-    for (std::thread& thread : threads)
-        thread.join();
-}
-
-// The score of `position` from its children's, which `scores` holds by SymmetricKey().
-int BackedUpScore(const Position& position, const std::unordered_map<Bitboard, int>& scores) {
-    int best = -solver::kCells;
-    for (int column = 0; column < solver::kWidth; ++column) {
-        if (!position.CanPlay(column)) continue;
-        if (position.IsWinningMove(column)) return solver::ImmediateWinScore(position.Moves());
-        Position child = position;
-        child.Play(column);
-        const int childScore = child.CanWinNext() ? solver::ImmediateWinScore(child.Moves())
-                                                  : scores.at(child.SymmetricKey());
-        best = std::max(best, -childScore);
     }
-    return best;
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    return solver::OpeningBook(depth, std::move(entries)).Save(path);
 }
 
 int Run(const Settings& settings) {
@@ -153,33 +125,54 @@ int Run(const Settings& settings) {
         std::cerr << "error: cannot write " << settings.progress << '\n';
         return 1;
     }
-    SolveDeepest(plies[settings.depth], settings, progress);
-
-    std::unordered_map<Bitboard, int> scores;
-    for (const Position& position : plies[settings.depth]) {
-        if (NeedsScore(position))
-            scores[position.SymmetricKey()] = progress.ScoreOf(position.SymmetricKey());
+    std::vector<std::unique_ptr<solver::Solver>> solvers;
+    for (int t = 0; t < settings.threads; ++t) {
+        solvers.push_back(
+            std::make_unique<solver::Solver>(settings.tableMegabytes / settings.threads));
     }
-    for (int ply = settings.depth - 1; ply >= 0; --ply) {
-        for (const Position& position : plies[ply]) {
-            if (NeedsScore(position))
-                scores[position.SymmetricKey()] = BackedUpScore(position, scores);
-        }
-    }
-    std::vector<std::uint64_t> entries;
+    std::mutex bookMutex;
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    // Ply by ply from the empty board: each search leaves in its thread's table what the
+    // positions a ply further need, and a build stopped early leaves a book of the first plies.
     for (const auto& positions : plies) {
+        const auto known = progress.Scores();
+        std::vector<Position> todo;
         for (const Position& position : positions) {
-            if (NeedsScore(position)) {
-                entries.push_back(
-                    solver::OpeningBook::Entry(position, scores.at(position.SymmetricKey())));
+            if (NeedsScore(position) && !known.contains(position.SymmetricKey())) {
+                todo.push_back(position);
             }
         }
+        if (todo.empty()) continue;
+        std::cerr << todo.size() << " of " << positions.size() << " positions of "
+                  << todo.front().Moves() << " discs left to solve\n";
+        std::atomic<std::size_t> next = 0;
+        auto work = [&](solver::Solver& solver) {
+            for (std::size_t i; (i = next++) < todo.size();) {
+                const int score = solver.Score(todo[i]);
+                progress.Add(todo[i].SymmetricKey(), score);
+                const std::lock_guard lock(bookMutex);
+                const std::string failure = WriteBook(plies, progress, settings.book);
+                if (!failure.empty()) error = failure;
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::fprintf(stderr, "%zu of %zu positions of %d discs solved after %.0f s\n",
+                             i + 1, todo.size(), todo[i].Moves(), seconds);
+            }
+        };
+        std::vector<std::thread> threads;
+        for (auto& solver : solvers)
+            threads.emplace_back(work, std::ref(*solver));
+        for (std::thread& thread : threads)
+            thread.join();
+        if (!error.empty()) {
+            std::cerr << "error: " << error << '\n';
+            return 1;
+        }
     }
-    std::sort(entries.begin(), entries.end());
-    const std::string error =
-        solver::OpeningBook(settings.depth, std::move(entries)).Save(settings.book);
-    if (!error.empty()) {
-        std::cerr << "error: " << error << '\n';
+    const std::string failure = WriteBook(plies, progress, settings.book);
+    if (!failure.empty()) {
+        std::cerr << "error: " << failure << '\n';
         return 1;
     }
     std::cerr << "wrote " << settings.book << '\n';
