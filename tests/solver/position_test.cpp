@@ -4,15 +4,10 @@
 
 #include <string>
 
+#include "played.h"
+
 namespace solver {
 namespace {
-
-Position Played(std::string_view moves) {
-    Position position;
-    std::size_t at = 0;
-    EXPECT_EQ(ParseMoves(moves, position, at), MovesError::None) << moves;
-    return position;
-}
 
 struct MovesCase {
     const char* moves;

@@ -2,15 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "played.h"
+
 namespace solver {
 namespace {
-
-Position Played(std::string_view moves) {
-    Position position;
-    std::size_t at = 0;
-    EXPECT_EQ(ParseMoves(moves, position, at), MovesError::None) << moves;
-    return position;
-}
 
 TEST(SolverTest, SolveScoresEveryColumn) {
     // The first line of the easy middle games; the columns' scores from another solver.
