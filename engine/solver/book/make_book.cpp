@@ -1,13 +1,15 @@
 // kolomix-make-book: solves every position of the first plies once and writes the opening book.
 //
-//   kolomix-make-book [--depth D] [--threads N] [--table-mb M] [--progress FILE] BOOK
+//   kolomix-make-book [--depth D] [--from-ply P] [--threads N] [--table-mb M] [--progress FILE]
+//                     BOOK
 //
 // The positions are searched ply by ply from the empty board up to D discs, each thread with a
 // table of its own kept from one position to the next, in the order a walk of the game tree
 // meets them so that neighbours share their work. Every score is appended to the progress file
 // as it comes, so that a build stopped at any point resumes where it stopped, and the book is
 // written anew after each: a build cut short leaves a book of the plies it finished and part of
-// the next, which the solver uses as far as it goes.
+// the next, which the solver uses as far as it goes. --from-ply P leaves the positions of fewer
+// than P discs to another process; progress files of several processes join by concatenation.
 
 #include <algorithm>
 #include <atomic>
@@ -35,7 +37,8 @@ using solver::Bitboard;
 using solver::Position;
 
 struct Settings {
-    int depth = 8;
+    int depth = 4;
+    int firstPly = 0;
     int threads = 2;
     std::size_t tableMegabytes = 1024;
     std::string progress;
@@ -133,42 +136,42 @@ int Run(const Settings& settings) {
     std::mutex bookMutex;
     std::string error;
     const auto start = std::chrono::steady_clock::now();
-    // Ply by ply from the empty board: each search leaves in its thread's table what the
-    // positions a ply further need, and a build stopped early leaves a book of the first plies.
-    for (const auto& positions : plies) {
-        const auto known = progress.Scores();
-        std::vector<Position> todo;
-        for (const Position& position : positions) {
+    // One list, ply by ply from the empty board, taken in turn by the threads: each search
+    // leaves in its thread's table what the positions a ply further need, and a build stopped
+    // early leaves a book of the first plies.
+    const auto known = progress.Scores();
+    std::vector<Position> todo;
+    for (int ply = settings.firstPly; ply <= settings.depth; ++ply) {
+        for (const Position& position : plies[ply]) {
             if (NeedsScore(position) && !known.contains(position.SymmetricKey())) {
                 todo.push_back(position);
             }
         }
-        if (todo.empty()) continue;
-        std::cerr << todo.size() << " of " << positions.size() << " positions of "
-                  << todo.front().Moves() << " discs left to solve\n";
-        std::atomic<std::size_t> next = 0;
-        auto work = [&](solver::Solver& solver) {
-            for (std::size_t i; (i = next++) < todo.size();) {
-                const int score = solver.Score(todo[i]);
-                progress.Add(todo[i].SymmetricKey(), score);
-                const std::lock_guard lock(bookMutex);
-                const std::string failure = WriteBook(plies, progress, settings.book);
-                if (!failure.empty()) error = failure;
-                const double seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                std::fprintf(stderr, "%zu of %zu positions of %d discs solved after %.0f s\n",
-                             i + 1, todo.size(), todo[i].Moves(), seconds);
-            }
-        };
-        std::vector<std::thread> threads;
-        for (auto& solver : solvers)
-            threads.emplace_back(work, std::ref(*solver));
-        for (std::thread& thread : threads)
-            thread.join();
-        if (!error.empty()) {
-            std::cerr << "error: " << error << '\n';
-            return 1;
+    }
+    std::cerr << todo.size() << " positions of " << settings.firstPly << " to " << settings.depth
+              << " discs left to solve on " << settings.threads << " threads\n";
+    std::atomic<std::size_t> next = 0;
+    auto work = [&](solver::Solver& solver) {
+        for (std::size_t i; (i = next++) < todo.size();) {
+            const int score = solver.Score(todo[i]);
+            progress.Add(todo[i].SymmetricKey(), score);
+            const std::lock_guard lock(bookMutex);
+            const std::string failure = WriteBook(plies, progress, settings.book);
+            if (!failure.empty()) error = failure;
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::fprintf(stderr, "position %zu of %zu (%d discs) solved after %.0f s\n", i + 1,
+                         todo.size(), todo[i].Moves(), seconds);
         }
+    };
+    std::vector<std::thread> threads;
+    for (auto& solver : solvers)
+        threads.emplace_back(work, std::ref(*solver));
+    for (std::thread& thread : threads)
+        thread.join();
+    if (!error.empty()) {
+        std::cerr << "error: " << error << '\n';
+        return 1;
     }
     const std::string failure = WriteBook(plies, progress, settings.book);
     if (!failure.empty()) {
@@ -188,6 +191,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (word == "--depth" && hasValue) {
             settings.depth = std::atoi(argv[++i]);
+        } else if (word == "--from-ply" && hasValue) {
+            settings.firstPly = std::atoi(argv[++i]);
         } else if (word == "--threads" && hasValue) {
             settings.threads = std::max(1, std::atoi(argv[++i]));
         } else if (word == "--table-mb" && hasValue) {
@@ -201,9 +206,10 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (settings.book.empty() || settings.depth < 1 || settings.depth > 16) {
-        std::cerr << "usage: kolomix-make-book [--depth D] [--threads N] [--table-mb M] "
-                     "[--progress FILE] BOOK\n";
+    if (settings.book.empty() || settings.depth < 1 || settings.depth > 16 ||
+        settings.firstPly < 0) {
+        std::cerr << "usage: kolomix-make-book [--depth D] [--from-ply P] [--threads N] "
+                     "[--table-mb M] [--progress FILE] BOOK\n";
         return 2;
     }
     if (settings.progress.empty()) settings.progress = settings.book + ".progress";
