@@ -153,15 +153,19 @@ int Run(const Settings& settings) {
     std::atomic<std::size_t> next = 0;
     auto work = [&](solver::Solver& solver) {
         for (std::size_t i; (i = next++) < todo.size();) {
+            const std::uint64_t nodesBefore = solver.Nodes();
             const int score = solver.Score(todo[i]);
+            const std::uint64_t nodes = solver.Nodes() - nodesBefore;
             progress.Add(todo[i].SymmetricKey(), score);
             const std::lock_guard lock(bookMutex);
             const std::string failure = WriteBook(plies, progress, settings.book);
             if (!failure.empty()) error = failure;
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::fprintf(stderr, "position %zu of %zu (%d discs) solved after %.0f s\n", i + 1,
-                         todo.size(), todo[i].Moves(), seconds);
+            std::fprintf(stderr,
+                         "position %zu of %zu (%d discs): score %d, %llu nodes, after %.0f s\n",
+                         i + 1, todo.size(), todo[i].Moves(), score,
+                         static_cast<unsigned long long>(nodes), seconds);
         }
     };
     std::vector<std::thread> threads;
