@@ -95,13 +95,17 @@ int Solver::Search(const Position& position, int alpha, int beta) {
     }
 
     // Step 4. Bounds: neither side wins at once, then the table, then the threats.
+    const int lowest = -(kCells - 2 - discs) / 2;
+    if (lowest >= beta) return lowest;
+    const int highest = ImmediateWinScore(discs + 2);
+    if (highest <= alpha) return highest;
     const Bitboard key = position.Key();
     const Bitboard mirroredKey = cells::Mirrored(key);
     const bool mirrored = mirroredKey < key;
     const Bitboard tableKey = mirrored ? mirroredKey : key;
     Bounds bounds = table_.Get(tableKey);
-    bounds.lower = std::max(bounds.lower, -(kCells - 2 - discs) / 2);
-    bounds.upper = std::min(bounds.upper, ImmediateWinScore(discs + 2));
+    bounds.lower = std::max(bounds.lower, lowest);
+    bounds.upper = std::min(bounds.upper, highest);
     if (bounds.lower >= beta) return bounds.lower;
     if (bounds.upper <= alpha) return bounds.upper;
     NarrowByThreats(position, bounds);
