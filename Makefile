@@ -64,9 +64,10 @@ solver-bench: release
 
 # The solver's opening book, engine/solver/book/kolomix.book: every position of up to BOOK_DEPTH
 # discs solved, ply by ply, on BOOK_THREADS threads. Each score is kept in $(BOOK_PROGRESS) as it
-# comes, so that a build stopped at any point resumes where it stopped; the book is written anew
-# after every position, so a build cut short still leaves a book of the plies it finished.
-BOOK_DEPTH    ?= 4
+# comes and the book's own scores count as known, so that a build stopped at any point resumes
+# where it stopped; the book is written anew after every position, so a build cut short still
+# leaves a book of the plies it finished.
+BOOK_DEPTH    ?= 3
 BOOK_THREADS  ?= 2
 BOOK_TABLE_MB ?= 2048
 BOOK_PROGRESS ?= build/book.progress

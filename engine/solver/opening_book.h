@@ -37,6 +37,8 @@ class OpeningBook {
     std::optional<int> Find(const Position& position) const;
 
     static std::uint64_t Entry(const Position& position, int score);
+    // The entries, in the file's order.
+    const std::vector<std::uint64_t>& Entries() const { return entries_; }
 
   private:
     int depth_ = -1;

@@ -6,10 +6,11 @@
 // The positions are searched ply by ply from the empty board up to D discs, each thread with a
 // table of its own kept from one position to the next, in the order a walk of the game tree
 // meets them so that neighbours share their work. Every score is appended to the progress file
-// as it comes, so that a build stopped at any point resumes where it stopped, and the book is
-// written anew after each: a build cut short leaves a book of the plies it finished and part of
-// the next, which the solver uses as far as it goes. --from-ply P leaves the positions of fewer
-// than P discs to another process; progress files of several processes join by concatenation.
+// as it comes, and the scores of the book already there are taken as known, so that a build
+// stopped at any point resumes where it stopped; the book is written anew after each position: a
+// build cut short leaves a book of the plies it finished and part of the next, which the solver
+// uses as far as it goes. --from-ply P leaves the positions of fewer than P discs to another
+// process; progress files of several processes join by concatenation.
 
 #include <algorithm>
 #include <atomic>
@@ -84,6 +85,15 @@ class Progress {
         out_.open(path, std::ios::app);
     }
     bool Ok() const { return static_cast<bool>(out_); }
+    // Takes the scores of an earlier book as known.
+    void Seed(const solver::OpeningBook& book) {
+        for (const std::uint64_t entry : book.Entries()) {
+            scores_.emplace(
+                entry >> solver::OpeningBook::kScoreBits,
+                static_cast<int>(entry & ((1u << solver::OpeningBook::kScoreBits) - 1)) -
+                    solver::OpeningBook::kScoreOffset);
+        }
+    }
     std::unordered_map<Bitboard, int> Scores() const {
         const std::lock_guard lock(mutex_);
         return scores_;
@@ -127,6 +137,11 @@ int Run(const Settings& settings) {
     if (!progress.Ok()) {
         std::cerr << "error: cannot write " << settings.progress << '\n';
         return 1;
+    }
+    // The book as it stands is where the build goes on from, from a fresh checkout too.
+    std::string unread;
+    if (const auto earlier = solver::OpeningBook::Load(settings.book, unread)) {
+        progress.Seed(*earlier);
     }
     std::vector<std::unique_ptr<solver::Solver>> solvers;
     for (int t = 0; t < settings.threads; ++t) {
