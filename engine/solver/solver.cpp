@@ -49,11 +49,17 @@ int Solver::Bisect(const Position& position, Precision precision) {
     if (position.CanWinNext()) {
         return precision == Precision::Exact ? ImmediateWinScore(discs) : 1;
     }
-    int low = -(kCells - discs) / 2;
-    int high = ImmediateWinScore(discs + 1);
+    if (position.NonLosingMoves() == 0) {
+        return precision == Precision::Exact ? -(kCells - discs) / 2 : -1;
+    }
+    // What is known without a search narrows the interval the search has to close.
+    Bounds bounds = table_.Get(position.SymmetricKey());
+    NarrowByThreats(position, bounds);
+    int low = std::max(bounds.lower, -(kCells - discs) / 2);
+    int high = std::min(bounds.upper, ImmediateWinScore(discs + 1));
     if (precision == Precision::WinDrawLoss) {
-        low = -1;
-        high = 1;
+        low = std::clamp(low, -1, 1);
+        high = std::clamp(high, -1, 1);
     }
     // Each null-window search asks "is the score above middle?" and answers with a bound that
     // narrows [low, high]; the middle leans to 0 first, where most scores lie.
