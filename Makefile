@@ -6,7 +6,8 @@ GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev \
                   fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 # What only the tests and the benchmarks need, installed by `make test` and `make bench` alone
 # (the debug build builds the benchmarks too, so that they keep compiling).
-TEST_PACKAGES  := libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream
+TEST_PACKAGES  := libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream strace \
+                  openbox x11-utils
 BENCH_PACKAGES := libbenchmark-dev
 # CPack's DEB generator computes the dependencies with dpkg-shlibdeps, which needs `file`.
 DEB_PACKAGES   := dpkg-dev file
@@ -121,7 +122,8 @@ release: deps
 
 # Feeds arbitrary bytes to the hall of fame as its file, for FUZZ_SECONDS; not part of `make test`.
 # The corpus in $(FUZZ_DIR)/corpus grows from run to run; it starts from files of 79, 80 and 81
-# records. Each input writes the file up to four times, so it runs in /dev/shm where there is one.
+# records. Each input gets a directory of its own and writes and syncs the file up to four times,
+# so it runs in /dev/shm where there is one.
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
 	mkdir -p $(FUZZ_DIR)/corpus

@@ -1,26 +1,53 @@
 #include <QApplication>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
+#include "app/command_line.h"
 #include "ui/fonts.h"
 #include "ui/hall_of_fame_window.h"
 #include "ui/help_window.h"
+#include "ui/hof_location.h"
 #include "ui/main_window.h"
 #include "ui/qt_tick_clock.h"
 
-// Start-up: the main window, then the help window, then the hall-of-fame window, all created
-// before the event loop runs; only the main window is shown.
+namespace {
+
+constexpr int kBadCommandLine = 2;
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+}  // namespace
+
+// Start-up: the command line, read before any window exists; then the main window, the help
+// window and the hall-of-fame window, all created before the event loop runs; only the main
+// window is shown.
 int main(int argc, char* argv[]) {
+    const CommandLine commandLine = ReadCommandLine(Arguments(argc, argv));
+    switch (commandLine.action) {
+        case CommandLine::Action::PrintHelp:
+        case CommandLine::Action::PrintVersion:
+            std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+            return 0;
+        case CommandLine::Action::Refuse:
+            std::fputs(commandLine.text.toLocal8Bit().constData(), stderr);
+            return kBadCommandLine;
+        case CommandLine::Action::Play:
+            break;
+    }
+    // Fixed before anything can change the working directory.
+    const ui::HofLocation hofLocation = ui::FindHofLocation(commandLine.hallOfFameFile);
+
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLOMIX_APP_ID));
     ui::RegisterFontSubstitutes();
     ui::QtTickClock clock;
     ui::MainWindow mainWindow(clock);
     ui::HelpWindow helpWindow(mainWindow);
-    // Without a current directory "connect4.hof" stays a relative path.
-    std::error_code noDirectory;
-    ui::HallOfFameWindow hallOfFameWindow(mainWindow.Game(), mainWindow,
-                                          std::filesystem::current_path(noDirectory));
+    ui::HallOfFameWindow hallOfFameWindow(mainWindow.Game(), mainWindow, hofLocation);
     mainWindow.SetOtherWindows(&helpWindow, &hallOfFameWindow);
     mainWindow.show();
     return application.exec();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
 
 #include "halloffame/hof_file.h"
-#include "halloffame/hof_lock_wait.h"
+#include "halloffame/hof_lock_file.h"
 #include "halloffame/hof_record.h"
 #include "halloffame/hof_services.h"
 
@@ -15,18 +16,31 @@ inline constexpr std::string_view kHofFileLeafName = "connect4.hof";
 
 // The hall of fame: the ten best winners of each strategy, kept in memory as 80 records and on
 // disk as "connect4.hof", byte for byte the same records. The file is read at the first showing
-// of the hall-of-fame window and written after a repair and with each new entry. Two copies of
-// the game may share the file: each new entry is ranked into the file as it is at that moment,
-// under an exclusive lock, so that no copy overwrites the entries of another. Every failure of
-// the file ends in one of the two messages; nothing here throws.
+// of the hall-of-fame window and written after a repair and with each new entry. It is never
+// changed in place and never written over unless it holds a valid table: each save writes a
+// new file and renames it over the old one, so a crash leaves one table or the other, and a
+// file that fails its checks is first moved aside to "connect4.hof.bad". Two copies of the game
+// may share the file: each change is made under the lock of "connect4.hof.lock" to the file as
+// it is at that moment, so that no copy overwrites the entries of another, while reading for
+// display needs no lock. Every failure of the file ends in one of the two messages; nothing
+// here throws.
+
+// The path of the hall of fame's file itself, wherever it lies and whatever its name.
+struct HofFilePath {
+    std::filesystem::path file;
+};
+
 class HallOfFameTable {
   public:
     // The creation step at start-up: the file is `startDirectory`/connect4.hof, still to be
     // read (HofLoadPending), and the table, all zero bytes, is not yet valid for saving.
-    // `lockWait` paces the tries for the file's lock while another copy holds it.
+    // `lockWait` bounds the wait for the lock while another copy changes the file.
     HallOfFameTable(HofMessages& messages, HofCalendar& calendar,
                     const std::filesystem::path& startDirectory,
-                    HofLockWait& lockWait = GameLockWait());
+                    std::chrono::milliseconds lockWait = kGameLockWait);
+    // The same with the file at `hofFile`.
+    HallOfFameTable(HofMessages& messages, HofCalendar& calendar, const HofFilePath& hofFile,
+                    std::chrono::milliseconds lockWait = kGameLockWait);
 
     // Empties every record: name length, Level, Moves and Check 0, Date today (asked anew for
     // each record). The name characters and the reserved bytes stay as they are.
@@ -34,11 +48,13 @@ class HallOfFameTable {
     // True when every record with a name has a name length of at most 20 and a Check that
     // matches HofCheckValue; records with name length 0 are not examined.
     bool VerifyHallOfFame() const { return VerifyTable(records_); }
-    // Reads and verifies the file under a shared lock. Where there is none, its size is not 80
-    // whole records, a check fails or it cannot be read ("kan ere-galerij niet lezen"), the
-    // table is reset and written, unless another copy of the game has written a sound file
-    // since, which is then taken as it is. A file whose size was wrong is left at exactly
-    // 2,880 bytes.
+    // Reads and verifies the file, without a lock. A file that cannot be read shows "kan
+    // ere-galerij niet lezen" and an empty table, and is left alone. Otherwise, where there is
+    // no file or it is not a valid table, the repair runs under the lock: a file that another
+    // copy of the game has made valid meanwhile is taken as it is; one that is still not valid
+    // is moved aside (SetHofFileAside) and an empty table saved as a new file. Anything but a
+    // regular file shows "kan ere-galerij niet lezen" and "kan ere-galerij niet schrijven" and
+    // is never read or written.
     void LoadHallOfFame();
     // Ranks a new winner into the places of `strategy` (0..7) with the first 20 bytes of
     // `name` (Windows-1252), `level`, `moves` and today's date, and returns its place 1..10:
@@ -47,13 +63,13 @@ class HallOfFameTable {
     // strategy outside 0..7 changes nothing and returns 0.
     int InsertWinner(int strategy, std::string_view name, std::uint8_t level, std::uint8_t moves);
     // Adds a new winner to the file as it is now, and returns its place as InsertWinner does:
-    // under the file's exclusive lock, reads and verifies the file again (one that fails its
-    // checks is reset, as at loading), ranks the winner into what was read, writes that back in
-    // place and takes it as the table. Where the file cannot be read, the table in memory
-    // stands in for it. A lock not had within the wait, or a failure to write, shows "kan
-    // ere-galerij niet schrijven" and leaves the winner in the table in memory only, which is
-    // then never written again in this run; a table whose loading could not write the file
-    // takes the winner in memory only, without a message.
+    // under the lock, reads and verifies the file again (one that is not a valid table is moved
+    // aside and stood in for by an empty table, as at loading), ranks the winner into what was
+    // read, saves that and takes it as the table. Where the file cannot be read again, the lock
+    // is not had within the wait, or the save fails, nothing is written: "kan ere-galerij niet
+    // schrijven" is shown and the winner stays in the table in memory only, which is then never
+    // written again in this run; a table whose loading could not write the file takes the
+    // winner in memory only, without a message.
     int AddWinner(int strategy, std::string_view name, std::uint8_t level, std::uint8_t moves);
 
     // Record `number` 1..80; place p of strategy s is HofRecordNumber(s, p).
@@ -74,11 +90,22 @@ class HallOfFameTable {
     void ResetTable(HallOfFame& table);
     static bool VerifyTable(const HallOfFame& table);
     int RankWinner(HallOfFame& table, const Winner& winner);
-    int WriteAgainstFile(const Winner* winner, bool readFailureShown);
+
+    // What a change of the file came to (hall_of_fame_file.cpp).
+    enum class Change : std::uint8_t {
+        Saved,           // the table and the file hold the change
+        FoundValid,      // another copy made the file valid before the repair: taken as it is
+        ReadFailed,      // the file could not be read again: nothing written
+        NotRegularFile,  // a directory, named pipe or device is in the file's place
+        WriteFailed,     // no lock, no way to move a bad file aside, or the save failed
+    };
+    Change ChangeFile(const Winner* winner, int& place);
+    // The failures of a change: the messages, and no more saves in this run.
+    void ReportFailedChange(Change change);
 
     HofMessages& messages_;
     HofCalendar& calendar_;
-    HofLockWait& lockWait_;
+    std::chrono::milliseconds lockWait_;
 
     HallOfFame records_{};  // [number - 1]
     std::filesystem::path hofFileName_;

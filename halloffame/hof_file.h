@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "halloffame/hof_record.h"
-#include "halloffame/hof_services.h"
 
 namespace halloffame {
 
@@ -20,60 +20,26 @@ inline constexpr std::uintmax_t kHofFileSize = kHofRecords * kHofRecordSize;  //
 void DecodeHofRecord(std::span<const std::uint8_t, kHofRecordSize> bytes, HofRecord& record);
 void EncodeHofRecord(const HofRecord& record, std::span<std::uint8_t, kHofRecordSize> bytes);
 
+// The bytes of a file of 80 whole records beyond the 80th: fewer than 36, of no meaning, but
+// kept from save to save.
+using HofTail = std::vector<std::uint8_t>;
+
+// The whole file: the table's 80 records in order, then `tail`.
+std::vector<std::uint8_t> EncodeHofFile(const HallOfFame& table, const HofTail& tail);
+
 enum class HofReadResult : std::uint8_t {
-    Read,       // 80 records read into the table
-    NoFile,     // nothing at the path; the table is untouched
-    WrongSize,  // not 80 whole records (a remainder below 36 bytes is ignored); nothing read
-    Failed,     // could not be opened for reading and writing, locked, sized or read
+    Read,            // 80 records read into the table
+    NoFile,          // nothing at the path (or a symbolic link to nothing); the table is untouched
+    WrongSize,       // not 80 whole records (a remainder below 36 bytes is ignored); nothing read
+    NotRegularFile,  // a directory, named pipe, device or socket: never opened
+    Failed,          // could not be examined, opened for reading and writing, sized or read
 };
 
-enum class HofLock : std::uint8_t {
-    Shared,     // to read the file at loading; an absent file stays absent
-    Exclusive,  // to read it again, change it and write it back; an absent file is created
-};
-
-enum class HofOpenResult : std::uint8_t {
-    Opened,          // open for reading and writing, and locked
-    NoFile,          // nothing at the path, and nothing created
-    NotRegularFile,  // a directory, named pipe, device or socket: never read or written
-    Failed,          // could not be examined, opened or created (a file marked read-only too)
-    LockTimedOut,    // another copy of the game held the lock through the whole wait
-};
-
-// "connect4.hof" open for reading and writing under an advisory lock (flock) that lasts until
-// the file is closed. The lock belongs to the open file, not to the process, so two tables in
-// one process exclude each other as two copies of the game do. Only a regular file, or a
-// symbolic link to one, is ever opened; the file is changed in place, so it keeps its inode,
-// owner and permissions. Copies of the game that share the file hold the lock only for one
-// read, or one read, change and write, never while a window waits for the player.
-class HofFile {
-  public:
-    HofFile() = default;
-    ~HofFile() { Close(); }
-    HofFile(const HofFile&) = delete;
-    HofFile& operator=(const HofFile&) = delete;
-
-    // Opens the file at `path` and takes `lock`, trying again for as long as `wait` allows
-    // while another copy holds it. Anything but a regular file is left unopened, and opening
-    // never waits on it (a named pipe without a writer, say).
-    HofOpenResult Open(const std::filesystem::path& path, HofLock lock, HofLockWait& wait);
-    // A length of 80 whole records reads them in order into `table`; after a failure while
-    // reading, the records read before it stay in the table. Never NoFile.
-    HofReadResult Read(HallOfFame& table);
-    // Writes the table's 80 records from the start of the file, then closes it, which releases
-    // the lock. Bytes beyond the 80th record stay when the file held 80 whole records; a file
-    // of any other length is left at exactly 2,880 bytes, since it would otherwise fail the size
-    // test at the next load. False when anything of this failed.
-    bool WriteAndClose(const HallOfFame& table);
-
-  private:
-    bool Close();
-
-    int descriptor_ = -1;
-};
-
-// Reads the file at `path` under a shared lock (see HofFile::Read). It is opened for reading
-// and writing, as the save will, so that a file marked read-only fails here.
-HofReadResult ReadHofFile(const std::filesystem::path& path, HallOfFame& table, HofLockWait& wait);
+// Reads the file at `path`, following symbolic links, without any lock: the file is only ever
+// replaced whole, by a rename, so a reader sees one table or another, never a mixture. A file
+// of 80 whole records is read in order into `table` and its remaining bytes into `tail`; any
+// other result leaves both as they were. The file is opened for reading and writing, as it
+// always was, so that one the player may not write fails here and is never replaced.
+HofReadResult ReadHofFile(const std::filesystem::path& path, HallOfFame& table, HofTail& tail);
 
 }  // namespace halloffame

@@ -24,14 +24,4 @@ class HofCalendar {
     virtual double Today() = 0;
 };
 
-// Paces the tries for the file's lock while another copy of the game holds it; the wait is
-// bounded, since the window waits with it.
-class HofLockWait {
-  public:
-    virtual ~HofLockWait() = default;
-    // Called after `failedTries` tries (1, 2, ...) found the lock taken: pauses before the next
-    // try and returns true, or returns false at once when the wait is over.
-    virtual bool PauseBeforeRetry(int failedTries) = 0;
-};
-
 }  // namespace halloffame

@@ -34,12 +34,18 @@ std::string ParseRequest(std::span<const std::string_view> words, bool batchAllo
     bool level = false;
     bool depth = false;
     bool position = false;
+    for (const std::string_view word : words) {
+        if (word != "--help" && word != "--version") continue;
+        if (!batchAllowed) return Quoting("cannot be given inside a batch:", word);
+        request.command = word == "--help" ? EngineCommand::Help : EngineCommand::Version;
+        return {};
+    }
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
         if (word == "--batch") {
             if (!batchAllowed) return "--batch cannot be given inside a batch";
             if (words.size() != 1) return "--batch takes no other arguments";
-            request.batch = true;
+            request.command = EngineCommand::Batch;
             return {};
         }
         if (word == "--analysis") {

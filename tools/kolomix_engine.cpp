@@ -19,6 +19,33 @@ namespace {
 
 constexpr int kBadInput = 2;
 
+constexpr std::string_view kUsage =
+    "Usage: kolomix-engine [--level N | --depth N] [--strategy S] [--ticks T] [--analysis] "
+    "POSITION\n"
+    "       kolomix-engine --batch [--table-mb N] [--no-book]\n"
+    "       kolomix-engine --solve [--weak] [--table-mb N] [--no-book] (--moves COLUMNS | "
+    "POSITION)\n"
+    "       kolomix-engine --help | --version\n"
+    "Prints the column the KOLOMIX computer plays in POSITION, where it is to move, and what its\n"
+    "search found, as one line of JSON. POSITION is seven columns joined by '/', each from the\n"
+    "bottom up, X the computer's discs and O the player's, e.g. XO/O/////.\n"
+    "\n"
+    "Options:\n"
+    "  --level N     look 2 x N + 1 moves ahead, N from 1 to 8 (default 2)\n"
+    "  --depth N     look N moves ahead, 1 to 17\n"
+    "  --strategy S  play strategy S, 0 to 7 (default 0)\n"
+    "  --ticks T     break the strategy's ties by the clock value T, for repeatable answers\n"
+    "  --analysis    fill the analysis of every column\n"
+    "  --batch       answer one request (the options and POSITION) per line of standard input\n"
+    "  --solve       give the exact value of the position and of every column, for the side to\n"
+    "                move, from the exact solver: POSITION with X to move, or --moves COLUMNS,\n"
+    "                the columns 1 to 7 played from the empty board (e.g. --moves 4453)\n"
+    "  --weak        with --solve: win, draw or loss only\n"
+    "  --table-mb N  with --solve or --batch: the solver's table, 1 to 4096 MB (default 64)\n"
+    "  --no-book     with --solve or --batch: solve without the opening book\n"
+    "  --help        print this help and exit\n"
+    "  --version     print the version and exit\n";
+
 std::uint32_t RealTickCount() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(
@@ -130,16 +157,24 @@ int main(int argc, char** argv) {
     if (error.empty() && SolveCommand::IsFor(words)) return solve.Run(words);
     EngineRequest request;
     if (error.empty()) error = ParseRequest(words, true, request);
+    if (error.empty() && request.command == EngineCommand::Help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (error.empty() && request.command == EngineCommand::Version) {
+        std::cout << "kolomix-engine " KOLOMIX_VERSION "\n";
+        return 0;
+    }
     if (error.empty()) {
         // About 45 KB of fixed tables: kept off the stack.
         const auto standalone = std::make_unique<engine::StandaloneEngine>();
-        if (request.batch) return RunBatch(*standalone, solve);
+        if (request.command == EngineCommand::Batch) return RunBatch(*standalone, solve);
         const std::string out = Answer(*standalone, request, error);
         if (error.empty()) {
             std::cout << out << '\n';
             return 0;
         }
     }
-    std::cerr << "error: " << error << '\n';
+    std::cerr << "error: " << error << '\n' << kUsage;
     return kBadInput;
 }

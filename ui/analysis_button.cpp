@@ -14,7 +14,8 @@ AnalysisButton::AnalysisButton(QWidget* parent) : QToolButton(parent) {
     setIconSize(QSize(30, 30));
     // Without an icon of its own the button would lay itself out as text only.
     setIcon(BulbPicture(BulbState::Up));
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab and toggled by Space; a click leaves the keyboard where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void AnalysisButton::paintEvent(QPaintEvent*) {

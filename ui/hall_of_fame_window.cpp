@@ -14,6 +14,7 @@
 #include "ui/hall_of_fame_window_name_edit.h"
 #include "ui/pictures.h"
 #include "ui/static_text.h"
+#include "ui/windows1252_validator.h"
 
 namespace ui {
 
@@ -46,11 +47,12 @@ QLabel* PlainStaticText(QWidget* parent, const char* name, QRect geometry, const
 }  // namespace
 
 HallOfFameWindow::HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow,
-                                   const std::filesystem::path& startDirectory, QWidget* parent)
+                                   const HofLocation& location, QWidget* parent)
     : SecondaryWindow(mainWindow, parent),
       game_(game),
       messages_(*this),
-      hallOfFame_(messages_, calendar_, startDirectory),
+      location_(location),
+      hallOfFame_(messages_, calendar_, halloffame::HofFilePath{location.file}),
       image_(CanvasImageFor(*this, QSize(632, 440))),
       canvas_(image_, image_.rect(), this),
       titleBox_(image_, QRect(88, 8, 385, 65), this),
@@ -116,6 +118,7 @@ void HallOfFameWindow::CreateControls() {
     editPalette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Light));
     nameEdit_->setPalette(editPalette);
     nameEdit_->setMaxLength(kNameMaxLength);
+    nameEdit_->setValidator(new Windows1252Validator(nameEdit_));
     nameEdit_->setReadOnly(true);
 
     nameCaption_ = PlainStaticText(this, "nameCaption", QRect(96, 400, 73, 33), "naam",
@@ -150,7 +153,11 @@ void HallOfFameWindow::SetShownStrategy(int strategy) {
 
 void HallOfFameWindow::PrepareForShow() {
     SetShownStrategy(game_.Strategy());
-    if (hallOfFame_.HofLoadPending()) hallOfFame_.LoadHallOfFame();
+    if (hallOfFame_.HofLoadPending()) {
+        // The table is written where it is missing: its folder is made first.
+        MakeHofFolder(location_);
+        hallOfFame_.LoadHallOfFame();
+    }
     if (game_.CurrentFameState() == game::FameState::Winner) {
         nameEdit_->setReadOnly(false);
         nameEdit_->clear();

@@ -3,11 +3,11 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
-#include <filesystem>
 
 #include "game/game.h"
 #include "halloffame/hall_of_fame.h"
 #include "ui/canvas.h"
+#include "ui/hof_location.h"
 #include "ui/main_window_access.h"
 #include "ui/qt_hof_services.h"
 #include "ui/secondary_window.h"
@@ -23,17 +23,16 @@ class NameEdit;
 // The hall-of-fame window: the ten places of one strategy as a striped table, the buttons that
 // step through the strategies, and the name entry of a player who has just won a clean game.
 // It is one of the main window's secondary windows: "sluiten" hides it and gives control back.
-// It draws into its own image, rebuilt at every show; the table and its file "connect4.hof" live
-// in Table().
+// It draws into its own image, rebuilt at every show; the table and its file live in Table().
 class HallOfFameWindow : public SecondaryWindow {
     Q_OBJECT
 
   public:
     // Created hidden at start-up, after the main window and the help window: bars the hall of
-    // fame of `game` and fixes the file as `startDirectory`/connect4.hof, to be read at the first
-    // show. `game` and `mainWindow` must outlive the window; destruction calls neither.
-    HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow,
-                     const std::filesystem::path& startDirectory, QWidget* parent = nullptr);
+    // fame of `game` and fixes its file at `location`, to be read at the first show. `game` and
+    // `mainWindow` must outlive the window; destruction calls neither.
+    HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow, const HofLocation& location,
+                     QWidget* parent = nullptr);
 
     const halloffame::HallOfFameTable& Table() const { return hallOfFame_; }
     // The strategy whose places are shown (the tag of strategyDisplay_).
@@ -73,6 +72,7 @@ class HallOfFameWindow : public SecondaryWindow {
     game::Game& game_;
     QtHofMessages messages_;
     QtHofCalendar calendar_;
+    HofLocation location_;
     halloffame::HallOfFameTable hallOfFame_;
 
     QImage image_;

@@ -129,7 +129,7 @@ void HelpWindow::ActiveWindowChanged() {
     if (active == this) {
         activeSinceShown_ = true;
     } else if (activeSinceShown_) {
-        HideAndReturn();
+        HideAndReturnOnActivation();
     }
 }
 

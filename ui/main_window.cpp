@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "ui/analysis_button.h"
 #include "ui/analysis_label.h"
@@ -85,6 +86,14 @@ MainWindow::~MainWindow() {
 void MainWindow::SetOtherWindows(QWidget* helpWindow, QWidget* hallOfFameWindow) {
     helpWindow_ = helpWindow;
     hallOfFameWindow_ = hallOfFameWindow;
+    // They stay top-level windows of their own: the transient parent is set on the native
+    // windows, which the widgets' creation makes.
+    winId();
+    for (QWidget* window : {helpWindow, hallOfFameWindow}) {
+        if (window == nullptr) continue;
+        window->winId();
+        window->windowHandle()->setTransientParent(windowHandle());
+    }
 }
 
 void MainWindow::CreateControls() {
@@ -119,7 +128,11 @@ void MainWindow::CreateControls() {
     startButton_->setFont(PixelFont("Comic Sans MS", 20));
     SetTextColor(*startButton_, blue);
     startButton_->setEnabled(false);
-    connect(startButton_, &QPushButton::clicked, this, [this] { game_.OnStartClicked(); });
+    connect(startButton_, &QPushButton::clicked, this, [this] {
+        // The button now reads "nieuw": a Return or Space typed next must not end the game.
+        setFocus();
+        game_.OnStartClicked();
+    });
 
     messageLine_ =
         StaticText(this, "messageLine", QRect(12, 320, 317, 30), QString(), comic17, QColor());
@@ -199,13 +212,11 @@ void MainWindow::NameDisplay(QLabel& display) {
 }
 
 void MainWindow::SetTabOrder() {
-    const QWidget* order[] = {strategyUpButton_, strategyDownButton_, levelUpButton_,
-                              levelDownButton_,  startButton_,        takeBackButton_,
-                              hallOfFameButton_, helpButton_,         firstMoveChoice_};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
-    }
-    analysisButton_->setFocusPolicy(Qt::NoFocus);
+    QWidget* const order[] = {
+        strategyUpButton_, strategyDownButton_, levelUpButton_, levelDownButton_, startButton_,
+        takeBackButton_,   hallOfFameButton_,   helpButton_,    analysisButton_,  firstMoveChoice_};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void MainWindow::InitialiseGame() {
@@ -285,6 +296,20 @@ void MainWindow::ShowHelp() {
     if (!helpWindow_) return;
     ShowOnTop(*helpWindow_);
     DisableMainWindow();
+}
+
+// A click on this window while another one holds control brings that one back on top: without
+// it a window manager may raise this window over it, leaving a window that takes no input and no
+// way back. Queued, so that it follows the activation that the same click may cause.
+void MainWindow::RaiseWindowInControl() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (QWidget* window : {hallOfFameWindow_.data(), helpWindow_.data()}) {
+                if (inputBlocked_ && window != nullptr && window->isVisible()) ShowOnTop(*window);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::OpenWebsite() {

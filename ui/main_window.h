@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "ui/canvas.h"
 #include "ui/disc_images.h"
+#include "ui/held_keys.h"
 #include "ui/main_window_access.h"
 #include "ui/stale_input_filter.h"
 
@@ -33,7 +34,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     ~MainWindow() override;
 
     // The help and hall-of-fame windows that helpButton_ and hallOfFameButton_ show; created after
-    // this one.
+    // this one. They become transient for this window, so that a window manager keeps them above
+    // it.
     void SetOtherWindows(QWidget* helpWindow, QWidget* hallOfFameWindow);
 
     game::Game& Game() { return game_; }
@@ -65,6 +67,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     // MainWindowAccess
     void DisableMainWindow() override;
     void EnableMainWindow() override;
+    void DropActivatingClick() override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,8 +91,10 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void PaintProgressBar();
     void ShowHallOfFame();
     void ShowHelp();
+    void RaiseWindowInControl();
     void OpenWebsite();
-    bool FilterKeyPress(QObject* watched, QKeyEvent* event);
+    bool FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPress);
+    bool ActOnDesktopKey(const QKeyEvent& event);
     int StepButtonTag(QObject* watched) const;
     QWidget* Widget(game::Control control) const;
 
@@ -126,8 +131,11 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     bool inputBlocked_ = false;
     // Input queued while the search or a drop blocked the thread is dropped, not acted on late.
     StaleInputFilter staleInput_;
-    bool boardPressed_ = false;   // a mouse button went down on the board and is still held
-    bool rebuildQueued_ = false;  // the canvas is to be rebuilt at a new device pixel ratio
+    // The keys held down in any window of the program: a digit plays once per press.
+    HeldKeys heldKeys_;
+    bool boardPressed_ = false;     // a mouse button went down on the board and is still held
+    bool rebuildQueued_ = false;    // the canvas is to be rebuilt at a new device pixel ratio
+    bool servingRepaints_ = false;  // the search has let the window system's events in
 };
 
 }  // namespace ui

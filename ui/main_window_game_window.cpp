@@ -8,6 +8,7 @@
 #include "ui/analysis_button.h"
 #include "ui/analysis_label.h"
 #include "ui/board_painter.h"
+#include "ui/busy_repaint.h"
 #include "ui/fame_glyph.h"
 #include "ui/form_controls.h"
 #include "ui/main_window.h"
@@ -148,9 +149,22 @@ void MainWindow::DrawBoard() {
     canvas_.Flush(kBoardBox);
 }
 
+// A step of the bar is a step of the search, which blocks the thread for a second or more at the
+// highest levels: at each step the windows repaint what the window system asks for, so that a
+// window uncovered or moved meanwhile shows the game and not garbage.
 void MainWindow::PaintProgress(engine::ProgressMode mode, std::uint8_t step) {
-    if (mode == engine::ProgressMode::Step) staleInput_.MarkBusy();
+    if (mode != engine::ProgressMode::Step) {
+        DrawProgressBar(progressBar_, mode, step, clock_);
+        return;
+    }
+    staleInput_.MarkBusy();
     DrawProgressBar(progressBar_, mode, step, clock_);
+    servingRepaints_ = true;
+    ServeRepaintsWhileBusy();
+    servingRepaints_ = false;
+    // Again after the pass, which may have sent the filter's marker: the passes that make input
+    // fresh again are those after the search.
+    staleInput_.MarkBusy();
 }
 
 }  // namespace ui

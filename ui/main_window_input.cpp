@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 #include "ui/main_window.h"
 #include "ui/main_window_geometry.h"
@@ -73,14 +74,37 @@ int MainWindow::StepButtonTag(QObject* watched) const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ApplicationStateChange &&
+        static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
+            Qt::ApplicationActive) {
+        heldKeys_.Clear();
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) return false;
-    if (inputBlocked_ && IsInput(event->type())) return true;
+    if (widget == nullptr) return false;
+    // Every key of every window is followed, and before anything is dropped: a key pressed here
+    // may be released over another window, and a press dropped as stale still holds the key.
+    bool freshPress = false;
+    if (event->type() == QEvent::KeyPress) {
+        freshPress = heldKeys_.Press(*static_cast<QKeyEvent*>(event));
+    } else if (event->type() == QEvent::KeyRelease) {
+        heldKeys_.Release(*static_cast<QKeyEvent*>(event));
+    }
+    if (widget->window() != this) return false;
+    if (inputBlocked_ && IsInput(event->type())) {
+        if (event->type() == QEvent::MouseButtonPress) RaiseWindowInControl();
+        return true;
+    }
+    // Input that arrives during the search's repaints acts on nothing; the filter still learns of
+    // each press, so that a release after the search is dropped with it.
+    if (servingRepaints_ && IsInput(event->type())) {
+        staleInput_.IsStale(*event);
+        return true;
+    }
     if (staleInput_.IsStale(*event)) return true;
 
     switch (event->type()) {
         case QEvent::KeyPress:
-            return FilterKeyPress(watched, static_cast<QKeyEvent*>(event));
+            return FilterKeyPress(watched, static_cast<QKeyEvent*>(event), freshPress);
         // Every press is a step: the second press of a quick pair arrives as a double-click.
         // The application's filter sees presses on disabled widgets too; a disabled step
         // button must not step.
@@ -105,14 +129,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // Key preview: the window sees every typed character before its controls. While the player
 // may move, the digits 1..7 play their column and other characters are discarded; Space and
 // Enter still click a focused button, as they did, but never reach a step button's own key
-// handler. A digit held down plays once: its repeats are discarded.
-bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
+// handler. A digit plays only on a fresh press: one held down since it played, or since before
+// the player's turn, plays nothing.
+bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPress) {
+    if (ActOnDesktopKey(*event)) return true;
     const bool character =
         !event->text().isEmpty() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
     if (!character) return false;
     if (game_.SwallowsKeys()) {
         if (const int column = ColumnOfKey(*event); column != 0) {
-            if (!event->isAutoRepeat()) game_.OnColumnKey(column);
+            if (freshPress) game_.OnColumnKey(column);
             return true;
         }
         const bool buttonKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
@@ -123,8 +149,36 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event) {
     return false;
 }
 
+// The keys that desktop games share: Ctrl+N "start"/"nieuw", Ctrl+Z take back, Ctrl+H the hall
+// of fame, F1 the help, each acting exactly when a click on its button would; Ctrl+Q quits.
+// True when the key is one of them.
+bool MainWindow::ActOnDesktopKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeyCombination pressed(modifiers, Qt::Key(event.key()));
+    if (pressed == (Qt::CTRL | Qt::Key_Q)) {
+        close();
+        return true;
+    }
+    const std::pair<QKeyCombination, QPushButton*> keys[] = {
+        {Qt::CTRL | Qt::Key_N, startButton_},
+        {Qt::CTRL | Qt::Key_Z, takeBackButton_},
+        {Qt::CTRL | Qt::Key_H, hallOfFameButton_},
+        {QKeyCombination(Qt::Key_F1), helpButton_},
+    };
+    for (const auto& [key, button] : keys) {
+        if (pressed != key) continue;
+        button->click();  // nothing while the button is disabled
+        return true;
+    }
+    return false;
+}
+
+// Neither while another window holds control nor in the middle of the computer's search, which
+// lets the window system's requests in, the close box's among them.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (inputBlocked_) {
+    if (inputBlocked_ || servingRepaints_) {
         event->ignore();
         return;
     }
@@ -138,6 +192,10 @@ void MainWindow::DisableMainWindow() {
 void MainWindow::EnableMainWindow() {
     inputBlocked_ = false;
     ShowOnTop(*this);
+}
+
+void MainWindow::DropActivatingClick() {
+    staleInput_.DropActivatingClick();
 }
 
 }  // namespace ui

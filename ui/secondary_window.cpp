@@ -8,7 +8,7 @@
 namespace ui {
 
 SecondaryWindow::SecondaryWindow(MainWindowAccess& mainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       mainWindow_(&mainWindow) {}
 
@@ -18,6 +18,11 @@ void SecondaryWindow::HideAndReturn() {
     hide();
     if (mainWindow_ != nullptr) mainWindow_->EnableMainWindow();
     givingBack_ = false;
+}
+
+void SecondaryWindow::HideAndReturnOnActivation() {
+    HideAndReturn();
+    if (mainWindow_ != nullptr) mainWindow_->DropActivatingClick();
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event) {

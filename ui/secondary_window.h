@@ -20,7 +20,8 @@ class SecondaryWindow : public QWidget {
     void HideAndReturn();
 
   protected:
-    // A top-level window with a title bar and a close box, but no minimise or maximise box.
+    // A top-level window with a title bar and a close box, but no minimise or maximise box; of
+    // the dialog type, as only those tell the window system the window they are transient for.
     // `mainWindow` must stay valid while the window can be shown or hidden.
     explicit SecondaryWindow(MainWindowAccess& mainWindow, QWidget* parent = nullptr);
 
@@ -29,6 +30,8 @@ class SecondaryWindow : public QWidget {
     virtual void PrepareForShow() = 0;
     // For destruction at program end, when the main window may already be gone.
     void ForgetMainWindow() { mainWindow_ = nullptr; }
+    // HideAndReturn for the activation of the main window, whose click is then dropped.
+    void HideAndReturnOnActivation();
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -78,6 +78,15 @@ next_row() {
     return 1
 }
 
+# Sets FREE_COLUMN to the first column from the middle on with a free hole on board $1, and ROW
+# to that hole's row.
+free_column() {
+    for FREE_COLUMN in 4 5 6 7 1 2 3; do
+        next_row "$1" "$FREE_COLUMN" && return 0
+    done
+    return 1
+}
+
 # Sets WITH to board $1 with hole ($2, $3) set to the letter $4.
 with_disc() {
     local i=$((6 * ($2 - 1) + $3 - 1))
@@ -112,22 +121,125 @@ computer_answer() {
     return 1
 }
 
-# Succeeds when the computer's discs on board $1 make four in a line, across, up or diagonally,
-# whether or not the line is marked yet.
+# Succeeds when board $2 is board $1, or board $1 with the next free hole of one column still
+# filling: the computer's disc has not landed yet.
+computer_not_landed() {
+    [[ $2 == "$1" ]] && return 0
+    local c
+    for ((c = 1; c <= 7; c++)); do
+        next_row "$1" "$c" || continue
+        with_disc "$1" "$c" "$ROW" "?"
+        [[ $2 == "$WITH" ]] && return 0
+    done
+    return 1
+}
+
+# Succeeds when a disc of side $4 (C or P) in the hole (c, r) = ($2, $3) of board $1 makes four
+# in a line, across, up or diagonally, with that side's discs already there, marked or not.
+completes_four() {
+    local board=$1 c=$2 r=$3 side=$4 direction dc dr length sign col row
+    board=${board//c/C}
+    board=${board//p/P}
+    for direction in "1 0" "0 1" "1 1" "1 -1"; do
+        read -r dc dr <<<"$direction"
+        length=1
+        for sign in 1 -1; do
+            for ((col = c + sign * dc, row = r + sign * dr;; col += sign * dc, row += sign * dr)); do
+                ((col >= 1 && col <= 7 && row >= 1 && row <= 6)) || break
+                [[ ${board:6*(col-1)+row-1:1} == "$side" ]] || break
+                length=$((length + 1))
+            done
+        done
+        ((length >= 4)) && return 0
+    done
+    return 1
+}
+
+# Succeeds when the computer's discs on board $1 make four in a line, whether or not the line is
+# marked yet.
 computer_has_four() {
-    local board=${1//c/C} c r k dc dr direction
+    local c r
     for ((c = 1; c <= 7; c++)); do
         for ((r = 1; r <= 6; r++)); do
-            for direction in "1 0" "0 1" "1 1" "1 -1"; do
-                read -r dc dr <<<"$direction"
-                for ((k = 0; k < 4; k++)); do
-                    local col=$((c + k * dc)) row=$((r + k * dr))
-                    ((col <= 7 && row >= 1 && row <= 6)) || break
-                    [[ ${board:6*(col-1)+row-1:1} == C ]] || break
-                done
-                ((k == 4)) && return 0
-            done
+            [[ ${1:6*(c-1)+r-1:1} == [Cc] ]] && completes_four "$1" "$c" "$r" C && return 0
         done
     done
     return 1
+}
+
+# Sets COMPUTER_WINS to the columns in which the computer's next disc on board $1 completes four.
+computer_wins_at() {
+    local c
+    COMPUTER_WINS=""
+    for ((c = 1; c <= 7; c++)); do
+        next_row "$1" "$c" && completes_four "$1" "$c" "$ROW" C && COMPUTER_WINS+=$c
+    done
+    return 0
+}
+
+# Succeeds when the player's disc in column $2 of board $1 leaves the computer no disc that
+# wins at once or makes a threat the player cannot meet: two holes where its next disc completes
+# four, or one with another such hole right above it. The player's disc must not win either, as
+# that too would end the game.
+player_move_safe() {
+    local board=$1 c=$2 reply win
+    next_row "$board" "$c" || return 1
+    completes_four "$board" "$c" "$ROW" P && return 1
+    with_disc "$board" "$c" "$ROW" P
+    board=$WITH
+    for ((reply = 1; reply <= 7; reply++)); do
+        next_row "$board" "$reply" || continue
+        completes_four "$board" "$reply" "$ROW" C && return 1
+        with_disc "$board" "$reply" "$ROW" C
+        computer_wins_at "$WITH"
+        ((${#COMPUTER_WINS} < 2)) || return 1
+        [[ -n $COMPUTER_WINS ]] || continue
+        win=$COMPUTER_WINS
+        next_row "$WITH" "$win"
+        ((ROW < 6)) && completes_four "$WITH" "$win" $((ROW + 1)) C && return 1
+    done
+    return 0
+}
+
+# Sets PLAYER_COLUMN to the column the player plays on board $1, where $2 is the column the test
+# would like; the game must last, whatever the computer answers. The player
+#   1. blocks a hole where the computer's next disc would complete four;
+#   2. otherwise plays the wanted column, or else the first from the left, where its disc is
+#      safe (player_move_safe);
+#   3. otherwise plays the first column that is not full and does not win.
+# The computer at level 1 looks three discs ahead: it completes four, or makes the threat that
+# the player cannot meet, but sees no further. tools/e2e_tie_break_walk plays every tie-break
+# of the computer against this choice.
+player_column() {
+    local board=$1 c
+    computer_wins_at "$board"
+    if [[ -n $COMPUTER_WINS ]]; then
+        PLAYER_COLUMN=${COMPUTER_WINS:0:1}
+        return
+    fi
+    for c in "$2" 1 2 3 4 5 6 7; do
+        if player_move_safe "$board" "$c"; then
+            PLAYER_COLUMN=$c
+            return
+        fi
+    done
+    for ((c = 1; c <= 7; c++)); do
+        next_row "$board" "$c" && ! completes_four "$board" "$c" "$ROW" P && break
+    done
+    PLAYER_COLUMN=$c
+}
+
+# Sets POSITION to board $1 in kolomix-engine's notation: the columns from the left, each from
+# the bottom up, X for the computer's discs and O for the player's, joined by "/".
+engine_position() {
+    local c column
+    POSITION=""
+    for ((c = 1; c <= 7; c++)); do
+        column=${1:6*(c-1):6}
+        column=${column//[Cc]/X}
+        column=${column//[Pp]/O}
+        POSITION+=${column//[!XO]/}
+        ((c < 7)) && POSITION+=/
+    done
+    return 0
 }

@@ -1,5 +1,6 @@
 // libFuzzer target for the hall of fame's file: any bytes as "connect4.hof", then two copies of
-// the game load it and each adds a winner, the second on top of the first's. Built and run by
+// the game load it and each adds a winner, the second on top of the first's. Each input has a
+// directory of its own, so that the ".bad" files it leaves do not pile up. Built and run by
 // `make fuzz`.
 //
 // Input: a control byte (bits 0-2 the strategy, bit 3 "give every record its right check value"
@@ -8,12 +9,14 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -40,7 +43,7 @@ void Require(bool holds, const char* what) {
     std::abort();
 }
 
-// A directory of its own for the file, removed when the fuzzer exits.
+// A directory of its own for the file, removed with everything in it.
 class TempDirectory {
   public:
     TempDirectory() {
@@ -58,9 +61,21 @@ class TempDirectory {
     fs::path path_;
 };
 
-const fs::path& Directory() {
-    static const TempDirectory directory;
-    return directory.Path();
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Whether the table holds the file's first 80 records byte for byte: the load took it as it is.
+bool HoldsFile(const HallOfFameTable& table, const std::string& file) {
+    if (file.size() / kHofRecordSize != kHofRecords) return false;
+    for (int number = 1; number <= kHofRecords; ++number) {
+        std::array<std::uint8_t, kHofRecordSize> bytes;
+        EncodeHofRecord(table.Record(number), bytes);
+        if (std::memcmp(bytes.data(), &file[kHofRecordSize * (number - 1)], kHofRecordSize) != 0)
+            return false;
+    }
+    return true;
 }
 
 // Only the name and the level and moves bytes count for the check, so the record's bytes can
@@ -88,24 +103,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string file(reinterpret_cast<const char*>(data + 3 + nameLength), size - 3 - nameLength);
     if (rightChecks) GiveRightChecks(file);
 
-    const fs::path path = Directory() / "connect4.hof";
+    const TempDirectory directory;
+    const fs::path path = directory.Path() / "connect4.hof";
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(file.data(), file.size());
 
     NoMessages messages;
     FixedCalendar calendar;
-    HallOfFameTable table(messages, calendar, Directory());
+    HallOfFameTable table(messages, calendar, directory.Path());
     table.LoadHallOfFame();
     Require(table.HofValid() && table.VerifyHallOfFame(), "a load ends with a valid table");
+    const fs::path bad = directory.Path() / "connect4.hof.bad";
+    const bool taken = HoldsFile(table, file);
+    if (taken) {
+        Require(!fs::exists(bad), "a file taken as it is is not moved aside");
+    } else {
+        Require(ReadAll(bad) == file, "a file that is not taken is kept aside byte for byte");
+    }
     // A second copy of the game loads the same file before the first adds its winner.
-    HallOfFameTable other(messages, calendar, Directory());
+    HallOfFameTable other(messages, calendar, directory.Path());
     other.LoadHallOfFame();
 
     const int place = table.AddWinner(strategy, name, level, moves);
     Require(place >= 1 && place <= kPlaces, "the winner takes a place");
     Require(table.HofValid() && table.VerifyHallOfFame(), "a new entry keeps the table verified");
-    const bool accepted = file.size() / kHofRecordSize == kHofRecords;
-    Require(fs::file_size(path) == (accepted ? file.size() : kHofFileSize),
-            "the file keeps its size when accepted and is 2,880 bytes otherwise");
+    Require(fs::file_size(path) == (taken ? file.size() : kHofFileSize),
+            "the file keeps its size when taken and is 2,880 bytes otherwise");
 
     // The second copy's winner is ranked into the file as the first copy left it.
     const int otherStrategy = moves & 7;
@@ -116,13 +138,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     other.AddWinner(otherStrategy, "other", otherLevel, otherMoves);
     Require(other.HofValid(), "the second copy's save succeeds");
 
-    HallOfFameTable reloaded(messages, calendar, Directory());
+    HallOfFameTable reloaded(messages, calendar, directory.Path());
     reloaded.LoadHallOfFame();
     for (int number = 1; number <= kHofRecords; ++number) {
         Require(std::memcmp(&other.Record(number), &expected.Record(number), kHofRecordSize) == 0,
                 "both copies' winners are in the table, ranked");
         Require(std::memcmp(&reloaded.Record(number), &other.Record(number), kHofRecordSize) == 0,
                 "the saved table reads back as it was");
+    }
+    for (const auto& entry : fs::directory_iterator(directory.Path())) {
+        Require(entry.path().filename().string().find(".tmp-") == std::string::npos,
+                "no temporary file is left");
     }
     return 0;
 }

@@ -39,6 +39,7 @@ TEST(HofRecordLayout, FieldsStandAtTheirOffsetsLittleEndian) {
 class HofFileTest : public testing::Test {
   protected:
     fs::path File() const { return dir.Path() / "connect4.hof"; }
+    fs::path Bad() const { return dir.Path() / "connect4.hof.bad"; }
     HallOfFameTable NewTable() { return HallOfFameTable(messages, calendar, dir.Path()); }
 
     // The table in memory is the file's first 2,880 bytes, record for record.
@@ -73,7 +74,8 @@ TEST_F(HofFileTest, NoFileIsCreatedAsAnEmptyTableDatedToday) {
 }
 
 // Files of every size hold one entry (and past 2,880 bytes a tail of 0xA5): only a size of 80
-// whole records is read; any other is reset and left at exactly 2,880 bytes. No message.
+// whole records is read; any other is moved aside whole to "connect4.hof.bad" and an empty table
+// of 2,880 bytes written in its place. No message.
 struct SizeCase {
     const char* name;
     std::size_t size;
@@ -97,9 +99,11 @@ TEST_P(HofFileSizes, OnlyEightyWholeRecordsAreRead) {
         EXPECT_EQ(HofName(table.Record(1)), "Anna");
         ExpectTableHoldsFile(table, file);
         EXPECT_EQ(ReadBytes(File()), file) << "an accepted file is not written at loading";
+        EXPECT_FALSE(fs::exists(Bad()));
     } else {
         ExpectResetTable(table, calendar.today);
         ExpectResetFile(ReadBytes(File()), calendar.today);
+        EXPECT_EQ(ReadBytes(Bad()), file);
     }
 }
 
@@ -127,7 +131,7 @@ TEST_F(HofFileTest, AnAcceptedFileKeepsItsTailWhenSaved) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(HofFileTest, AnOverlongFileIsCutSoThatANewEntryLastsIntoTheNextRun) {
+TEST_F(HofFileTest, AnOverlongFileIsSetAsideSoThatANewEntryLastsIntoTheNextRun) {
     Bytes file = FileImage({{1, Entry{"Anna", 5, 20}}});
     file.resize(2916, 0xA5);
     WriteBytes(File(), file);
@@ -135,6 +139,7 @@ TEST_F(HofFileTest, AnOverlongFileIsCutSoThatANewEntryLastsIntoTheNextRun) {
     HallOfFameTable first = NewTable();
     first.LoadHallOfFame();
     EXPECT_EQ(fs::file_size(File()), 2880u);
+    EXPECT_EQ(ReadBytes(Bad()), file);
     first.AddWinner(2, "Bert", 3, 15);
 
     HallOfFameTable next = NewTable();
@@ -149,8 +154,8 @@ TEST_F(HofFileTest, AnOverlongFileIsCutSoThatANewEntryLastsIntoTheNextRun) {
 
 // Another program changes the file's length between the load and a new entry. The entry is
 // ranked into the file as it is then: a length of 80 whole records keeps its entries and its
-// tail; any other fails the size test, so the table is reset, takes the entry and is written
-// as exactly 2,880 bytes, where the next load finds it.
+// tail; any other fails the size test, so that file is moved aside and the entry goes into an
+// empty table written as exactly 2,880 bytes, where the next load finds it.
 struct GrownCase {
     const char* name;
     std::size_t length;
@@ -179,6 +184,10 @@ TEST_P(HofFileChangedLength, TheEntryIsSavedIntoTheFileAsItIsThen) {
     if (c.savedLength > 2880) {
         EXPECT_TRUE(std::equal(saved.begin() + 2880, saved.end(), changed.begin() + 2880));
     }
+    EXPECT_EQ(fs::exists(Bad()), !c.keepsAnna);
+    if (!c.keepsAnna) {
+        EXPECT_EQ(ReadBytes(Bad()), changed);
+    }
 
     HallOfFameTable next = NewTable();
     next.LoadHallOfFame();
@@ -195,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, HofFileChangedLength,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Alterations of a file holding three entries of strategy 0 and one of strategy 1. What the
-// check value does not cover passes; anything else empties the whole table without a message.
+// check value does not cover passes; anything else empties the whole table without a message,
+// the altered file kept aside.
 struct ContentCase {
     const char* name;
     void (*alter)(Bytes& file);
@@ -220,9 +230,11 @@ TEST_P(HofFileContents, TheCheckCoversNameLevelAndMovesOnly) {
     if (GetParam().accepted) {
         ExpectTableHoldsFile(table, file);
         EXPECT_EQ(ReadBytes(File()), file);
+        EXPECT_FALSE(fs::exists(Bad()));
     } else {
         ExpectResetTable(table, calendar.today);
         ExpectResetFile(ReadBytes(File()), calendar.today);
+        EXPECT_EQ(ReadBytes(Bad()), file);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "hof_test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdlib>
@@ -12,8 +14,8 @@ namespace halloffame::testing_support {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "kolomix-hof-XXXXXX").string();
+TempDir::TempDir(const fs::path& parent) {
+    std::string pattern = (parent / "kolomix-hof-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
     path_ = pattern;
 }
@@ -21,6 +23,13 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code error;
     fs::remove_all(path_, error);
+}
+
+fs::path MemoryTempDirectory() {
+    std::error_code error;
+    if (fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK | X_OK) == 0)
+        return "/dev/shm";
+    return fs::temp_directory_path();
 }
 
 Bytes ReadBytes(const fs::path& path) {
@@ -88,6 +97,33 @@ void ExpectResetTable(const HallOfFameTable& table, double today) {
         EXPECT_EQ(double{record.date}, today) << "record " << number;
         EXPECT_EQ(int{record.check}, 0) << "record " << number;
     }
+}
+
+pid_t RunInChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(60);
+        _exit(body());
+    }
+    EXPECT_GT(child, 0) << "no child process";
+    return child;
+}
+
+int ExitStatusOf(pid_t child) {
+    int status = 0;
+    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::vector<NameLevelMoves> Group(const HallOfFameTable& table, int strategy) {
+    std::vector<NameLevelMoves> group;
+    for (int place = 1; place <= kPlaces; ++place) {
+        const HofRecord& record = table.Record(HofRecordNumber(strategy, place));
+        if (record.level != 0) {
+            group.emplace_back(std::string(HofName(record)), record.level, record.moves);
+        }
+    }
+    return group;
 }
 
 }  // namespace halloffame::testing_support

@@ -1,20 +1,24 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
 
 namespace halloffame::testing_support {
 
-// A fresh directory under the system's temporary directory, removed with everything in it.
+// A fresh directory under `parent`, removed with everything in it.
 class TempDir {
   public:
-    TempDir();
+    explicit TempDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -23,6 +27,11 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// Where the tests of many processes make their directories: /dev/shm, a file system in memory,
+// where there is one. They test what processes see of each other, which the page cache holds
+// whether or not it reached the disk, and there a thousand syncs cost nothing.
+std::filesystem::path MemoryTempDirectory();
 
 class RecordingMessages : public HofMessages {
   public:
@@ -60,5 +69,15 @@ Bytes FileImage(const std::vector<std::pair<int, Entry>>& entries);
 // Level, Moves and Check 0, dated `today` (the name characters and reserved bytes may differ).
 void ExpectResetFile(const Bytes& file, double today);
 void ExpectResetTable(const HallOfFameTable& table, double today);
+
+// Runs `body` in a child process, ended by an alarm after 60 s should it hang, which exits with
+// what `body` returns; the parent gets the child's id.
+pid_t RunInChild(const std::function<int()>& body);
+// Waits for the child and gives its exit status, or -1 where it did not exit by itself.
+int ExitStatusOf(pid_t child);
+
+// The entries of one strategy in place order, as (name, level, moves), empty places left out.
+using NameLevelMoves = std::tuple<std::string, int, int>;
+std::vector<NameLevelMoves> Group(const HallOfFameTable& table, int strategy);
 
 }  // namespace halloffame::testing_support

@@ -1,5 +1,6 @@
 // Two copies of the game on one "connect4.hof": each new entry is ranked into the file as it is
-// at that moment, under an exclusive lock, so neither copy overwrites the other's entries.
+// at that moment, under the lock of "connect4.hof.lock", so neither copy overwrites the other's
+// entries; reading for display takes no lock.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,12 +10,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
+#include "halloffame/hof_paths.h"
 #include "hof_test_support.h"
 
 namespace halloffame {
@@ -22,33 +24,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing_support;
-using NameLevelMoves = std::tuple<std::string, int, int>;
 
 constexpr int kStrategy = 3;
 
-// Gives up at once after `pauses` pauses, without waiting; `onPause` runs at each pause.
-class CountingLockWait : public HofLockWait {
-  public:
-    explicit CountingLockWait(int pauses) : allowed_(pauses) {}
-    bool PauseBeforeRetry(int failedTries) override {
-        failedTries_ = failedTries;
-        if (failedTries > allowed_) return false;
-        if (onPause) onPause(failedTries);
-        return true;
-    }
-    int FailedTries() const { return failedTries_; }
-    std::function<void(int)> onPause;
+constexpr std::chrono::milliseconds kShortWait{50};
 
-  private:
-    int allowed_;
-    int failedTries_ = 0;
-};
-
-// A lock on the file through an open file of this process's own, as another table would hold.
+// The lock through an open lock file of this process's own, as another table would hold it.
 class LockedHere {
   public:
-    LockedHere(const fs::path& file, int operation) : descriptor_(open(file.c_str(), O_RDWR)) {
-        EXPECT_EQ(flock(descriptor_, operation | LOCK_NB), 0) << file;
+    explicit LockedHere(const fs::path& lockFile)
+        : descriptor_(open(lockFile.c_str(), O_RDONLY | O_CREAT, 0666)) {
+        EXPECT_EQ(flock(descriptor_, LOCK_EX | LOCK_NB), 0) << lockFile;
     }
     ~LockedHere() { Release(); }
     LockedHere(const LockedHere&) = delete;
@@ -62,10 +48,11 @@ class LockedHere {
     int descriptor_;
 };
 
-// Another process that takes a lock on the file and holds it until this object is destroyed.
+// Another process that holds the lock of `lockFile` until this object is destroyed, or, with
+// `untilWaitedFor`, until it sees in /proc/locks that another open file waits for the lock.
 class LockingProcess {
   public:
-    LockingProcess(const fs::path& file, int operation) {
+    explicit LockingProcess(const fs::path& lockFile, bool untilWaitedFor = false) {
         int ready[2];
         int release[2];
         if (pipe(ready) != 0 || pipe(release) != 0) return;
@@ -74,9 +61,13 @@ class LockingProcess {
             close(ready[0]);
             close(release[1]);
             alarm(60);  // never outlives a broken test
-            const int descriptor = open(file.c_str(), O_RDWR);
-            const char locked = descriptor >= 0 && flock(descriptor, operation) == 0 ? 1 : 0;
+            const int descriptor = open(lockFile.c_str(), O_RDONLY | O_CREAT, 0666);
+            const char locked = descriptor >= 0 && flock(descriptor, LOCK_EX) == 0 ? 1 : 0;
             if (write(ready[1], &locked, 1) != 1) _exit(1);
+            if (untilWaitedFor) {
+                WaitForAWaiter(descriptor);
+                _exit(0);
+            }
             char byte;
             while (read(release[0], &byte, 1) > 0) {
             }
@@ -98,6 +89,21 @@ class LockingProcess {
     bool Locked() const { return locked_; }
 
   private:
+    // Polls /proc/locks for a blocked request ("->") on the lock file's inode, for at most 20 s.
+    static void WaitForAWaiter(int descriptor) {
+        struct stat info {};
+        fstat(descriptor, &info);
+        const std::string inode = ":" + std::to_string(info.st_ino) + " ";
+        for (int polls = 0; polls < 20'000; ++polls) {
+            std::ifstream locks("/proc/locks");
+            for (std::string line; std::getline(locks, line);) {
+                if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos)
+                    return;
+            }
+            usleep(1000);
+        }
+    }
+
     pid_t pid_ = -1;
     int release_ = -1;
     bool locked_ = false;
@@ -111,17 +117,7 @@ class HofSharedFile : public testing::Test {
     }
 
     fs::path File() const { return dir.Path() / "connect4.hof"; }
-
-    static std::vector<NameLevelMoves> Group(const HallOfFameTable& table, int strategy) {
-        std::vector<NameLevelMoves> group;
-        for (int place = 1; place <= kPlaces; ++place) {
-            const HofRecord& record = table.Record(HofRecordNumber(strategy, place));
-            if (record.level != 0) {
-                group.emplace_back(std::string(HofName(record)), record.level, record.moves);
-            }
-        }
-        return group;
-    }
+    fs::path LockFile() const { return dir.Path() / "connect4.hof.lock"; }
 
     // The table that a copy of the game started now would read.
     std::vector<NameLevelMoves> GroupInFile(int strategy) {
@@ -182,14 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HofSharedFile, ALockHeldByAnotherProcessPastTheWaitIsAWriteFailure) {
     const Bytes before = ReadBytes(File());
-    CountingLockWait wait(3);
-    HallOfFameTable waiting(messages, calendar, dir.Path(), wait);
+    HallOfFameTable waiting(messages, calendar, dir.Path(), kShortWait);
     waiting.LoadHallOfFame();
     {
-        const LockingProcess other(File(), LOCK_EX);
+        const LockingProcess other(LockFile());
         ASSERT_TRUE(other.Locked());
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(waiting.AddWinner(kStrategy, "Ann", 6, 30), 1);
-        EXPECT_EQ(wait.FailedTries(), 4) << "three pauses, then the wait is over";
+        EXPECT_GE(std::chrono::steady_clock::now() - start, kShortWait);
     }
 
     EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kCannotWriteMessage)});
@@ -205,58 +201,75 @@ TEST_F(HofSharedFile, ALockHeldByAnotherProcessPastTheWaitIsAWriteFailure) {
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
-// While another copy writes, a loading copy can neither read the file nor repair it; above all,
-// it must not write an empty table over a file it never read.
-TEST_F(HofSharedFile, ALoadThatCannotGetTheLockWritesNothing) {
-    const Bytes before = ReadBytes(File());
-    CountingLockWait wait(2);
-    HallOfFameTable table(messages, calendar, dir.Path(), wait);
+// A valid table is read while another copy changes the file: the rename that ends its save is
+// atomic, so the reader needs no lock and never waits.
+TEST_F(HofSharedFile, LoadingAValidTableTakesNoLock) {
+    const LockingProcess other(LockFile());
+    ASSERT_TRUE(other.Locked());
+    HallOfFameTable table(messages, calendar, dir.Path(), std::chrono::seconds(30));
+    const auto start = std::chrono::steady_clock::now();
+    table.LoadHallOfFame();
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(table.HofValid());
+    EXPECT_EQ(Group(table, kStrategy), (std::vector<NameLevelMoves>{{"Anna", 5, 20}}));
+}
+
+// A repair needs the lock: without it, a file that fails its checks is neither moved aside nor
+// written over.
+TEST_F(HofSharedFile, ARepairThatCannotGetTheLockWritesNothing) {
+    Bytes bad = ReadBytes(File());
+    bad[1] ^= 0x20;  // a character of the name of strategy 0's first entry
+    WriteBytes(File(), bad);
+    HallOfFameTable table(messages, calendar, dir.Path(), kShortWait);
     {
-        const LockingProcess other(File(), LOCK_EX);
+        const LockingProcess other(LockFile());
         ASSERT_TRUE(other.Locked());
         table.LoadHallOfFame();
     }
 
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{std::string(kCannotReadMessage),
-                                                        std::string(kCannotWriteMessage)}));
-    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kCannotWriteMessage)});
+    EXPECT_EQ(ReadBytes(File()), bad);
+    EXPECT_FALSE(fs::exists(WithSuffix(File(), kBadSuffix)));
     EXPECT_FALSE(table.HofValid());
 }
 
-TEST_F(HofSharedFile, ReadersShareTheLock) {
-    const LockingProcess reader(File(), LOCK_SH);
-    ASSERT_TRUE(reader.Locked());
-    CountingLockWait wait(0);
-    HallOfFameTable table(messages, calendar, dir.Path(), wait);
-    table.LoadHallOfFame();
-
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(wait.FailedTries(), 0);
-    EXPECT_EQ(Group(table, kStrategy), (std::vector<NameLevelMoves>{{"Anna", 5, 20}}));
-}
-
+// The wait blocks in flock, so the lock is had as soon as the other copy lets it go, however
+// long the wait would have lasted.
 TEST_F(HofSharedFile, ALockReleasedDuringTheWaitIsTaken) {
-    CountingLockWait wait(5);
-    HallOfFameTable table(messages, calendar, dir.Path(), wait);
+    HallOfFameTable table(messages, calendar, dir.Path(), std::chrono::seconds(30));
     table.LoadHallOfFame();
+    const LockingProcess other(LockFile(), true);
+    ASSERT_TRUE(other.Locked());
 
-    LockedHere other(File(), LOCK_EX);
-    wait.onPause = [&](int failedTries) {
-        if (failedTries == 2) other.Release();
-    };
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(table.AddWinner(kStrategy, "Ann", 6, 30), 1);
 
-    EXPECT_EQ(wait.FailedTries(), 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(GroupInFile(kStrategy),
               (std::vector<NameLevelMoves>{{"Ann", 6, 30}, {"Anna", 5, 20}}));
+}
+
+// Any lock failure but a file system without locks is a write failure, and nothing is written:
+// here the lock file cannot be opened, as a directory stands in its place.
+TEST_F(HofSharedFile, ALockFileThatCannotBeOpenedIsAWriteFailure) {
+    const Bytes before = ReadBytes(File());
+    fs::create_directory(LockFile());
+    HallOfFameTable table(messages, calendar, dir.Path());
+    table.LoadHallOfFame();
+    EXPECT_EQ(table.AddWinner(kStrategy, "Ann", 6, 30), 1);
+
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kCannotWriteMessage)});
+    EXPECT_EQ(ReadBytes(File()), before);
 }
 
 // The game's own wait: about 2 s, then the write message. The one test that waits real time.
 TEST_F(HofSharedFile, TheGameWaitsAboutTwoSecondsForTheLock) {
     HallOfFameTable table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
-    const LockedHere other(File(), LOCK_EX);
+    const LockedHere other(LockFile());
 
     const auto start = std::chrono::steady_clock::now();
     table.AddWinner(kStrategy, "Ann", 6, 30);
@@ -267,15 +280,14 @@ TEST_F(HofSharedFile, TheGameWaitsAboutTwoSecondsForTheLock) {
     EXPECT_LT(waited, std::chrono::seconds(20));
 }
 
-// The file is changed where it is: the same inode, permissions and symbolic link.
-TEST_F(HofSharedFile, TheFileIsWrittenInPlaceThroughASymbolicLink) {
+// A symbolic link to a table elsewhere stays a link: the save replaces the file it leads to, in
+// that file's own directory and with its permissions, under the lock beside it.
+TEST_F(HofSharedFile, AFileBehindASymbolicLinkIsReplacedWhereItIs) {
     const fs::path target = dir.Path() / "kept" / "scores.hof";
     fs::create_directory(target.parent_path());
     fs::rename(File(), target);
-    fs::create_symlink(target, File());
+    fs::create_symlink("kept/scores.hof", File());
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    struct stat before {};
-    ASSERT_EQ(stat(target.c_str(), &before), 0);
 
     HallOfFameTable table(messages, calendar, dir.Path());
     table.LoadHallOfFame();
@@ -284,10 +296,11 @@ TEST_F(HofSharedFile, TheFileIsWrittenInPlaceThroughASymbolicLink) {
     struct stat after {};
     ASSERT_EQ(stat(target.c_str(), &after), 0);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(fs::is_symlink(File()));
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(fs::read_symlink(File()), "kept/scores.hof");
+    EXPECT_EQ(after.st_mode & 0777, 0640u);
     EXPECT_EQ(after.st_size, 2880);
+    EXPECT_TRUE(fs::exists(WithSuffix(target, kLockSuffix)));
+    EXPECT_FALSE(fs::exists(WithSuffix(File(), kLockSuffix)));
     EXPECT_EQ(GroupInFile(kStrategy),
               (std::vector<NameLevelMoves>{{"Ann", 6, 30}, {"Anna", 5, 20}}));
 }

@@ -6,8 +6,10 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "halloffame/hall_of_fame.h"
+#include "halloffame/hof_paths.h"
 #include "hof_test_support.h"
 
 namespace halloffame {
@@ -19,6 +21,7 @@ using namespace testing_support;
 const std::vector<std::string> kReadThenWrite = {std::string(kCannotReadMessage),
                                                  std::string(kCannotWriteMessage)};
 const std::vector<std::string> kWriteOnly = {std::string(kCannotWriteMessage)};
+const std::vector<std::string> kReadOnlyMessage = {std::string(kCannotReadMessage)};
 
 // Root may open a file marked read-only for writing. For the length of a scope this drops the
 // thread's file-access rights to those of the user "nobody" (Linux's file-system user id, which
@@ -72,27 +75,124 @@ class HofUnusableFile : public testing::Test {
     FixedCalendar calendar;
 };
 
-TEST_F(HofUnusableFile, AReadOnlyFileCannotBeReadThenTheTableWorksInMemory) {
-    const Bytes file = FileImage({{1, Entry{"Anna", 5, 20}}});
-    WriteBytes(File(), file);
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(dir.Path(), fs::perms::others_read | fs::perms::others_exec,
-                    fs::perm_options::add);
+// What the player may not write is never changed: a file they cannot write is a read failure
+// at loading (and left alone, the table shown empty) and again when an entry reads it anew; in a
+// directory that cannot take a new file, neither a lock file nor the temporary file of a save
+// can be made, and a bad file cannot be moved aside. Run as the user "nobody" where the test
+// runs as root.
+struct UnwritableCase {
+    const char* name;
+    fs::perms fileMode;
+    fs::perms directoryMode;
+    bool lockFilePresent;
+    bool badFile;  // a name character altered, so that loading wants to repair it
+    std::vector<std::string> shownAtLoad;
+    std::vector<std::string> shownAtEntry;
+    friend void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+};
 
+class HofUnwritable : public HofUnusableFile, public testing::WithParamInterface<UnwritableCase> {
+  protected:
+    // The directory's files by name and contents, but for the lock file, which an entry makes
+    // where it can.
+    std::map<std::string, Bytes> Contents() const {
+        std::map<std::string, Bytes> contents;
+        for (const auto& entry : fs::directory_iterator(dir.Path())) {
+            if (entry.path() != WithSuffix(File(), kLockSuffix))
+                contents[entry.path().filename()] = ReadBytes(entry.path());
+        }
+        return contents;
+    }
+};
+
+TEST_P(HofUnwritable, NothingIsChangedAndTheEntryStaysInMemory) {
+    const UnwritableCase& c = GetParam();
+    Bytes file = FileImage({{HofRecordNumber(4, 1), Entry{"Anna", 5, 20}}});
+    if (c.badFile) file[36 * 40 + 1] ^= 0x20;
+    WriteBytes(File(), file);
+    if (c.lockFilePresent) WriteBytes(WithSuffix(File(), kLockSuffix), {});
+    fs::permissions(File(), c.fileMode);
+    fs::permissions(dir.Path(), c.directoryMode);
+    const std::map<std::string, Bytes> before = Contents();
+    {
+        const FileAccessAsNobody asNobody;
+        const bool fileWritable = std::fstream(File(), std::ios::in | std::ios::out).is_open();
+        const fs::path probe = dir.Path() / "probe";
+        const bool directoryWritable = std::ofstream(probe).is_open();
+        if (directoryWritable) fs::remove(probe);
+        if (fileWritable != (c.fileMode == fs::perms::all) ||
+            directoryWritable != (c.directoryMode == fs::perms::all)) {
+            GTEST_SKIP() << "this process writes what the test forbids (root without a way to "
+                            "drop its file-access rights)";
+        }
+        HallOfFameTable table(messages, calendar, dir.Path());
+        table.LoadHallOfFame();
+        EXPECT_EQ(messages.shown, c.shownAtLoad);
+        const std::vector<NameLevelMoves> anna = {{"Anna", 5, 20}};
+        EXPECT_EQ(Group(table, 4), c.shownAtLoad.empty() ? anna : std::vector<NameLevelMoves>());
+        messages.shown.clear();
+        EXPECT_EQ(table.AddWinner(4, "Eva", 6, 21), 1);
+        EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 1))), "Eva");
+        EXPECT_EQ(messages.shown, c.shownAtEntry);
+        EXPECT_FALSE(table.HofValid());
+    }
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    EXPECT_EQ(Contents(), before) << "not a file changed, made or removed";
+}
+
+constexpr fs::perms kReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kListable =
+    kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HofUnwritable,
+    testing::Values(
+        UnwritableCase{"ReadOnlyFile", kReadOnly, kListable, false, false, kReadOnlyMessage,
+                       kWriteOnly},
+        UnwritableCase{"ReadOnlyFileInAWritableDirectory", kReadOnly, fs::perms::all, false, false,
+                       kReadOnlyMessage, kWriteOnly},
+        UnwritableCase{
+            "DirectoryWithoutTheLockFile", fs::perms::all, kListable, false, false, {}, kWriteOnly},
+        UnwritableCase{
+            "DirectoryWithTheLockFile", fs::perms::all, kListable, true, false, {}, kWriteOnly},
+        // A failed repair saves nothing more in this run, silently.
+        UnwritableCase{"BadFileThatCannotBeMovedAside",
+                       fs::perms::all,
+                       kListable,
+                       true,
+                       true,
+                       kWriteOnly,
+                       {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The file read well at loading but cannot be read when an entry reads it again: the entry is
+// not written over the file, which may hold entries this copy never saw, but kept in memory.
+TEST_F(HofUnusableFile, AnEntryWhoseReadFailsWritesNothing) {
+    const Bytes file = FileImage({{HofRecordNumber(4, 1), Entry{"Anna", 5, 20}}});
+    WriteBytes(File(), file);
+    fs::permissions(File(), fs::perms::all);
+    fs::permissions(dir.Path(), fs::perms::all);
+    HallOfFameTable table(messages, calendar, dir.Path());
+    {
+        const FileAccessAsNobody asNobody;
+        table.LoadHallOfFame();
+    }
+    ASSERT_TRUE(messages.shown.empty());
+
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     {
         const FileAccessAsNobody asNobody;
         if (std::fstream(File(), std::ios::in | std::ios::out).is_open()) {
             GTEST_SKIP() << "this process can open a read-only file for writing (root without "
                             "a way to drop its file-access rights)";
         }
-        HallOfFameTable table(messages, calendar, dir.Path());
-        table.LoadHallOfFame();
-
-        EXPECT_EQ(messages.shown, kReadThenWrite);
-        ExpectResetTable(table, calendar.today);
-        ExpectWorksInMemoryOnly(table, [] {});
+        EXPECT_EQ(table.AddWinner(4, "Eva", 6, 21), 1);
     }
-    EXPECT_EQ(ReadBytes(File()), file) << "the read-only file is untouched";
+    EXPECT_EQ(messages.shown, kWriteOnly);
+    EXPECT_EQ(Group(table, 4), (std::vector<NameLevelMoves>{{"Eva", 6, 21}, {"Anna", 5, 20}}));
+    EXPECT_FALSE(table.HofValid());
+    EXPECT_EQ(ReadBytes(File()), file);
 }
 
 // Places where no file can be created or opened, whoever runs the test, and how to clear them.

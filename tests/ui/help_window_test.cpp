@@ -26,6 +26,7 @@ class FakeMainWindow : public QWidget, public ui::MainWindowAccess {
     FakeMainWindow() { setWindowTitle("main"); }
     void DisableMainWindow() override { ++disables; }
     void EnableMainWindow() override { ++enables; }
+    void DropActivatingClick() override {}
 
     int disables = 0;
     int enables = 0;

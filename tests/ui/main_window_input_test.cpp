@@ -1,6 +1,7 @@
 // The main window's input as the window system delivers it: quick clicks, the logo's link, input
 // made while the computer's search blocks the window, and the windows it shows over itself.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
 #include "support/hall_of_fame_windows.h"
 #include "support/main_window_fixture.h"
@@ -107,6 +109,40 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
     void QueueKey(int key, const QString& text) {
         QCoreApplication::postEvent(Window(), new QKeyEvent(QEvent::KeyPress, key, {}, text));
         QCoreApplication::postEvent(Window(), new QKeyEvent(QEvent::KeyRelease, key, {}, text));
+    }
+
+    // Brings a new main window with its help and hall-of-fame windows to `state`, then types `key`
+    // or, without one, clicks `button`, and describes where that left the game and the windows.
+    void OutcomeOfButton(const QString& state, std::optional<QKeyCombination> key,
+                         const QString& button, QString& outcome) {
+        QTemporaryDir directory;
+        test::HallOfFameWindows windows(directory.path());
+        ui::MainWindow& form = windows.mainWindow;
+        ui::HelpWindow help(form);
+        form.SetOtherWindows(&help, &windows.hallOfFameWindow);
+        QVERIFY(windows.ToSetUp());
+        if (state == "player's turn") {
+            windows.Game().OnStartClicked();
+            windows.Game().GameStep(game::GameEvent::Timer);
+            QTest::keyClick(form.windowHandle(), Qt::Key_4);
+            QTRY_VERIFY_WITH_TIMEOUT(windows.Game().PlayerMayMove(), 10000);
+        } else if (state == "won") {
+            windows.WinCleanGame();
+        }
+        if (key) {
+            QTest::keyClick(form.windowHandle(), key->key(), key->keyboardModifiers());
+        } else {
+            QTest::mouseClick(test::HallOfFameWindows::Child<QPushButton>(form, qPrintable(button)),
+                              Qt::LeftButton);
+        }
+        const game::Game& game = windows.Game();
+        outcome = QString("discs %1, state %2, fame %3, message '%4', help %5, hall %6")
+                      .arg(game.GameBoard().DiscCount())
+                      .arg(int(game.CurrentState()))
+                      .arg(int(game.CurrentFameState()))
+                      .arg(test::HallOfFameWindows::Child<QLabel>(form, "messageLine")->text())
+                      .arg(help.isVisible())
+                      .arg(windows.hallOfFameWindow.isVisible());
     }
 
   private slots:
@@ -252,6 +288,29 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         QCOMPARE(Game().GameBoard().DiscCount(), 2);
     }
 
+    // A digit held down plays one disc: held through the computer's turn it plays nothing more,
+    // whether its repeat comes as presses alone or as releases and presses made together, as X
+    // makes them. Lifted and pressed again, it plays.
+    void aHeldDigitPlaysOneDisc() {
+        StartGame();
+        const auto send = [this](QEvent::Type type, quint64 at) {
+            QKeyEvent event(type, Qt::Key_2, {}, "2");
+            event.setTimestamp(at);
+            QCoreApplication::sendEvent(Window(), &event);
+        };
+        send(QEvent::KeyPress, 1000);
+        QCOMPARE(Game().GameBoard().DiscCount(), 1);
+        QTRY_VERIFY(Game().PlayerMayMove());
+        send(QEvent::KeyPress, 1500);
+        send(QEvent::KeyRelease, 2000);
+        send(QEvent::KeyPress, 2000);
+        QCOMPARE(Game().GameBoard().DiscCount(), 2);
+        QVERIFY(Game().PlayerMayMove());
+        send(QEvent::KeyRelease, 2100);
+        send(QEvent::KeyPress, 2300);
+        QCOMPARE(Game().GameBoard().DiscCount(), 3);
+    }
+
     // Outside the player's turn a digit plays nothing, then or later.
     void aDigitInTheComputersTurnPlaysNothing() {
         ToSetUp();
@@ -266,6 +325,144 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         QCOMPARE(Game().GameBoard().DiscCount(), 2);
         QCOMPARE(Game().GameBoard().CellCodeOf(4, Game().GameBoard().ColumnFillOf(4)),
                  engine::CellCode::Player);
+    }
+
+    // Each desktop key acts exactly as a click on its button: the same window from the same
+    // state ends in the same state, whether the button is enabled or not.
+    void desktopKeysActAsTheirButtons_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("button");
+        const struct {
+            QKeyCombination key;
+            const char* button;
+        } keys[] = {{Qt::CTRL | Qt::Key_N, "startButton"},
+                    {Qt::CTRL | Qt::Key_Z, "takeBackButton"},
+                    {Qt::CTRL | Qt::Key_H, "hallOfFameButton"},
+                    {QKeyCombination(Qt::Key_F1), "helpButton"}};
+        for (const char* state : {"set-up", "player's turn", "won"}) {
+            for (const auto& k : keys) {
+                QTest::addRow("%s, %s", state, k.button) << QString(state) << k.key << k.button;
+            }
+        }
+    }
+
+    void desktopKeysActAsTheirButtons() {
+        QFETCH(QString, state);
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, button);
+        QString clicked;
+        QString typed;
+        OutcomeOfButton(state, std::nullopt, button, clicked);
+        OutcomeOfButton(state, key, button, typed);
+        QVERIFY(!clicked.isEmpty());
+        QCOMPARE(typed, clicked);
+    }
+
+    // Ctrl+Q closes the main window, which ends the program; not while another window holds
+    // control.
+    void ctrlQQuits() {
+        QTemporaryDir directory;
+        test::HallOfFameWindows windows(directory.path());
+        QVERIFY(windows.ToSetUp());
+        QVERIFY(windows.OpenHallOfFame());
+        QTest::keyClick(windows.mainWindow.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(windows.mainWindow.isVisible());
+        QTest::mouseClick(windows.Child<QPushButton>("closeButton"), Qt::LeftButton);
+        QTest::keyClick(windows.mainWindow.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!windows.mainWindow.isVisible());
+    }
+
+    // After "start" the keyboard is on the window itself, not on the button that now reads
+    // "nieuw": Return and Space do not end the game.
+    void returnAndSpaceAfterStartKeepTheGame() {
+        StartGame();
+        QCOMPARE(QApplication::focusWidget(), form_.get());
+        QTest::keyClick(Window(), Qt::Key_Return);
+        QTest::keyClick(Window(), Qt::Key_Space);
+        QCOMPARE(Text("messageLine"), QString("... doe een zet ... "));
+        QCOMPARE(Child<QPushButton>("startButton")->text(), QString("nieuw"));
+        QVERIFY(Game().PlayerMayMove());
+    }
+
+    // The analysis bulb is reached by Tab and toggled by Space, in the set-up and in a game.
+    void spaceTogglesTheFocusedBulb() {
+        ToSetUp();
+        auto* bulb = Child<QAbstractButton>("analysisButton");
+        Child<QPushButton>("helpButton")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Window(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bulb);
+        QTest::keyClick(Window(), Qt::Key_Space);
+        QVERIFY(bulb->isChecked());
+        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
+        QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
+        bulb->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Window(), Qt::Key_Space);
+        QVERIFY(!bulb->isChecked());
+        QVERIFY(Game().PlayerMayMove());
+    }
+
+    // The help and hall-of-fame windows stay top-level windows, transient for the main window.
+    void theOtherWindowsAreTransientForTheMainWindow() {
+        QTemporaryDir directory;
+        test::HallOfFameWindows windows(directory.path());
+        ui::HelpWindow help(windows.mainWindow);
+        windows.mainWindow.SetOtherWindows(&help, &windows.hallOfFameWindow);
+        for (QWidget* window :
+             {static_cast<QWidget*>(&help), static_cast<QWidget*>(&windows.hallOfFameWindow)}) {
+            QVERIFY(window->isWindow());
+            QCOMPARE(window->windowHandle()->transientParent(), windows.mainWindow.windowHandle());
+        }
+        QVERIFY(windows.ToSetUp());
+        QVERIFY(windows.OpenHallOfFame());
+        QCOMPARE(windows.hallOfFameWindow.windowHandle()->transientParent(),
+                 windows.mainWindow.windowHandle());
+    }
+
+    // A click on the main window while the hall of fame holds control brings the hall of fame
+    // back on top, and reaches no control.
+    void aClickOnTheBlockedWindowRaisesTheHallOfFame() {
+        QTemporaryDir directory;
+        test::HallOfFameWindows windows(directory.path());
+        QVERIFY(windows.ToSetUp());
+        QVERIFY(windows.OpenHallOfFame());
+        EventCounter raised(&windows.hallOfFameWindow, QEvent::ZOrderChange);
+        auto* levelUp =
+            test::HallOfFameWindows::Child<QPushButton>(windows.mainWindow, "levelUpButton");
+        QTest::mouseClick(windows.mainWindow.windowHandle(), Qt::LeftButton, {},
+                          levelUp->geometry().center());
+        QTRY_COMPARE(raised.Count(), 1);
+        QVERIFY(windows.hallOfFameWindow.isVisible());
+        QVERIFY(windows.mainWindow.InputBlocked());
+        QCOMPARE(windows.Game().Level(), 2);
+    }
+
+    // Under a window manager a click on the main window activates it before the press arrives:
+    // the activation hides the help, and the press must then reach no control. Here "nieuw",
+    // which would throw the game away.
+    void theClickThatClosesTheHelpDoesNothingElse() {
+        ui::HelpWindow help(*form_);
+        form_->SetOtherWindows(&help, nullptr);
+        StartGame();
+        QTest::keyClick(Window(), Qt::Key_4);
+        QTRY_VERIFY(Game().PlayerMayMove());
+        QTest::mouseClick(Child<QPushButton>("helpButton"), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), &help);
+
+        EventCounter releases(Window(), QEvent::MouseButtonRelease);
+        auto* startButton = Child<QPushButton>("startButton");
+        const QMetaObject::Connection clickBehind =
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* focus) {
+                if (focus == Window()) QueueClick(startButton, Qt::LeftButton);
+            });
+        form_->activateWindow();
+        QTRY_COMPARE(releases.Count(), 1);
+        disconnect(clickBehind);
+        QVERIFY(help.isHidden());
+        QVERIFY(!form_->InputBlocked());
+        QCOMPARE(Game().GameBoard().DiscCount(), 2);
+        QCOMPARE(Text("messageLine"), QString("... doe een zet ... "));
+        QVERIFY(Game().PlayerMayMove());
     }
 
     // Escape closes the hall of fame as "sluiten" does and the help as its close box does; the
@@ -285,19 +482,19 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         QTest::keyClick(windows.hallOfFameWindow.windowHandle(), Qt::Key_Escape);
         QVERIFY(windows.hallOfFameWindow.isHidden());
         QVERIFY(!windows.mainWindow.InputBlocked());
-        QTRY_VERIFY(windows.mainWindow.isActiveWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), &windows.mainWindow);
         QTest::mouseClick(levelUp, Qt::LeftButton);
         QCOMPARE(levelDisplay->text(), QString("3"));
 
         QTest::mouseClick(
             test::HallOfFameWindows::Child<QPushButton>(windows.mainWindow, "helpButton"),
             Qt::LeftButton);
-        QTRY_VERIFY(help.isActiveWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), &help);
         QVERIFY(windows.mainWindow.InputBlocked());
         QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
         QVERIFY(help.isHidden());
         QVERIFY(!windows.mainWindow.InputBlocked());
-        QTRY_VERIFY(windows.mainWindow.isActiveWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), &windows.mainWindow);
         QTest::mouseClick(levelUp, Qt::LeftButton);
         QCOMPARE(levelDisplay->text(), QString("4"));
     }
@@ -312,10 +509,10 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
             QTest::mouseClick(Child<QPushButton>("helpButton"), Qt::LeftButton);
             QVERIFY(help.isVisible());
             QCOMPARE(raised.Count(), opening);
-            QTRY_VERIFY(help.isActiveWindow());
+            QTRY_COMPARE(QApplication::activeWindow(), &help);
             QVERIFY(form_->InputBlocked());
             help.close();
-            QTRY_VERIFY(form_->isActiveWindow());
+            QTRY_COMPARE(QApplication::activeWindow(), form_.get());
             QVERIFY(!form_->InputBlocked());
         }
     }
@@ -330,7 +527,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
             QCOMPARE(raised.Count(), opening);
             QTest::mouseClick(windows.Child<QPushButton>("closeButton"), Qt::LeftButton);
             QVERIFY(windows.hallOfFameWindow.isHidden());
-            QTRY_VERIFY(windows.mainWindow.isActiveWindow());
+            QTRY_COMPARE(QApplication::activeWindow(), &windows.mainWindow);
         }
     }
 
@@ -345,7 +542,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         QTRY_VERIFY(QApplication::activeWindow() == nullptr);
         form_->activateWindow();
         QTest::mouseClick(Child<QPushButton>("helpButton"), Qt::LeftButton);
-        QTRY_VERIFY(help.isActiveWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), &help);
         QVERIFY(help.isVisible());
         QVERIFY(form_->InputBlocked());
 

@@ -83,14 +83,16 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
         }
         const char* tabOrder[] = {"strategyUpButton", "strategyDownButton", "levelUpButton",
                                   "levelDownButton",  "startButton",        "takeBackButton",
-                                  "hallOfFameButton", "helpButton",         "firstMoveChoice"};
+                                  "hallOfFameButton", "helpButton",         "analysisButton",
+                                  "firstMoveChoice"};
         for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
             QWidget* next = Child<QWidget>(tabOrder[i])->nextInFocusChain();
             while (next->focusPolicy() == Qt::NoFocus)
                 next = next->nextInFocusChain();
             QCOMPARE(next->objectName(), QString(tabOrder[i + 1]));
         }
-        QCOMPARE(Child<QWidget>("analysisButton")->focusPolicy(), Qt::NoFocus);
+        // Tab reaches the bulb; a click leaves the keyboard where it was.
+        QCOMPARE(Child<QWidget>("analysisButton")->focusPolicy(), Qt::TabFocus);
         for (int i = 1; i <= 7; ++i) {
             auto* label = Child<QLabel>(qPrintable(QString("analysisLabel%1").arg(i)));
             QCOMPARE(label->geometry(), QRect(40 * i - 12, 4, 36, 18));

@@ -52,6 +52,22 @@ class StaleInputFilterTest : public QObject {
         QVERIFY(!filter.IsStale(Mouse(QEvent::MouseButtonRelease, Qt::RightButton)));
     }
 
+    // A window manager replays the click that activated the window passes later: the first press
+    // after the activation is dropped with its release however late it comes within the second,
+    // and only that one.
+    void theClickBehindAnActivationIsStaleEvenAfterThePasses() {
+        ui::StaleInputFilter filter;
+        filter.DropActivatingClick();
+        OnePass();
+        OnePass();
+        OnePass();
+        QVERIFY(!filter.IsStale(QKeyEvent(QEvent::KeyPress, Qt::Key_A, {}, "a")));
+        QVERIFY(filter.IsStale(Mouse(QEvent::MouseButtonPress, Qt::LeftButton)));
+        QVERIFY(filter.IsStale(Mouse(QEvent::MouseButtonRelease, Qt::LeftButton)));
+        QVERIFY(!filter.IsStale(Mouse(QEvent::MouseButtonPress, Qt::LeftButton)));
+        QVERIFY(!filter.IsStale(Mouse(QEvent::MouseButtonRelease, Qt::LeftButton)));
+    }
+
     // A button held since before the busy time still ends its repeat when it is released.
     void theReleaseOfAnEarlierPressIsFresh() {
         ui::StaleInputFilter filter;

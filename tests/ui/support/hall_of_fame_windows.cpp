@@ -1,6 +1,6 @@
 #include "ui/support/hall_of_fame_windows.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,7 +25,11 @@ void WriteHallOfFame(const QString& directory, const std::vector<HofEntry>& entr
 }
 
 HallOfFameWindows::HallOfFameWindows(const QString& directory)
-    : hallOfFameWindow(mainWindow.Game(), mainWindow, directory.toStdString()) {
+    : HallOfFameWindows(
+          ui::HofLocation{std::filesystem::path(directory.toStdString()) / "connect4.hof"}) {}
+
+HallOfFameWindows::HallOfFameWindows(const ui::HofLocation& location)
+    : hallOfFameWindow(mainWindow.Game(), mainWindow, location) {
     mainWindow.SetOtherWindows(nullptr, &hallOfFameWindow);
 }
 
@@ -58,7 +62,10 @@ void HallOfFameWindows::WinCleanGame() {
 
 bool HallOfFameWindows::OpenHallOfFame() {
     QTest::mouseClick(Child<QPushButton>(mainWindow, "hallOfFameButton"), Qt::LeftButton);
-    return hallOfFameWindow.isVisible() && QTest::qWaitForWindowActive(&hallOfFameWindow);
+    // Not QTest::qWaitForWindowActive: a window counts as active while its transient parent,
+    // the main window, still has the focus.
+    return hallOfFameWindow.isVisible() &&
+           QTest::qWaitFor([this] { return QApplication::activeWindow() == &hallOfFameWindow; });
 }
 
 }  // namespace test

@@ -1,0 +1,50 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const char* const kUsage =
+    "Usage: kolomix [--hall-of-fame FILE]\n"
+    "       kolomix --help | --version\n"
+    "Four in a row against the computer.\n"
+    "\n"
+    "Options:\n"
+    "  --hall-of-fame FILE  keep the hall of fame in FILE\n"
+    "  -h, --help           print this help and exit\n"
+    "  --version            print the version and exit\n"
+    "\n"
+    "Without --hall-of-fame the hall of fame is ./connect4.hof when the directory the game\n"
+    "starts in holds one, otherwise $XDG_DATA_HOME/kolomix/connect4.hof\n"
+    "(~/.local/share/kolomix/connect4.hof when XDG_DATA_HOME is not set).\n";
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version("version");
+    const QCommandLineOption hallOfFame("hall-of-fame", QString(), "FILE");
+    parser.addOptions({help, version, hallOfFame});
+
+    CommandLine commandLine;
+    QString fault;
+    if (!parser.parse(arguments)) {
+        fault = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        fault = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    }
+    if (!fault.isEmpty()) {
+        commandLine.action = CommandLine::Action::Refuse;
+        commandLine.text = "kolomix: " + fault + '\n' + kUsage;
+    } else if (parser.isSet(help)) {
+        commandLine.action = CommandLine::Action::PrintHelp;
+        commandLine.text = kUsage;
+    } else if (parser.isSet(version)) {
+        commandLine.action = CommandLine::Action::PrintVersion;
+        commandLine.text = QStringLiteral("kolomix " KOLOMIX_VERSION "\n");
+    } else if (parser.isSet(hallOfFame)) {
+        commandLine.hallOfFameFile = parser.value(hallOfFame).toStdString();
+    }
+    return commandLine;
+}

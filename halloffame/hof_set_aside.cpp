@@ -1,0 +1,42 @@
+#include "halloffame/hof_set_aside.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "halloffame/hof_paths.h"
+
+namespace halloffame {
+
+namespace {
+
+// Enough for any player; a directory holding this many bad tables has a fault of its own.
+constexpr int kMostBadFiles = 999;
+
+std::filesystem::path BadName(const std::filesystem::path& file, int number) {
+    if (number == 1) return WithSuffix(file, kBadSuffix);
+    return WithSuffix(file, std::string(kBadSuffix) + "." + std::to_string(number));
+}
+
+// Renames `from` to `to` unless `to` is taken (EEXIST then). Where the file system cannot rename
+// so, a hard link and an unlink do the same; Linux's link() links a symbolic link itself.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    return link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0;
+}
+
+}  // namespace
+
+bool SetHofFileAside(const std::filesystem::path& file) {
+    for (int number = 1; number <= kMostBadFiles; ++number) {
+        if (RenameWithoutReplacing(file, BadName(file, number))) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+}  // namespace halloffame
