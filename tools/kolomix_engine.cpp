@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     SolveCommand solve;
     std::vector<std::string_view> words;
     std::string error = solve.TakeBatchSettings(arguments, words);
-    if (error.empty() && SolveCommand::IsFor(words)) return solve.Run(words);
+    if (error.empty() && SolveCommand::IsFor(words)) return solve.Run(words, kUsage);
     EngineRequest request;
     if (error.empty()) error = ParseRequest(words, true, request);
     if (error.empty() && request.command == EngineCommand::Help) {

@@ -229,11 +229,11 @@ std::string SolveCommand::Answer(std::span<const std::string_view> words, std::s
     return Json(SolverFor(request).Solve(request.position, request.precision));
 }
 
-int SolveCommand::Run(std::span<const std::string_view> words) {
+int SolveCommand::Run(std::span<const std::string_view> words, std::string_view usage) {
     std::string error;
     const std::string out = Answer(words, error);
     if (!error.empty()) {
-        std::cerr << "error: " << error << '\n';
+        std::cerr << "error: " << error << '\n' << usage;
         return kBadRequest;
     }
     std::cout << out << '\n';

@@ -31,8 +31,8 @@ class SolveCommand {
     // Answers the request `words`; on a bad request returns "" and says why in `error`.
     std::string Answer(std::span<const std::string_view> words, std::string& error);
     // Answers the request `words` on standard output, or says on standard error what is wrong
-    // with it; returns the exit status.
-    int Run(std::span<const std::string_view> words);
+    // with it, followed by `usage`; returns the exit status.
+    int Run(std::span<const std::string_view> words, std::string_view usage);
 
   private:
     struct Request;
