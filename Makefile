@@ -2,7 +2,9 @@
 # every test. CMake does the building; this file only installs what is missing and wraps it.
 
 # What the game needs to build and run: all that `make run`, `make install` and `make deb` install.
-GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev \
+# qt6-l10n-tools brings lrelease, which compiles the translations (about 69 MB with the
+# libclang-cpp15 and libqt6qml6 it needs; qt6-tools-dev would add Designer, Assistant and Linguist).
+GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev qt6-l10n-tools \
                   fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 # What only the tests and the benchmarks need, installed by `make test` and `make bench` alone
 # (the debug build builds the benchmarks too, so that they keep compiling).
@@ -30,7 +32,7 @@ define configure
 	  cmake -S . -B $(1) -G Ninja $(2)
 endef
 
-.PHONY: run test deps debug release install bench deb fuzz format clean
+.PHONY: run test deps debug release install bench solver-bench book deb fuzz format clean
 
 run: release
 	cmake --build $(RELEASE_DIR) --target kolomix
@@ -54,6 +56,29 @@ bench:
 	  -DKOLOMIX_BUILD_TESTS:BOOL=OFF -DKOLOMIX_BUILD_BENCH:BOOL=ON)
 	cmake --build $(BENCH_DIR) --target kolomix-bench
 	$(BENCH_DIR)/bench/kolomix-bench
+
+# The exact solver beside two public solvers on the public benchmark sets, interleaved, three
+# rounds: the sets and the other solvers' harnesses are in SOLVER_SHARED.
+SOLVER_SHARED ?= ../shared/solver
+solver-bench: release
+	cmake --build $(RELEASE_DIR) --target kolomix-solver-bench
+	python3 bench/solver/side_by_side.py --ours $(RELEASE_DIR)/bench/solver/kolomix-solver-bench \
+	  --anchors $(SOLVER_SHARED)/anchors --sets $(SOLVER_SHARED)/sets
+
+# The solver's opening book, engine/solver/book/kolomix.book: every position of up to BOOK_DEPTH
+# discs solved, ply by ply, on BOOK_THREADS threads. Each score is kept in $(BOOK_PROGRESS) as it
+# comes and the book's own scores count as known, so that a build stopped at any point resumes
+# where it stopped; the book is written anew after every position, so a build cut short still
+# leaves a book of the plies it finished.
+BOOK_DEPTH    ?= 3
+BOOK_THREADS  ?= 2
+BOOK_TABLE_MB ?= 2048
+BOOK_PROGRESS ?= build/book.progress
+book: release
+	cmake --build $(RELEASE_DIR) --target kolomix-make-book
+	nice -n 15 $(RELEASE_DIR)/engine/solver/book/kolomix-make-book --depth $(BOOK_DEPTH) \
+	  --threads $(BOOK_THREADS) --table-mb $(BOOK_TABLE_MB) --progress $(BOOK_PROGRESS) \
+	  engine/solver/book/kolomix.book
 
 # The Debian package, $(PACKAGE_DIR)/kolomix_<version>_<arch>.deb: a release build of the game
 # alone in a directory of its own, with Debian's hardening flags, the programs in /usr/games as

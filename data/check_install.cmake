@@ -1,6 +1,7 @@
 # Installs a build into a scratch prefix and checks what a desktop needs of the tree: the two
 # programs, the menu entry and the AppStream file, each accepted by its validator, the icon at
-# every size of the hicolor theme, each PNG really that size, and the manual pages and documents.
+# every size of the hicolor theme, each PNG really that size, the manual pages and documents, and
+# the solver's opening book.
 #   BUILD_DIR   the build to install
 #   PREFIX      the scratch prefix, emptied first
 #   APP_ID      the application id the files are named after
@@ -21,11 +22,19 @@ foreach(program kolomix kolomix-engine)
 endforeach()
 foreach(file ${desktop_file} ${metainfo_file} ${PREFIX}/share/man/man6/kolomix.6.gz
              ${PREFIX}/share/man/man6/kolomix-engine.6.gz ${PREFIX}/share/doc/kolomix/copyright
-             ${PREFIX}/share/doc/kolomix/changelog.gz)
+             ${PREFIX}/share/doc/kolomix/changelog.gz ${PREFIX}/share/kolomix/kolomix.book)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+
+# The solver's opening book, where the installed kolomix-engine finds it: the empty board's
+# seven columns come from the book, without a search.
+execute_process(COMMAND ${PREFIX}/bin/kolomix-engine --solve //////
+                OUTPUT_VARIABLE answer ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT answer MATCHES "\"book\":true")
+    message(FATAL_ERROR "the installed kolomix-engine answers without its book: ${answer}${errors}")
+endif()
 
 # A PNG keeps its width and height as big-endian 32-bit numbers at bytes 16 to 23.
 foreach(size IN LISTS ICON_SIZES)

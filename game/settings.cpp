@@ -4,6 +4,7 @@
 
 #include "game/decimal_text.h"
 #include "game/game.h"
+#include "text/translatable.h"
 
 namespace game {
 
@@ -20,8 +21,14 @@ constexpr int kRepeatMs = 300;
 constexpr int kFirstRepeatAtLeastMs = 600;
 
 constexpr std::array<std::string_view, kMaxStrategy + 1> kStrategyNames = {
-    "random",   "expansief",           "restrictief",           "neutraal",
-    "tactisch", "tactisch, expansief", "tactisch, restrictief", "tactisch, neutraal",
+    KOLOMIX_TRANSLATABLE("game", "random"),
+    KOLOMIX_TRANSLATABLE("game", "expansief"),
+    KOLOMIX_TRANSLATABLE("game", "restrictief"),
+    KOLOMIX_TRANSLATABLE("game", "neutraal"),
+    KOLOMIX_TRANSLATABLE("game", "tactisch"),
+    KOLOMIX_TRANSLATABLE("game", "tactisch, expansief"),
+    KOLOMIX_TRANSLATABLE("game", "tactisch, restrictief"),
+    KOLOMIX_TRANSLATABLE("game", "tactisch, neutraal"),
 };
 
 }  // namespace
@@ -58,14 +65,17 @@ void Game::SetStrategyHint() {
     window_.SetHint(Control::StrategyDisplay, StrategyName(strategy_));
 }
 
+// The hint is one text with the number of moves in place of %1, so that a translation can put
+// the number where its language wants it.
 void Game::SetLevelHint() {
-    constexpr std::string_view kBefore = "computer zoekt ";
-    constexpr std::string_view kAfter = " zetten vooruit";
-    std::array<char, kBefore.size() + 2 + kAfter.size()> hint{};
+    constexpr std::string_view kHint =
+        KOLOMIX_TRANSLATABLE("game", "computer zoekt %1 zetten vooruit");
+    constexpr std::size_t kNumberAt = kHint.find("%1");
+    std::array<char, kHint.size()> hint{};
     const DecimalText moves(2 * level_ + 1);
-    char* end = std::copy(kBefore.begin(), kBefore.end(), hint.data());
+    char* end = std::copy_n(kHint.begin(), kNumberAt, hint.data());
     end = std::copy(moves.View().begin(), moves.View().end(), end);
-    end = std::copy(kAfter.begin(), kAfter.end(), end);
+    end = std::copy(kHint.begin() + kNumberAt + 2, kHint.end(), end);
     window_.SetHint(Control::LevelDisplay,
                     {hint.data(), static_cast<std::size_t>(end - hint.data())});
 }

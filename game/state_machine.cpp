@@ -2,6 +2,7 @@
 
 #include "game/decimal_text.h"
 #include "game/game.h"
+#include "text/translatable.h"
 
 namespace game {
 
@@ -67,7 +68,8 @@ void Game::GameStep(GameEvent event) {
             break;
         case GameState::BoardFull:
             if (lastStepResult_ == StepResult::EntryPending) {
-                window_.SetText(Control::MessageLine, " ... einde spel ... ");
+                window_.SetText(Control::MessageLine,
+                                KOLOMIX_TRANSLATABLE("game", " ... einde spel ... "));
                 lastStepResult_ = StepResult::Waiting;
                 ScheduleStep(kFirstTurnMs);
             } else {
@@ -81,7 +83,8 @@ void Game::GameStep(GameEvent event) {
 // Shows the welcome once per run; true when it was shown by this call.
 bool Game::WelcomeStep() {
     if (!welcomePending_) return false;
-    window_.SetText(Control::MessageLine, "... welkom bij KOLOMIX ...");
+    window_.SetText(Control::MessageLine,
+                    KOLOMIX_TRANSLATABLE("game", "... welkom bij KOLOMIX ..."));
     level_ = 2;
     window_.SetText(Control::LevelDisplay, "2");
     SetLevelHint();
@@ -101,9 +104,10 @@ StepResult Game::SetupStep(GameEvent event) {
               Control::StrategyDownButton, Control::FirstMoveChoice}) {
             window_.SetEnabled(control, true);
         }
-        window_.SetText(Control::StartButton, "start");
+        window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "start"));
         window_.SetEnabled(Control::StartButton, true);
-        window_.SetText(Control::MessageLine, "kies level/strategie .. en start");
+        window_.SetText(Control::MessageLine,
+                        KOLOMIX_TRANSLATABLE("game", "kies level/strategie .. en start"));
         window_.SetText(Control::MoveNumberDisplay, "0");
         SetFameState(FameState::Eligible);
         ClearAnalysisLabels();
@@ -113,7 +117,7 @@ StepResult Game::SetupStep(GameEvent event) {
     }
     if (event == GameEvent::StartButton) {
         window_.SetEnabled(Control::FirstMoveChoice, false);
-        window_.SetText(Control::StartButton, "nieuw");
+        window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "nieuw"));
         engine_.UpdateSearchDepth(level_);
         return StepResult::EntryPending;
     }
@@ -127,7 +131,7 @@ StepResult Game::PlayerStep(GameEvent event) {
     StepResult result = lastStepResult_;
     if (lastStepResult_ == StepResult::EntryPending) {
         hoverColumn_ = -1;
-        window_.SetText(Control::MessageLine, "... doe een zet ... ");
+        window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", "... doe een zet ... "));
         window_.SetEnabled(Control::StartButton, true);
         playerMayMove_ = true;
         board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
@@ -139,7 +143,8 @@ StepResult Game::PlayerStep(GameEvent event) {
     if (event == GameEvent::ColumnChosen && hoverColumn_ != -1) {
         if (window_.IsAnalysisDown()) SetFameState(FameState::Barred);
         if (!board_.PlayDisc(hoverColumn_, CellCode::Player)) return StepResult::EntryPending;
-        window_.SetText(Control::MessageLine, " ... je hebt gewonnen ... !");
+        window_.SetText(Control::MessageLine,
+                        KOLOMIX_TRANSLATABLE("game", " ... je hebt gewonnen ... !"));
         if (fameState_ == FameState::Eligible) SetFameState(FameState::Winner);
         return StepResult::Won;
     }
@@ -149,7 +154,7 @@ StepResult Game::PlayerStep(GameEvent event) {
 // Counts the computer's move, searches it and plays it: EntryPending when the disc was played
 // (the next turn's entry is pending), Won when it won.
 StepResult Game::ComputerStep() {
-    window_.SetText(Control::MessageLine, " computer zoekt ..");
+    window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", " computer zoekt .."));
     window_.SetEnabled(Control::StartButton, false);
     ClearAnalysisLabels();
     board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
@@ -158,7 +163,7 @@ StepResult Game::ComputerStep() {
     window_.SetEnabled(Control::StartButton, true);
     if (!board_.PlayDisc(column, CellCode::Computer)) return StepResult::EntryPending;
     SetFameState(FameState::Barred);
-    window_.SetText(Control::MessageLine, " ... computer wint ... ");
+    window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", " ... computer wint ... "));
     return StepResult::Won;
 }
 

@@ -2,11 +2,15 @@
 
 #include <string_view>
 
+#include "text/translatable.h"
+
 namespace halloffame {
 
 // The two texts the hall of fame ever shows.
-inline constexpr std::string_view kCannotReadMessage = "kan ere-galerij niet lezen";
-inline constexpr std::string_view kCannotWriteMessage = "kan ere-galerij niet schrijven";
+inline constexpr std::string_view kCannotReadMessage =
+    KOLOMIX_TRANSLATABLE("halloffame", "kan ere-galerij niet lezen");
+inline constexpr std::string_view kCannotWriteMessage =
+    KOLOMIX_TRANSLATABLE("halloffame", "kan ere-galerij niet schrijven");
 
 // Shows a message modally with an OK button and returns when it is closed. The hall-of-fame
 // window implements it; tests record the messages.

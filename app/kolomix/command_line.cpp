@@ -5,18 +5,21 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: kolomix [--hall-of-fame FILE]\n"
+    "Usage: kolomix [--hall-of-fame FILE] [--language nl|en]\n"
     "       kolomix --help | --version\n"
     "Four in a row against the computer.\n"
     "\n"
     "Options:\n"
     "  --hall-of-fame FILE  keep the hall of fame in FILE\n"
+    "  --language nl|en     play in Dutch or English, whatever the desktop's language\n"
     "  -h, --help           print this help and exit\n"
     "  --version            print the version and exit\n"
     "\n"
     "Without --hall-of-fame the hall of fame is ./connect4.hof when the directory the game\n"
     "starts in holds one, otherwise $XDG_DATA_HOME/kolomix/connect4.hof\n"
-    "(~/.local/share/kolomix/connect4.hof when XDG_DATA_HOME is not set).\n";
+    "(~/.local/share/kolomix/connect4.hof when XDG_DATA_HOME is not set).\n"
+    "Without --language the game speaks Dutch on a Dutch desktop and where no language is set\n"
+    "(the C locale), English on any other.\n";
 
 }  // namespace
 
@@ -25,7 +28,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version("version");
     const QCommandLineOption hallOfFame("hall-of-fame", QString(), "FILE");
-    parser.addOptions({help, version, hallOfFame});
+    const QCommandLineOption language("language", QString(), "LANGUAGE");
+    parser.addOptions({help, version, hallOfFame, language});
 
     CommandLine commandLine;
     QString fault;
@@ -33,6 +37,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         fault = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
         fault = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    } else if (parser.isSet(language)) {
+        commandLine.language = ui::LanguageOfCode(parser.value(language));
+        if (!commandLine.language)
+            fault = QString("Unknown language '%1'.").arg(parser.value(language));
     }
     if (!fault.isEmpty()) {
         commandLine.action = CommandLine::Action::Refuse;

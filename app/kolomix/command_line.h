@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "ui/language.h"
+
 // What the game's command line asks for:
-//   kolomix [--hall-of-fame FILE]
+//   kolomix [--hall-of-fame FILE] [--language nl|en]
 //   kolomix --help | --version
 struct CommandLine {
     enum class Action {
@@ -18,6 +20,7 @@ struct CommandLine {
     Action action = Action::Play;
     QString text;
     std::optional<std::filesystem::path> hallOfFameFile;
+    std::optional<ui::Language> language;  // none: the desktop's
 };
 
 // Reads the arguments, the program's name first. Needs no application object, so that --help

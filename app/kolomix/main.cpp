@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 #include "app/kolomix/command_line.h"
@@ -6,6 +7,7 @@
 #include "ui/hall_of_fame_window/hall_of_fame_window.h"
 #include "ui/hall_of_fame_window/hof_location.h"
 #include "ui/help_window/help_window.h"
+#include "ui/language.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt_tick_clock.h"
 
@@ -44,9 +46,12 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLOMIX_APP_ID));
     ui::RegisterFontSubstitutes();
+    const ui::Language language =
+        commandLine.language.value_or(ui::LanguageOfDesktop(QLocale::system().uiLanguages()));
+    ui::InstallTranslations(application, language);
     ui::QtTickClock clock;
     ui::MainWindow mainWindow(clock);
-    ui::HelpWindow helpWindow(mainWindow);
+    ui::HelpWindow helpWindow(mainWindow, language);
     ui::HallOfFameWindow hallOfFameWindow(mainWindow.Game(), mainWindow, hofLocation);
     mainWindow.SetOtherWindows(&helpWindow, &hallOfFameWindow);
     mainWindow.show();

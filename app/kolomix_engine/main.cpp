@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/kolomix_engine/engine_request.h"
+#include "app/kolomix_engine/solve_command.h"
 #include "engine/analysis.h"
 #include "engine/standalone_engine.h"
 
@@ -21,7 +22,9 @@ constexpr int kBadInput = 2;
 constexpr std::string_view kUsage =
     "Usage: kolomix-engine [--level N | --depth N] [--strategy S] [--ticks T] [--analysis] "
     "POSITION\n"
-    "       kolomix-engine --batch\n"
+    "       kolomix-engine --batch [--table-mb N] [--no-book]\n"
+    "       kolomix-engine --solve [--weak] [--table-mb N] [--no-book] (--moves COLUMNS | "
+    "POSITION)\n"
     "       kolomix-engine --help | --version\n"
     "Prints the column the KOLOMIX computer plays in POSITION, where it is to move, and what its\n"
     "search found, as one line of JSON. POSITION is seven columns joined by '/', each from the\n"
@@ -34,6 +37,12 @@ constexpr std::string_view kUsage =
     "  --ticks T     break the strategy's ties by the clock value T, for repeatable answers\n"
     "  --analysis    fill the analysis of every column\n"
     "  --batch       answer one request (the options and POSITION) per line of standard input\n"
+    "  --solve       give the exact value of the position and of every column, for the side to\n"
+    "                move, from the exact solver: POSITION with X to move, or --moves COLUMNS,\n"
+    "                the columns 1 to 7 played from the empty board (e.g. --moves 4453)\n"
+    "  --weak        with --solve: win, draw or loss only\n"
+    "  --table-mb N  with --solve or --batch: the solver's table, 1 to 4096 MB (default 64)\n"
+    "  --no-book     with --solve or --batch: solve without the opening book\n"
     "  --help        print this help and exit\n"
     "  --version     print the version and exit\n";
 
@@ -117,15 +126,19 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-int RunBatch(engine::StandaloneEngine& standalone) {
+int RunBatch(engine::StandaloneEngine& standalone, SolveCommand& solve) {
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
         EngineRequest request;
         const std::vector<std::string_view> words = Words(line);
-        std::string error = ParseRequest(words, false, request);
+        std::string error;
         std::string out;
-        if (error.empty()) out = Answer(standalone, request, error);
+        if (SolveCommand::IsFor(words)) {
+            out = solve.Answer(words, error);
+        } else if (error = ParseRequest(words, false, request); error.empty()) {
+            out = Answer(standalone, request, error);
+        }
         std::cout << (error.empty() ? out : ErrorJson(error)) << '\n' << std::flush;
     }
     return 0;
@@ -134,9 +147,13 @@ int RunBatch(engine::StandaloneEngine& standalone) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    SolveCommand solve;
+    std::vector<std::string_view> words;
+    std::string error = solve.TakeBatchSettings(arguments, words);
+    if (error.empty() && SolveCommand::IsFor(words)) return solve.Run(words, kUsage);
     EngineRequest request;
-    std::string error = ParseRequest(words, true, request);
+    if (error.empty()) error = ParseRequest(words, true, request);
     if (error.empty() && request.command == EngineCommand::Help) {
         std::cout << kUsage;
         return 0;
@@ -148,7 +165,7 @@ int main(int argc, char** argv) {
     if (error.empty()) {
         // About 45 KB of fixed tables: kept off the stack.
         const auto standalone = std::make_unique<engine::StandaloneEngine>();
-        if (request.command == EngineCommand::Batch) return RunBatch(*standalone);
+        if (request.command == EngineCommand::Batch) return RunBatch(*standalone, solve);
         const std::string out = Answer(*standalone, request, error);
         if (error.empty()) {
             std::cout << out << '\n';

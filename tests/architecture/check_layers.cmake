@@ -6,7 +6,8 @@
 #   ui/             itself and everything below it
 #   app/            anything
 # text/translatable.h, which marks texts for translation without Qt, may be included from every
-# layer, and nothing below ui/ includes Qt. Our includes name their file from the top of the tree.
+# layer, and nothing below ui/ includes Qt. Our includes name their file from the top of the tree,
+# or a file beside the includer.
 #   SOURCE_DIR  the top of the tree
 
 cmake_minimum_required(VERSION 3.25)
@@ -59,8 +60,13 @@ foreach(source IN LISTS sources)
         endif()
         string(REGEX MATCH "^[^/]*" top "${target}")
         if(NOT top IN_LIST ours OR NOT target MATCHES "/")
-            list(APPEND failures "${source}: \"${target}\" is not named from the top of the tree")
-            continue()
+            # A file beside the includer, as a self-contained folder names its own headers.
+            get_filename_component(folder ${source} DIRECTORY)
+            if(NOT EXISTS ${SOURCE_DIR}/${folder}/${target})
+                list(APPEND failures "${source}: \"${target}\" is neither beside it nor named from the top")
+                continue()
+            endif()
+            set(target ${folder}/${target})
         endif()
         layer_of(${target} target_layer)
         if(layer STREQUAL "")

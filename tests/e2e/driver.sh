@@ -154,12 +154,13 @@ find_window() {
 
 # --- Start-up --------------------------------------------------------------------------------
 
-# Makes a fresh temporary directory the current one, with a fresh data folder in it for
-# XDG_DATA_HOME; both are removed at exit.
+# Makes a fresh temporary directory the current one, with a fresh data folder in it exported as
+# XDG_DATA_HOME, so that the program never uses the user's; both are removed at exit.
 enter_fresh_directory() {
     WORK=$(mktemp -d)
     cd "$WORK" || fail "cannot enter $WORK"
     mkdir "$WORK/data"
+    export XDG_DATA_HOME=$WORK/data
 }
 
 display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
@@ -181,21 +182,20 @@ start_display() {
     log "display $DISPLAY"
 }
 
-# Starts the program $1 on the display in the current directory, its output in ARTEFACTS. It
-# uses the real X window system, unscaled, the C locale in UTF-8 and the data folder of this run,
-# never the user's; the leak checker is off, since Qt's own allocations still held at exit are
-# not the program's.
+# Starts the program $1 with the arguments after it on the display in the current directory, its
+# output in ARTEFACTS. It uses the real X window system, unscaled, and the C locale in UTF-8;
+# with `env` as $1, the variables after it change that. The leak checker is off, since Qt's own
+# allocations still held at exit are not the program's.
 start_program() {
     unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR WAYLAND_DISPLAY
     unset LANGUAGE LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES \
         LC_PAPER LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION
     export LANG=C.UTF-8
-    export XDG_DATA_HOME=$WORK/data
     export QT_SCALE_FACTOR=1
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
     export XDG_RUNTIME_DIR=$WORK/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    "$1" >"$ARTEFACTS/kolomix.log" 2>&1 &
+    "$@" >"$ARTEFACTS/kolomix.log" 2>&1 &
     KOLOMIX_PID=$!
     WATCHED=kolomix WATCHED_PID=$KOLOMIX_PID
 }

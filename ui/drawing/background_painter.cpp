@@ -40,10 +40,11 @@ void PaintWindowBackground(Canvas& window, QSize outerSize) {
     window.Draw(0, 0, noise);
     window.SetBrushStyle(BrushStyle::Clear);
     for (const BackgroundCaption& label : kBackgroundCaptions) {
+        const QString text = QCoreApplication::translate("ui::MainWindow", label.text);
         window.SetFontColor(QColor(0, 0, 0));
-        window.TextOut(label.x, label.y, label.text);
+        window.TextOut(label.x, label.y, text);
         window.SetFontColor(label.color);
-        window.TextOut(label.x - 2, label.y - 1, label.text);
+        window.TextOut(label.x - 2, label.y - 1, text);
     }
 }
 

@@ -58,7 +58,7 @@ HallOfFameWindow::HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindo
       titleBox_(image_, QRect(88, 8, 385, 65), this),
       tableBox_(image_, QRect(3, 88, 518, 300), this) {
     setObjectName("hallOfFameWindow");
-    setWindowTitle("ere - galerij");
+    setWindowTitle(tr("ere - galerij"));
     setWindowIcon(KolomixIcon());
     setFixedSize(632, 440);
     setFont(Font(17, true));
@@ -71,7 +71,7 @@ HallOfFameWindow::HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindo
 
 void HallOfFameWindow::CreateControls() {
     addNameButton_ = MakeButton(this, "addNameButton", QRect(532, 392, 89, 41));
-    addNameButton_->setText("add name");
+    addNameButton_->setText(tr("add name"));
     addNameButton_->setFont(Font(13, true));
     SetTextColor(*addNameButton_, QColor(255, 0, 255));
     addNameButton_->setEnabled(false);
@@ -82,8 +82,8 @@ void HallOfFameWindow::CreateControls() {
     connect(nextStrategyButton_, &QPushButton::clicked, this, [this] { ShowNextStrategy(); });
     previousStrategyButton_ =
         MakeArrowButton(this, "previousStrategyButton", QRect(592, 152, 33, 25), false);
-    nextStrategyButton_->setAccessibleName("volgende strategie");
-    previousStrategyButton_->setAccessibleName("vorige strategie");
+    nextStrategyButton_->setAccessibleName(tr("volgende strategie"));
+    previousStrategyButton_->setAccessibleName(tr("vorige strategie"));
     connect(previousStrategyButton_, &QPushButton::clicked, this,
             [this] { ShowPreviousStrategy(); });
 
@@ -94,22 +94,22 @@ void HallOfFameWindow::CreateControls() {
     strategyDisplay_->setGeometry(536, 128, 49, 50);
     strategyDisplay_->setFont(Font(40, false));
     SetTextColor(*strategyDisplay_, kBlue);
-    strategyDisplay_->setAccessibleName("strategie 0");
+    strategyDisplay_->setAccessibleName(tr("strategie %1").arg(0));
 
-    strategyCaption_ = CaptionLabel(this, "strategyCaption", QRect(536, 96, 75, 24), "strategie",
-                                    Font(17, true), QColor(128, 128, 128));
+    strategyCaption_ = CaptionLabel(this, "strategyCaption", QRect(536, 96, 75, 24),
+                                    tr("strategie"), Font(17, true), QColor(128, 128, 128));
     strategyCaption_->setWordWrap(false);
     strategyCaption_->adjustSize();  // sized to its text
 
     closeButton_ = MakeButton(this, "closeButton", QRect(532, 336, 89, 41));
-    closeButton_->setText("sluiten");
+    closeButton_->setText(tr("sluiten"));
     closeButton_->setFont(Font(17, true));
     SetTextColor(*closeButton_, kBlue);
     connect(closeButton_, &QPushButton::clicked, this, [this] { HideAndReturn(); });
 
-    nameEdit_ = new NameEdit("no entrance", this);
+    nameEdit_ = new NameEdit(tr("no entrance"), this);
     nameEdit_->setObjectName("nameEdit");
-    nameEdit_->setAccessibleName("naam");
+    nameEdit_->setAccessibleName(tr("naam"));
     nameEdit_->setGeometry(180, 400, 341, 33);
     nameEdit_->setFont(Font(20, false));
     SetTextColor(*nameEdit_, kBlue);
@@ -120,8 +120,8 @@ void HallOfFameWindow::CreateControls() {
     nameEdit_->setValidator(new Windows1252Validator(nameEdit_));
     nameEdit_->setReadOnly(true);
 
-    nameCaption_ =
-        CaptionLabel(this, "nameCaption", QRect(96, 400, 73, 33), "naam", Font(20, false), kBlue);
+    nameCaption_ = CaptionLabel(this, "nameCaption", QRect(96, 400, 73, 33), tr("naam"),
+                                Font(20, false), kBlue);
     nameCaption_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 }
 
@@ -143,7 +143,7 @@ void HallOfFameWindow::InitialiseWindow() {
 void HallOfFameWindow::SetShownStrategy(int strategy) {
     shownStrategy_ = strategy;
     strategyDisplay_->setText(QString::number(strategy));
-    strategyDisplay_->setAccessibleName("strategie " + strategyDisplay_->text());
+    strategyDisplay_->setAccessibleName(tr("strategie %1").arg(strategyDisplay_->text()));
 }
 
 void HallOfFameWindow::PrepareForShow() {
@@ -167,7 +167,7 @@ void HallOfFameWindow::PrepareForShow() {
 }
 
 void HallOfFameWindow::LockNameEntry() {
-    nameEdit_->setText("   geen toegang");
+    nameEdit_->setText(tr("   geen toegang"));
     nameEdit_->setReadOnly(true);
     addNameButton_->setEnabled(false);
 }

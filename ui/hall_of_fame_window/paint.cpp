@@ -76,7 +76,7 @@ void HallOfFameWindow::RebuildCanvas() {
 // yellow at row 29, orange again at the bottom. The shade of a device row is that of its place
 // in logical pixels, so at a higher ratio the letters are finer and the shading smoother.
 void HallOfFameWindow::PaintTitle() {
-    titleBox_.TextOut(0, 0, "winnaars KOLOMIX");
+    titleBox_.TextOut(0, 0, tr("winnaars KOLOMIX"));
     const int middle = titleBox_.Height() / 2;
     for (int y = 0; y < titleBox_.DeviceHeight(); ++y) {
         const int green = static_cast<int>(255 - 5 * std::abs(middle - titleBox_.LogicalY(y) - 3));
@@ -106,10 +106,10 @@ void HallOfFameWindow::PaintTable() {
     canvas_.SetFontColor(QColor(255, 212, 0));
     canvas_.SetBrushColor(palette().color(QPalette::Window));
     canvas_.SetBrushStyle(BrushStyle::Solid);
-    canvas_.TextOut(60, 65, "naam");
-    canvas_.TextOut(290, 65, "level");
-    canvas_.TextOut(350, 65, "zetten");
-    canvas_.TextOut(420, 65, "datum");
+    canvas_.TextOut(60, 65, tr("naam"));
+    canvas_.TextOut(290, 65, tr("level"));
+    canvas_.TextOut(350, 65, tr("zetten"));
+    canvas_.TextOut(420, 65, tr("datum"));
 
     DrawRowStripes();
     DrawPlaces();

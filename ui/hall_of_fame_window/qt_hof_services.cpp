@@ -4,11 +4,12 @@
 #include <QString>
 
 #include "ui/message_box.h"
+#include "ui/translated_text.h"
 
 namespace ui {
 
 void QtHofMessages::ShowMessage(std::string_view text) {
-    ShowMessageBox(&owner_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowMessageBox(&owner_, TranslatedText("halloffame", text));
 }
 
 double QtHofCalendar::Today() {

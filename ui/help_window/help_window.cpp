@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -19,9 +20,11 @@
 namespace ui {
 namespace {
 
-QStringList StoredHelpItems() {
+QStringList StoredHelpItems(Language language) {
     QStringList items;
-    for (const std::string_view item : ScrambledHelpItems()) {
+    const std::span<const std::string_view> stored =
+        language == Language::English ? ScrambledEnglishHelpItems() : ScrambledHelpItems();
+    for (const std::string_view item : stored) {
         items.append(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
     }
     return items;
@@ -43,20 +46,20 @@ QString UnscrambleItem(const QString& stored) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(MainWindowAccess& mainWindow, QWidget* parent)
-    : HelpWindow(mainWindow, StoredHelpItems(), parent) {}
+HelpWindow::HelpWindow(MainWindowAccess& mainWindow, Language language, QWidget* parent)
+    : HelpWindow(mainWindow, StoredHelpItems(language), parent) {}
 
 HelpWindow::HelpWindow(MainWindowAccess& mainWindow, QStringList scrambledItems, QWidget* parent)
     : SecondaryWindow(mainWindow, parent),
       textView_(new QPlainTextEdit(this)),
       scrambledLines_(std::move(scrambledItems)) {
     setObjectName("helpWindow");
-    setWindowTitle("help / info");
+    setWindowTitle(tr("help / info"));
     setFixedSize(503, 435);
     setFont(PixelFont("MS Sans Serif", 13));
 
     textView_->setObjectName("textView");
-    textView_->setAccessibleName("help / info");
+    textView_->setAccessibleName(tr("help / info"));
     textView_->setGeometry(8, 8, 481, 417);
     textView_->setReadOnly(true);
     textView_->setLineWrapMode(QPlainTextEdit::NoWrap);

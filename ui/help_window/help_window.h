@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/language.h"
 #include "ui/main_window_access.h"
 #include "ui/secondary_window.h"
 
@@ -19,10 +20,11 @@ class HelpWindow : public SecondaryWindow {
     Q_OBJECT
 
   public:
-    // A hidden help window holding the program's stored help text. mainWindow must stay valid
-    // while the window can be shown or hidden; the destructor never calls it, so at program end
-    // either window may be destroyed first.
-    explicit HelpWindow(MainWindowAccess& mainWindow, QWidget* parent = nullptr);
+    // A hidden help window holding the program's stored help text in `language`. mainWindow
+    // must stay valid while the window can be shown or hidden; the destructor never calls it, so
+    // at program end either window may be destroyed first.
+    explicit HelpWindow(MainWindowAccess& mainWindow, Language language = Language::Dutch,
+                        QWidget* parent = nullptr);
     // The same holding the given stored items, one per help line.
     HelpWindow(MainWindowAccess& mainWindow, QStringList scrambledItems, QWidget* parent = nullptr);
     ~HelpWindow() override;

@@ -9,7 +9,7 @@ namespace ui {
 
 AnalysisButton::AnalysisButton(QWidget* parent) : QToolButton(parent) {
     setCheckable(true);
-    setText("analyse");
+    setText(tr("analyse"));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setIconSize(QSize(30, 30));
     // Without an icon of its own the button would lay itself out as text only.

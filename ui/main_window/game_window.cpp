@@ -15,6 +15,7 @@
 #include "ui/main_window/busy_repaint.h"
 #include "ui/main_window/geometry.h"
 #include "ui/main_window/main_window.h"
+#include "ui/translated_text.h"
 
 namespace ui {
 
@@ -61,10 +62,10 @@ QWidget* MainWindow::Widget(game::Control control) const {
 void MainWindow::SetText(game::Control control, std::string_view text) {
     QWidget* widget = Widget(control);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(Text(text));
+        label->setText(TranslatedText("game", text));
         NameDisplay(*label);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        button->setText(Text(text));
+        button->setText(TranslatedText("game", text));
     }
     widget->repaint();
 }
@@ -78,7 +79,7 @@ void MainWindow::SetEnabled(game::Control control, bool enabled) {
 }
 
 void MainWindow::SetHint(game::Control control, std::string_view hint) {
-    SetHintText(*Widget(control), Text(hint));
+    SetHintText(*Widget(control), TranslatedText("game", hint));
 }
 
 void MainWindow::SetFirstMoveIndex(int index) {

@@ -194,10 +194,8 @@ void MainWindow::EnableMainWindow() {
     ShowOnTop(*this);
 }
 
-// The click is queued behind the activation, in the same delivery of the window system's events:
-// input is stale until the event loop has run its passes, as after a busy call.
 void MainWindow::DropActivatingClick() {
-    staleInput_.MarkBusy();
+    staleInput_.DropActivatingClick();
 }
 
 }  // namespace ui

@@ -20,6 +20,7 @@
 #include "ui/main_window/analysis_label.h"
 #include "ui/main_window/geometry.h"
 #include "ui/main_window/url_opener.h"
+#include "ui/translated_text.h"
 #include "ui/window_placement.h"
 
 namespace ui {
@@ -105,7 +106,7 @@ void MainWindow::CreateControls() {
     analysisButton_->setGeometry(344, 48, 113, 41);
     analysisButton_->setFont(comic17);
     SetTextColor(*analysisButton_, blue);
-    SetHintText(*analysisButton_, "vanaf niveau 2");
+    SetHintText(*analysisButton_, tr("vanaf niveau 2"));
     connect(analysisButton_, &QToolButton::toggled, this,
             [this](bool down) { game_.OnAnalysisToggled(down); });
 
@@ -115,15 +116,15 @@ void MainWindow::CreateControls() {
     logo_->setGeometry(QRect(QPoint(16, 376), logo_->pixmap().deviceIndependentSize().toSize()));
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->setAccessibleName("KOLOMIX");
-    SetHintText(*logo_, "bezoek website");
+    SetHintText(*logo_, tr("bezoek website"));
 
     levelDisplay_ = DisplayLabel(this, "levelDisplay", QRect(344, 240, 65, 41), "2",
                                  PixelFont("Comic Sans MS", 33), red);
     levelDisplay_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    SetHintText(*levelDisplay_, "aantal zetten,dat computer vooruitdenkt");
+    SetHintText(*levelDisplay_, tr("aantal zetten,dat computer vooruitdenkt"));
 
     startButton_ = MakeButton(this, "startButton", QRect(384, 360, 81, 41));
-    startButton_->setText("start");
+    startButton_->setText(TranslatedText("game", "start"));
     startButton_->setFont(PixelFont("Comic Sans MS", 20));
     SetTextColor(*startButton_, blue);
     startButton_->setEnabled(false);
@@ -149,8 +150,8 @@ void MainWindow::CreateControls() {
     takeBackButton_ = MakeButton(this, "takeBackButton", QRect(336, 360, 33, 41));
     takeBackButton_->setIcon(TakeBackGlyph());
     takeBackButton_->setIconSize(QSize(26, 26));
-    takeBackButton_->setAccessibleName("zet terug");
-    SetHintText(*takeBackButton_, "zet terug");
+    takeBackButton_->setAccessibleName(tr("zet terug"));
+    SetHintText(*takeBackButton_, tr("zet terug"));
     connect(takeBackButton_, &QPushButton::clicked, this, [this] { game_.TakeBack(); });
 
     moveNumberDisplay_ = DisplayLabel(this, "moveNumberDisplay", QRect(416, 320, 41, 29), "0",
@@ -159,32 +160,32 @@ void MainWindow::CreateControls() {
 
     hallOfFameButton_ = MakeButton(this, "hallOfFameButton", QRect(280, 360, 40, 40));
     hallOfFameButton_->setIconSize(QSize(34, 34));
-    hallOfFameButton_->setAccessibleName("ere-galerij");
-    SetHintText(*hallOfFameButton_, "ere-galerij");
+    hallOfFameButton_->setAccessibleName(tr("ere-galerij"));
+    SetHintText(*hallOfFameButton_, tr("ere-galerij"));
     connect(hallOfFameButton_, &QPushButton::clicked, this, [this] { ShowHallOfFame(); });
 
     helpButton_ = MakeButton(this, "helpButton", QRect(344, 8, 75, 33));
-    helpButton_->setText("info");
+    helpButton_->setText(tr("info"));
     helpButton_->setFont(comic17);
     SetTextColor(*helpButton_, blue);
     connect(helpButton_, &QPushButton::clicked, this, [this] { ShowHelp(); });
 
     firstMoveChoice_ = new QComboBox(this);
     firstMoveChoice_->setObjectName("firstMoveChoice");
-    firstMoveChoice_->setAccessibleName("eerste zet");
+    firstMoveChoice_->setAccessibleName(tr("eerste zet"));
     firstMoveChoice_->setGeometry(344, 112, 113, 28);
-    firstMoveChoice_->addItems({"speler", "computer"});
+    firstMoveChoice_->addItems({tr("speler"), tr("computer")});
     for (int item = 0; item < firstMoveChoice_->count(); ++item) {
         firstMoveChoice_->setItemData(item, QSize(0, 20), Qt::SizeHintRole);
     }
     firstMoveChoice_->setFont(PixelFont("MS Sans Serif", 17, true));
     SetTextColor(*firstMoveChoice_, QColor(128, 0, 0));
 
-    levelUpButton_->setAccessibleName("level hoger");
-    levelDownButton_->setAccessibleName("level lager");
-    strategyUpButton_->setAccessibleName("strategie hoger");
-    strategyDownButton_->setAccessibleName("strategie lager");
-    messageLine_->setAccessibleDescription("melding");
+    levelUpButton_->setAccessibleName(tr("level hoger"));
+    levelDownButton_->setAccessibleName(tr("level lager"));
+    strategyUpButton_->setAccessibleName(tr("strategie hoger"));
+    strategyDownButton_->setAccessibleName(tr("strategie lager"));
+    messageLine_->setAccessibleDescription(tr("melding"));
     for (QLabel* display : {levelDisplay_, strategyDisplay_, moveNumberDisplay_})
         NameDisplay(*display);
 
@@ -199,11 +200,11 @@ void MainWindow::CreateControls() {
 // A screen reader names a value display by the caption the background shows beside it, with the
 // value it shows now: "level 5".
 void MainWindow::NameDisplay(QLabel& display) {
-    const char* caption = &display == levelDisplay_        ? "level"
-                          : &display == strategyDisplay_   ? "strategie"
-                          : &display == moveNumberDisplay_ ? "zet"
-                                                           : nullptr;
-    if (caption != nullptr) display.setAccessibleName(QString(caption) + ' ' + display.text());
+    const QString caption = &display == levelDisplay_        ? tr("level")
+                            : &display == strategyDisplay_   ? tr("strategie")
+                            : &display == moveNumberDisplay_ ? tr("zet")
+                                                             : QString();
+    if (!caption.isEmpty()) display.setAccessibleName(caption + ' ' + display.text());
 }
 
 void MainWindow::SetTabOrder() {
@@ -235,7 +236,7 @@ void MainWindow::CreateAnalysisLabels() {
     for (int i = 1; i <= 7; ++i) {
         auto* label = new AnalysisLabel(this);
         label->setObjectName(QString("analysisLabel%1").arg(i));
-        label->setAccessibleDescription(QString("analyse kolom %1").arg(i));
+        label->setAccessibleDescription(tr("analyse kolom %1").arg(i));
         label->move(kBoardBox.left() + 40 * i - 20, kBoardBox.top() + 1);
         analysisLabels_[i - 1] = label;
     }

@@ -15,6 +15,11 @@ const QEvent::Type kPassMarker = static_cast<QEvent::Type>(QEvent::registerEvent
 // the pass after it comes after all of that input.
 constexpr int kPassesAfterBusy = 2;
 
+// A window manager moves the focus first and only then replays the click to the window it
+// activated, as its own process finds time: under load that is many passes later, but a
+// person's next deliberate click comes later still.
+constexpr qint64 kActivatingClickMilliseconds = 1000;
+
 }  // namespace
 
 void StaleInputFilter::MarkBusy() {
@@ -22,6 +27,18 @@ void StaleInputFilter::MarkBusy() {
     if (passMarkerPosted_) return;
     passMarkerPosted_ = true;
     QCoreApplication::postEvent(this, new QEvent(kPassMarker));
+}
+
+void StaleInputFilter::DropActivatingClick() {
+    MarkBusy();
+    activatingClick_.start();
+}
+
+bool StaleInputFilter::TakeActivatingClick() {
+    if (!activatingClick_.isValid()) return false;
+    const bool inTime = activatingClick_.elapsed() < kActivatingClickMilliseconds;
+    activatingClick_.invalidate();
+    return inTime;
 }
 
 void StaleInputFilter::customEvent(QEvent* event) {
@@ -38,7 +55,7 @@ bool StaleInputFilter::IsStale(const QEvent& event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const Qt::MouseButton button = static_cast<const QMouseEvent&>(event).button();
-            if (passesLeft_ > 0) staleButtons_ |= button;
+            if (TakeActivatingClick() || passesLeft_ > 0) staleButtons_ |= button;
             return staleButtons_.testFlag(button);
         }
         // A release is stale only when its press was: a button held since before the busy time
@@ -49,7 +66,13 @@ bool StaleInputFilter::IsStale(const QEvent& event) {
             staleButtons_.setFlag(button, false);
             return true;
         }
+        // The activating click follows its activation with no move between: the window manager
+        // holds the pointer from the press until it replays it.
+        case QEvent::MouseMove:
+            if (event.spontaneous()) activatingClick_.invalidate();
+            return false;
         case QEvent::KeyPress:
+            activatingClick_.invalidate();
             return passesLeft_ > 0;
         default:
             return false;

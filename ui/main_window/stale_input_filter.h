@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <Qt>
 
@@ -25,6 +26,10 @@ class StaleInputFilter : public QObject {
 
     // The thread is blocked and takes no input until control returns to the event loop.
     void MarkBusy();
+    // The window was just activated, perhaps by a click that is still to come: the next mouse
+    // press is that click, and stale with its release, when it arrives within a second and
+    // before the pointer has moved or a key was pressed (after either, it is a click of its own).
+    void DropActivatingClick();
     // True when `event` is input queued while the thread was blocked, to be discarded.
     bool IsStale(const QEvent& event);
 
@@ -32,9 +37,14 @@ class StaleInputFilter : public QObject {
     void customEvent(QEvent* event) override;
 
   private:
+    // Whether a press arriving now is the click behind the activation; asked once per activation.
+    bool TakeActivatingClick();
+
     // Passes of the event loop still to run before input is fresh again; 0 when it is fresh.
     int passesLeft_ = 0;
     bool passMarkerPosted_ = false;
+    // Started by DropActivatingClick, invalid once the activating click has come or cannot come.
+    QElapsedTimer activatingClick_;
     // The buttons whose press was stale: their release (and a double-click) is stale as well.
     Qt::MouseButtons staleButtons_;
 };

@@ -46,9 +46,11 @@ QString Scrambled(const QString& line) {
     return stored;
 }
 
-// The plain help text as the repository keeps it, one string per line.
-QStringList PlainHelpLines() {
-    QFile file(QStringLiteral(KOLOMIX_SOURCE_DIR "/ui/help_window/help.txt"));
+// The plain help text in `language` as the repository keeps it, one string per line.
+QStringList PlainHelpLines(ui::Language language = ui::Language::Dutch) {
+    QFile file(language == ui::Language::English
+                   ? QStringLiteral(KOLOMIX_SOURCE_DIR "/ui/help_window/help_en.txt")
+                   : QStringLiteral(KOLOMIX_SOURCE_DIR "/ui/help_window/help.txt"));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(file.readAll());
     if (text.endsWith('\n')) text.chop(1);
@@ -63,6 +65,13 @@ QPlainTextEdit* TextView(const ui::HelpWindow& helpWindow) {
 bool Open(ui::HelpWindow& helpWindow) {
     helpWindow.show();
     return QTest::qWaitForWindowActive(&helpWindow);
+}
+
+// A row for each help text.
+void LanguageRows() {
+    QTest::addColumn<ui::Language>("language");
+    QTest::newRow("Dutch") << ui::Language::Dutch;
+    QTest::newRow("English") << ui::Language::English;
 }
 
 }  // namespace
@@ -87,43 +96,66 @@ class HelpWindowTest : public QObject {
         }
     }
 
+    void helpTextRoundTripsThroughTheBuild_data() { LanguageRows(); }
     void helpTextRoundTripsThroughTheBuild() {
-        const QStringList plain = PlainHelpLines();
+        QFETCH(ui::Language, language);
+        const QStringList plain = PlainHelpLines(language);
+        const std::span<const std::string_view> items = language == ui::Language::English
+                                                            ? ui::ScrambledEnglishHelpItems()
+                                                            : ui::ScrambledHelpItems();
         QVERIFY(plain.size() > 20);
-        QCOMPARE(qsizetype(ui::ScrambledHelpItems().size()), plain.size());
+        QCOMPARE(qsizetype(items.size()), plain.size());
         for (qsizetype i = 0; i < plain.size(); ++i) {
-            QCOMPARE(qsizetype(ui::ScrambledHelpItems()[i].size()), 2 * plain[i].size());
+            QCOMPARE(qsizetype(items[i].size()), 2 * plain[i].size());
         }
 
         FakeMainWindow main;
-        ui::HelpWindow helpWindow(main);
+        ui::HelpWindow helpWindow(main, language);
         QVERIFY(Open(helpWindow));
         QCOMPARE(TextView(helpWindow)->toPlainText(), plain.join('\n') + '\n');
     }
 
+    void helpTextNamesEveryStrategyAsTheMainWindowShowsIt_data() {
+        QTest::addColumn<ui::Language>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Dutch") << ui::Language::Dutch << QStringList{"random",
+                                                                     "expansief",
+                                                                     "restrictief",
+                                                                     "neutraal",
+                                                                     "tactisch",
+                                                                     "tactisch, expansief",
+                                                                     "tactisch, restrictief",
+                                                                     "tactisch, neutraal"};
+        QTest::newRow("English")
+            << ui::Language::English
+            << QStringList{
+                   "random",   "expansive",           "restrictive",           "neutral",
+                   "tactical", "tactical, expansive", "tactical, restrictive", "tactical, neutral"};
+    }
     void helpTextNamesEveryStrategyAsTheMainWindowShowsIt() {
-        const QString text = PlainHelpLines().join('\n');
-        const char* names[] = {
-            "random",   "expansief",           "restrictief",           "neutraal",
-            "tactisch", "tactisch, expansief", "tactisch, restrictief", "tactisch, neutraal"};
+        QFETCH(ui::Language, language);
+        QFETCH(QStringList, names);
+        const QString text = PlainHelpLines(language).join('\n');
         for (int strategy = 0; strategy < 8; ++strategy) {
             const QRegularExpression row(QString("^ +%1 +%2$")
                                              .arg(strategy)
                                              .arg(QRegularExpression::escape(names[strategy])),
                                          QRegularExpression::MultilineOption);
-            QVERIFY2(text.contains(row), names[strategy]);
+            QVERIFY2(text.contains(row), qPrintable(names[strategy]));
         }
     }
 
+    void everyHelpLineFitsTheTextView_data() { LanguageRows(); }
     void everyHelpLineFitsTheTextView() {
+        QFETCH(ui::Language, language);
         FakeMainWindow main;
-        ui::HelpWindow helpWindow(main);
+        ui::HelpWindow helpWindow(main, language);
         QVERIFY(Open(helpWindow));
         QPlainTextEdit* textView = TextView(helpWindow);
         const QFontMetrics metrics(textView->font());
         const int room =
             textView->viewport()->width() - 2 * int(textView->document()->documentMargin());
-        for (const QString& line : PlainHelpLines()) {
+        for (const QString& line : PlainHelpLines(language)) {
             QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
         }
     }

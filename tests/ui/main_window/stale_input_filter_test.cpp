@@ -52,6 +52,40 @@ class StaleInputFilterTest : public QObject {
         QVERIFY(!filter.IsStale(Mouse(QEvent::MouseButtonRelease, Qt::RightButton)));
     }
 
+    // A window manager replays the click that activated the window passes later: the first press
+    // after the activation is dropped with its release however late it comes within the second,
+    // and only that one.
+    void theClickBehindAnActivationIsStaleEvenAfterThePasses() {
+        ui::StaleInputFilter filter;
+        filter.DropActivatingClick();
+        OnePass();
+        OnePass();
+        OnePass();
+        QVERIFY(filter.IsStale(Mouse(QEvent::MouseButtonPress, Qt::LeftButton)));
+        QVERIFY(filter.IsStale(Mouse(QEvent::MouseButtonRelease, Qt::LeftButton)));
+        QVERIFY(!filter.IsStale(Mouse(QEvent::MouseButtonPress, Qt::LeftButton)));
+        QVERIFY(!filter.IsStale(Mouse(QEvent::MouseButtonRelease, Qt::LeftButton)));
+    }
+
+    // Activated from the keyboard, or by a focus change of the window system's own, the window
+    // gets no click: a press after the pointer has moved or a key was typed is the player's.
+    void aPressAfterAMoveOrAKeyIsNotTheActivatingClick() {
+        ui::StaleInputFilter filter;
+        filter.DropActivatingClick();
+        OnePass();
+        OnePass();
+        QMouseEvent move = Mouse(QEvent::MouseMove, Qt::NoButton);
+        QSpontaneKeyEvent::setSpontaneous(&move);
+        QVERIFY(!filter.IsStale(move));
+        QVERIFY(!filter.IsStale(Mouse(QEvent::MouseButtonPress, Qt::LeftButton)));
+
+        filter.DropActivatingClick();
+        OnePass();
+        OnePass();
+        QVERIFY(!filter.IsStale(QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " ")));
+        QVERIFY(!filter.IsStale(Mouse(QEvent::MouseButtonPress, Qt::LeftButton)));
+    }
+
     // A button held since before the busy time still ends its repeat when it is released.
     void theReleaseOfAnEarlierPressIsFresh() {
         ui::StaleInputFilter filter;

@@ -1,0 +1,236 @@
+// kolomix-make-book: solves every position of the first plies once and writes the opening book.
+//
+//   kolomix-make-book [--depth D] [--from-ply P] [--threads N] [--table-mb M] [--progress FILE]
+//                     BOOK
+//
+// The positions are searched ply by ply from the empty board up to D discs, each thread with a
+// table of its own kept from one position to the next, in the order a walk of the game tree
+// meets them so that neighbours share their work. Every score is appended to the progress file
+// as it comes, and the scores of the book already there are taken as known, so that a build
+// stopped at any point resumes where it stopped; the book is written anew after each position: a
+// build cut short leaves a book of the plies it finished and part of the next, which the solver
+// uses as far as it goes. --from-ply P leaves the positions of fewer than P discs to another
+// process; progress files of several processes join by concatenation.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/solver/opening_book.h"
+#include "engine/solver/solution.h"
+#include "engine/solver/solver.h"
+
+namespace {
+
+using solver::Bitboard;
+using solver::Position;
+
+struct Settings {
+    int depth = 4;
+    int firstPly = 0;
+    int threads = 2;
+    std::size_t tableMegabytes = 1024;
+    std::string progress;
+    std::string book;
+};
+
+// The positions of each ply up to `depth`, mirror images once, in the order a depth-first walk
+// meets them; a position after a four in a row is no game in progress and is left out.
+std::vector<std::vector<Position>> PositionsByPly(int depth) {
+    std::vector<std::vector<Position>> plies(depth + 1);
+    std::unordered_set<Bitboard> seen;
+    std::vector<Position> stack = {Position()};
+    while (!stack.empty()) {
+        const Position position = stack.back();
+        stack.pop_back();
+        if (!seen.insert(position.SymmetricKey()).second) continue;
+        plies[position.Moves()].push_back(position);
+        if (position.Moves() == depth) continue;
+        for (int column = solver::kWidth - 1; column >= 0; --column) {
+            if (!position.CanPlay(column) || position.IsWinningMove(column)) continue;
+            Position child = position;
+            child.Play(column);
+            stack.push_back(child);
+        }
+    }
+    return plies;
+}
+
+// What the book needs: the side to move cannot win at once, which the search never asks.
+bool NeedsScore(const Position& position) {
+    return !position.CanWinNext();
+}
+
+// Scores by SymmetricKey(), read back from the progress file and appended to it.
+class Progress {
+  public:
+    explicit Progress(const std::string& path) : path_(path) {
+        std::ifstream in(path);
+        unsigned long long key = 0;
+        int score = 0;
+        while (in >> key >> score)
+            scores_[key] = score;
+        out_.open(path, std::ios::app);
+    }
+    bool Ok() const { return static_cast<bool>(out_); }
+    // Takes the scores of an earlier book as known.
+    void Seed(const solver::OpeningBook& book) {
+        for (const std::uint64_t entry : book.Entries()) {
+            scores_.emplace(
+                entry >> solver::OpeningBook::kScoreBits,
+                static_cast<int>(entry & ((1u << solver::OpeningBook::kScoreBits) - 1)) -
+                    solver::OpeningBook::kScoreOffset);
+        }
+    }
+    std::unordered_map<Bitboard, int> Scores() const {
+        const std::lock_guard lock(mutex_);
+        return scores_;
+    }
+
+    void Add(Bitboard key, int score) {
+        const std::lock_guard lock(mutex_);
+        scores_[key] = score;
+        out_ << key << ' ' << score << '\n' << std::flush;
+    }
+
+  private:
+    std::string path_;
+    std::unordered_map<Bitboard, int> scores_;
+    std::ofstream out_;
+    mutable std::mutex mutex_;
+};
+
+// Writes the book of every score known so far: complete plies first, the next one in part.
+std::string WriteBook(const std::vector<std::vector<Position>>& plies, const Progress& progress,
+                      const std::string& path) {
+    const auto scores = progress.Scores();
+    std::vector<std::uint64_t> entries;
+    int depth = 0;
+    for (const auto& positions : plies) {
+        for (const Position& position : positions) {
+            const auto known = scores.find(position.SymmetricKey());
+            if (!NeedsScore(position) || known == scores.end()) continue;
+            entries.push_back(solver::OpeningBook::Entry(position, known->second));
+            depth = std::max(depth, position.Moves());
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    return solver::OpeningBook(depth, std::move(entries)).Save(path);
+}
+
+int Run(const Settings& settings) {
+    const auto plies = PositionsByPly(settings.depth);
+    Progress progress(settings.progress);
+    if (!progress.Ok()) {
+        std::cerr << "error: cannot write " << settings.progress << '\n';
+        return 1;
+    }
+    // The book as it stands is where the build goes on from, from a fresh checkout too.
+    std::string unread;
+    if (const auto earlier = solver::OpeningBook::Load(settings.book, unread)) {
+        progress.Seed(*earlier);
+    }
+    std::vector<std::unique_ptr<solver::Solver>> solvers;
+    for (int t = 0; t < settings.threads; ++t) {
+        solvers.push_back(
+            std::make_unique<solver::Solver>(settings.tableMegabytes / settings.threads));
+    }
+    std::mutex bookMutex;
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    // One list, ply by ply from the empty board, taken in turn by the threads: each search
+    // leaves in its thread's table what the positions a ply further need, and a build stopped
+    // early leaves a book of the first plies.
+    const auto known = progress.Scores();
+    std::vector<Position> todo;
+    for (int ply = settings.firstPly; ply <= settings.depth; ++ply) {
+        for (const Position& position : plies[ply]) {
+            if (NeedsScore(position) && !known.contains(position.SymmetricKey())) {
+                todo.push_back(position);
+            }
+        }
+    }
+    std::cerr << todo.size() << " positions of " << settings.firstPly << " to " << settings.depth
+              << " discs left to solve on " << settings.threads << " threads\n";
+    std::atomic<std::size_t> next = 0;
+    auto work = [&](solver::Solver& solver) {
+        for (std::size_t i; (i = next++) < todo.size();) {
+            const std::uint64_t nodesBefore = solver.Nodes();
+            const int score = solver.Score(todo[i]);
+            const std::uint64_t nodes = solver.Nodes() - nodesBefore;
+            progress.Add(todo[i].SymmetricKey(), score);
+            const std::lock_guard lock(bookMutex);
+            const std::string failure = WriteBook(plies, progress, settings.book);
+            if (!failure.empty()) error = failure;
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::fprintf(stderr,
+                         "position %zu of %zu (%d discs): score %d, %llu nodes, after %.0f s\n",
+                         i + 1, todo.size(), todo[i].Moves(), score,
+                         static_cast<unsigned long long>(nodes), seconds);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (auto& solver : solvers)
+        threads.emplace_back(work, std::ref(*solver));
+    for (std::thread& thread : threads)
+        thread.join();
+    if (!error.empty()) {
+        std::cerr << "error: " << error << '\n';
+        return 1;
+    }
+    const std::string failure = WriteBook(plies, progress, settings.book);
+    if (!failure.empty()) {
+        std::cerr << "error: " << failure << '\n';
+        return 1;
+    }
+    std::cerr << "wrote " << settings.book << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (word == "--depth" && hasValue) {
+            settings.depth = std::atoi(argv[++i]);
+        } else if (word == "--from-ply" && hasValue) {
+            settings.firstPly = std::atoi(argv[++i]);
+        } else if (word == "--threads" && hasValue) {
+            settings.threads = std::max(1, std::atoi(argv[++i]));
+        } else if (word == "--table-mb" && hasValue) {
+            settings.tableMegabytes = std::strtoul(argv[++i], nullptr, 10);
+        } else if (word == "--progress" && hasValue) {
+            settings.progress = argv[++i];
+        } else if (!word.starts_with("--") && settings.book.empty()) {
+            settings.book = word;
+        } else {
+            settings.book.clear();
+            break;
+        }
+    }
+    if (settings.book.empty() || settings.depth < 1 || settings.depth > 16 ||
+        settings.firstPly < 0) {
+        std::cerr << "usage: kolomix-make-book [--depth D] [--from-ply P] [--threads N] "
+                     "[--table-mb M] [--progress FILE] BOOK\n";
+        return 2;
+    }
+    if (settings.progress.empty()) settings.progress = settings.book + ".progress";
+    return Run(settings);
+}

@@ -1,0 +1,198 @@
+#include "solver.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+#include "threat_bounds.h"
+
+namespace solver {
+namespace {
+
+// The columns from the centre out: the order in which equally promising moves are tried.
+constexpr std::array<int, kWidth> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
+// Below this many discs, the children's table entries are read before any child is searched.
+constexpr int kLookAheadBelow = 20;
+
+// The moves of one position, best first.
+class MoveOrder {
+  public:
+    // Keeps the moves of equal priority in the order they were added.
+    void Add(Bitboard cell, int column, int priority) {
+        int i = size_++;
+        for (; i > 0 && moves_[i - 1].priority < priority; --i)
+            moves_[i] = moves_[i - 1];
+        moves_[i] = {cell, column, priority};
+    }
+    int Size() const { return size_; }
+    Bitboard Cell(int i) const { return moves_[i].cell; }
+    int Column(int i) const { return moves_[i].column; }
+
+  private:
+    struct Move {
+        Bitboard cell;
+        int column;
+        int priority;
+    };
+    std::array<Move, kWidth> moves_{};
+    int size_ = 0;
+};
+
+}  // namespace
+
+Solver::Solver(std::size_t tableMegabytes, const OpeningBook* book)
+    : table_(tableMegabytes), book_(book) {}
+
+int Solver::Bisect(const Position& position, Precision precision) {
+    assert(position.Moves() < kCells);
+    const int discs = position.Moves();
+    if (position.CanWinNext()) {
+        return precision == Precision::Exact ? ImmediateWinScore(discs) : 1;
+    }
+    if (position.NonLosingMoves() == 0) {
+        return precision == Precision::Exact ? -(kCells - discs) / 2 : -1;
+    }
+    // What is known without a search narrows the interval the search has to close.
+    Bounds bounds = table_.Get(position.SymmetricKey());
+    NarrowByThreats(position, bounds);
+    int low = std::max(bounds.lower, -(kCells - discs) / 2);
+    int high = std::min(bounds.upper, ImmediateWinScore(discs + 1));
+    if (precision == Precision::WinDrawLoss) {
+        low = std::clamp(low, -1, 1);
+        high = std::clamp(high, -1, 1);
+    }
+    // Each null-window search asks "is the score above middle?" and answers with a bound that
+    // narrows [low, high]; the middle leans to 0 first, where most scores lie.
+    while (low < high) {
+        int middle = low + (high - low) / 2;
+        if (middle <= 0 && low / 2 < middle) {
+            middle = low / 2;
+        } else if (middle >= 0 && high / 2 > middle) {
+            middle = high / 2;
+        }
+        const int found = Search(position, middle, middle + 1);
+        if (found <= middle) {
+            high = found;
+        } else {
+            low = found;
+        }
+    }
+    return precision == Precision::Exact ? low : (low > 0) - (low < 0);
+}
+
+// Returns the score if it lies in (alpha, beta); otherwise a bound on the far side of the window:
+// at most alpha, or at least beta. Assumes the side to move cannot win at once.
+int Solver::Search(const Position& position, int alpha, int beta) {
+    ++nodes_;
+    const int discs = position.Moves();
+
+    // Step 1. The opponent wins next, whatever the side to move does.
+    const Bitboard moves = position.NonLosingMoves();
+    if (moves == 0) return -(kCells - discs) / 2;
+    // Step 2. Two cells left, neither side can win with them.
+    if (discs >= kCells - 2) return 0;
+
+    // Step 3. The book, which knows the score.
+    if (book_ && discs <= book_->Depth()) {
+        if (const auto score = book_->Find(position)) {
+            ++bookHits_;
+            return *score;
+        }
+    }
+
+    // Step 4. Bounds: neither side wins at once, then the table, then the threats.
+    const int lowest = -(kCells - 2 - discs) / 2;
+    if (lowest >= beta) return lowest;
+    const int highest = ImmediateWinScore(discs + 2);
+    if (highest <= alpha) return highest;
+    const Bitboard key = position.Key();
+    const Bitboard mirroredKey = cells::Mirrored(key);
+    const bool mirrored = mirroredKey < key;
+    const Bitboard tableKey = mirrored ? mirroredKey : key;
+    Bounds bounds = table_.Get(tableKey);
+    bounds.lower = std::max(bounds.lower, lowest);
+    bounds.upper = std::min(bounds.upper, highest);
+    if (bounds.lower >= beta) return bounds.lower;
+    if (bounds.upper <= alpha) return bounds.upper;
+    NarrowByThreats(position, bounds);
+    if (bounds.lower >= beta) return bounds.lower;
+    if (bounds.upper <= alpha) return bounds.upper;
+
+    // Step 5. Order the moves: the table's best first, then by the threats they make.
+    const int tableColumn = bounds.column == Bounds::kNoColumn || !mirrored
+                                ? bounds.column
+                                : kWidth - 1 - bounds.column;
+    // A child whose table entry already refutes the window ends the search before any move is
+    // searched; worth the look-ups where the subtrees are large.
+    const bool lookAhead = discs < kLookAheadBelow;
+    MoveOrder order;
+    for (const int column : kCentreFirst) {
+        const Bitboard cell = moves & cells::Column(column);
+        if (!cell) continue;
+        if (lookAhead) {
+            Position child = position;
+            child.PlayCell(cell);
+            const int childUpper = table_.Get(child.SymmetricKey()).upper;
+            if (-childUpper >= beta) {
+                table_.StoreLower(tableKey, discs, -childUpper,
+                                  mirrored ? kWidth - 1 - column : column);
+                return -childUpper;
+            }
+        }
+        order.Add(cell, column, column == tableColumn ? kCells : position.ThreatsAfter(cell));
+    }
+
+    // Step 6. Search each move; the first that reaches beta refutes the window.
+    int best = -kCells;
+    for (int i = 0; i < order.Size(); ++i) {
+        Position child = position;
+        child.PlayCell(order.Cell(i));
+        const int score = -Search(child, -beta, -alpha);
+        if (score >= beta) {
+            const int column = mirrored ? kWidth - 1 - order.Column(i) : order.Column(i);
+            table_.StoreLower(tableKey, discs, score, column);
+            return score;
+        }
+        best = std::max(best, score);
+    }
+
+    // Step 7. Every move stays at or below alpha.
+    table_.StoreUpper(tableKey, discs, best);
+    return best;
+}
+
+Solution Solver::Solve(const Position& position, Precision precision) {
+    const std::uint64_t nodesBefore = nodes_;
+    Solution solution;
+    solution.precision = precision;
+    solution.discs = position.Moves();
+    solution.score = -kCells;
+    bool usedBook = false;
+    for (int column = 0; column < kWidth; ++column) {
+        if (!position.CanPlay(column)) continue;
+        int score = 0;
+        if (position.IsWinningMove(column)) {
+            score = precision == Precision::Exact ? ImmediateWinScore(position.Moves()) : 1;
+        } else {
+            Position child = position;
+            child.Play(column);
+            const auto known = book_ ? book_->Find(child) : std::nullopt;
+            if (known) {
+                usedBook = true;
+                score = precision == Precision::Exact ? -*known : (*known < 0) - (*known > 0);
+            } else if (child.Moves() == kCells) {
+                score = 0;
+            } else {
+                score = -Bisect(child, precision);
+            }
+        }
+        solution.columns[column] = score;
+        solution.score = std::max(solution.score, score);
+    }
+    if (solution.discs == kCells) solution.score = 0;
+    solution.nodes = nodes_ - nodesBefore;
+    solution.fromBook = usedBook && solution.nodes == 0;
+    return solution;
+}
+
+}  // namespace solver

@@ -1,0 +1,109 @@
+// The solver against itself on positions of random games: a position's score is the best of
+// its moves', the win-draw-loss answer has the score's sign, and a book gives what the search
+// gives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "engine/solver/solver.h"
+
+namespace solver {
+namespace {
+
+// A random game in progress of `discs` discs, none of whose moves won.
+Position RandomPosition(std::mt19937& random, int discs) {
+    for (;;) {
+        Position position;
+        while (position.Moves() < discs) {
+            const int column = std::uniform_int_distribution<int>(0, kWidth - 1)(random);
+            if (!position.CanPlay(column)) continue;
+            if (position.IsWinningMove(column)) break;
+            position.Play(column);
+        }
+        if (position.Moves() == discs) return position;
+    }
+}
+
+// The score of a disc in `column` by the definition: an immediate win, else the child's score
+// negated.
+int MoveScore(Solver& solver, const Position& position, int column) {
+    if (position.IsWinningMove(column)) return ImmediateWinScore(position.Moves());
+    Position child = position;
+    child.Play(column);
+    return child.Moves() == kCells ? 0 : -solver.Score(child);
+}
+
+TEST(SolverConsistencyTest, ScoreIsTheBestMoveScoreAndWinDrawLossItsSign) {
+    std::mt19937 random(26);
+    Solver solver(16);
+    for (int i = 0; i < 60; ++i) {
+        const Position position = RandomPosition(random, 18 + i % 23);
+        const int score = solver.Score(position);
+        int best = -kCells;
+        for (int column = 0; column < kWidth; ++column) {
+            if (position.CanPlay(column))
+                best = std::max(best, MoveScore(solver, position, column));
+        }
+        EXPECT_EQ(score, best) << "position " << i;
+        EXPECT_EQ(solver.WinDrawLoss(position), (score > 0) - (score < 0)) << "position " << i;
+
+        const Solution solution = solver.Solve(position, Precision::Exact);
+        EXPECT_EQ(solution.score, score);
+        for (int column = 0; column < kWidth; ++column) {
+            if (!position.CanPlay(column)) {
+                EXPECT_FALSE(solution.columns[column]);
+            } else {
+                EXPECT_EQ(solution.columns[column], MoveScore(solver, position, column));
+            }
+        }
+        // A best move brings the end one ply nearer.
+        const int bestColumn = solution.BestColumns().front();
+        if (!position.IsWinningMove(bestColumn)) {
+            EXPECT_EQ(*solution.MovesToEnd(), 1 + PliesToEnd(-score, position.Moves() + 1));
+        }
+        const Solution weak = solver.Solve(position, Precision::WinDrawLoss);
+        EXPECT_EQ(weak.score, (score > 0) - (score < 0));
+        EXPECT_FALSE(weak.MovesToEnd());
+    }
+}
+
+TEST(SolverConsistencyTest, TheBookGivesWhatTheSearchGives) {
+    std::mt19937 random(27);
+    Solver search(16);
+    // A book of some positions of 20 discs: every child of five positions of 19 that are not
+    // decided at once.
+    std::vector<Position> parents;
+    std::vector<std::uint64_t> entries;
+    while (parents.size() < 5) {
+        const Position parent = RandomPosition(random, 19);
+        if (parent.CanWinNext() || parent.NonLosingMoves() == 0) continue;
+        parents.push_back(parent);
+        for (int column = 0; column < kWidth; ++column) {
+            if (!parent.CanPlay(column)) continue;
+            Position child = parent;
+            child.Play(column);
+            if (!child.CanWinNext())
+                entries.push_back(OpeningBook::Entry(child, search.Score(child)));
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    const OpeningBook book(20, entries);
+    Solver withBook(16, &book);
+    for (const Position& parent : parents) {
+        const Solution fromSearch = search.Solve(parent, Precision::Exact);
+        const Solution fromBook = withBook.Solve(parent, Precision::Exact);
+        EXPECT_EQ(fromBook.columns, fromSearch.columns);
+        EXPECT_EQ(fromBook.score, fromSearch.score);
+        // Every child is in the book or wins at once: nothing is left to search.
+        EXPECT_TRUE(fromBook.fromBook);
+        EXPECT_EQ(fromBook.nodes, 0u);
+        EXPECT_FALSE(fromSearch.fromBook);
+    }
+}
+
+}  // namespace
+}  // namespace solver

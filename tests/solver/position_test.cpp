@@ -1,0 +1,74 @@
+#include "engine/solver/position.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "played.h"
+
+namespace solver {
+namespace {
+
+using test::Played;
+
+struct MovesCase {
+    const char* moves;
+    MovesError error;
+    std::size_t at;
+};
+
+TEST(SolverPositionTest, ParseMovesNamesTheFirstFault) {
+    const MovesCase cases[] = {
+        {"", MovesError::None, 0},
+        {"4453", MovesError::None, 4},
+        {"0", MovesError::NotAColumn, 0},
+        {"448", MovesError::NotAColumn, 2},
+        {"44 5", MovesError::NotAColumn, 2},
+        {"1111111", MovesError::FullColumn, 6},
+        {"1212121", MovesError::GameOver, 7},   // X's vertical four is the last move
+        {"12121213", MovesError::GameOver, 7},  // a move after it
+        {"1122334", MovesError::GameOver, 7},   // a row
+    };
+    for (const MovesCase& c : cases) {
+        Position position;
+        std::size_t at = 99;
+        EXPECT_EQ(ParseMoves(c.moves, position, at), c.error) << c.moves;
+        EXPECT_EQ(at, c.at) << c.moves;
+    }
+}
+
+TEST(SolverPositionTest, MirrorImagesShareTheSymmetricKeyAndNoOtherPositionDoes) {
+    EXPECT_EQ(Played("4453").SymmetricKey(), Played("4435").SymmetricKey());
+    EXPECT_EQ(Played("1276").SymmetricKey(), Played("7612").SymmetricKey());
+    EXPECT_NE(Played("4453").SymmetricKey(), Played("4433").SymmetricKey());
+    // The same discs with the other side to move.
+    EXPECT_NE(Played("12").Key(), Played("21").Key());
+    EXPECT_NE(Played("1").Key(), Played("2").Key());
+}
+
+TEST(SolverPositionTest, NonLosingMovesLeaveOutWhatLosesAtOnce) {
+    // Nobody threatens anything: X may play anywhere.
+    EXPECT_EQ(std::popcount(Played("4455").NonLosingMoves()), kWidth);
+    // O's three in column 2 must be blocked.
+    const Position forced = Played("121262");
+    EXPECT_EQ(forced.NonLosingMoves(), forced.CellOf(1));
+    // O holds 2-3-4 on the bottom row, open at both ends: X cannot block both.
+    EXPECT_EQ(Played("727364").NonLosingMoves(), 0u);
+    // O threatens the second cell of the empty column 4: X must not play under it.
+    const Position under = Played("13217273");
+    EXPECT_FALSE(under.CanWinNext());
+    EXPECT_EQ(under.NonLosingMoves(), Position(under).Playable() & ~under.CellOf(3));
+}
+
+TEST(SolverPositionTest, WinningMovesAndLastMover) {
+    const Position three = Played("121212");
+    EXPECT_TRUE(three.CanWinNext());
+    EXPECT_TRUE(three.IsWinningMove(0));
+    EXPECT_FALSE(three.IsWinningMove(1));
+    Position won = three;
+    won.Play(0);
+    EXPECT_TRUE(won.LastMoverWon());
+}
+
+}  // namespace
+}  // namespace solver

@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="nl">
+<context>
+    <name>game</name>
+    <message>
+        <source>random</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source>expansief</source>
+        <translation>expansive</translation>
+    </message>
+    <message>
+        <source>restrictief</source>
+        <translation>restrictive</translation>
+    </message>
+    <message>
+        <source>neutraal</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>tactisch</source>
+        <translation>tactical</translation>
+    </message>
+    <message>
+        <source>tactisch, expansief</source>
+        <translation>tactical, expansive</translation>
+    </message>
+    <message>
+        <source>tactisch, restrictief</source>
+        <translation>tactical, restrictive</translation>
+    </message>
+    <message>
+        <source>tactisch, neutraal</source>
+        <translation>tactical, neutral</translation>
+    </message>
+    <message>
+        <source>computer zoekt %1 zetten vooruit</source>
+        <translation>computer looks %1 moves ahead</translation>
+    </message>
+    <message>
+        <source> ... einde spel ... </source>
+        <translation> ... game over ... </translation>
+    </message>
+    <message>
+        <source>... welkom bij KOLOMIX ...</source>
+        <translation>... welcome to KOLOMIX ...</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>kies level/strategie .. en start</source>
+        <translation>choose level/strategy .. and start</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>... doe een zet ... </source>
+        <translation>... your move ... </translation>
+    </message>
+    <message>
+        <source> ... je hebt gewonnen ... !</source>
+        <translation> ... you have won ... !</translation>
+    </message>
+    <message>
+        <source> computer zoekt ..</source>
+        <translation> computer searching ..</translation>
+    </message>
+    <message>
+        <source> ... computer wint ... </source>
+        <translation> ... computer wins ... </translation>
+    </message>
+</context>
+<context>
+    <name>halloffame</name>
+    <message>
+        <source>kan ere-galerij niet lezen</source>
+        <translation>cannot read the hall of fame</translation>
+    </message>
+    <message>
+        <source>kan ere-galerij niet schrijven</source>
+        <translation>cannot write the hall of fame</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AnalysisButton</name>
+    <message>
+        <source>analyse</source>
+        <translation>analysis</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HallOfFameWindow</name>
+    <message>
+        <source>ere - galerij</source>
+        <translation>hall of fame</translation>
+    </message>
+    <message>
+        <source>add name</source>
+        <translation>add name</translation>
+    </message>
+    <message>
+        <source>volgende strategie</source>
+        <translation>next strategy</translation>
+    </message>
+    <message>
+        <source>vorige strategie</source>
+        <translation>previous strategy</translation>
+    </message>
+    <message>
+        <source>strategie %1</source>
+        <translation>strategy %1</translation>
+    </message>
+    <message>
+        <source>strategie</source>
+        <translation>strategy</translation>
+    </message>
+    <message>
+        <source>sluiten</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>no entrance</source>
+        <translation>no entrance</translation>
+    </message>
+    <message>
+        <source>naam</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>   geen toegang</source>
+        <translation>   no access</translation>
+    </message>
+    <message>
+        <source>winnaars KOLOMIX</source>
+        <translation>winners KOLOMIX</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>zetten</source>
+        <translation>moves</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HelpWindow</name>
+    <message>
+        <source>help / info</source>
+        <translation>help / info</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>eerste zet</source>
+        <translation>first move</translation>
+    </message>
+    <message>
+        <source>strategie</source>
+        <translation>strategy</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>zet</source>
+        <translation>turn</translation>
+    </message>
+    <message>
+        <source>vanaf niveau 2</source>
+        <translation>from level 2 up</translation>
+    </message>
+    <message>
+        <source>bezoek website</source>
+        <translation>visit website</translation>
+    </message>
+    <message>
+        <source>aantal zetten,dat computer vooruitdenkt</source>
+        <translation>number of moves the computer thinks ahead</translation>
+    </message>
+    <message>
+        <source>zet terug</source>
+        <translation>take back</translation>
+    </message>
+    <message>
+        <source>ere-galerij</source>
+        <translation>hall of fame</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>speler</source>
+        <translation>player</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source>level hoger</source>
+        <translation>level up</translation>
+    </message>
+    <message>
+        <source>level lager</source>
+        <translation>level down</translation>
+    </message>
+    <message>
+        <source>strategie hoger</source>
+        <translation>strategy up</translation>
+    </message>
+    <message>
+        <source>strategie lager</source>
+        <translation>strategy down</translation>
+    </message>
+    <message>
+        <source>melding</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>analyse kolom %1</source>
+        <translation>analysis column %1</translation>
+    </message>
+</context>
+</TS>
