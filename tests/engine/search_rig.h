@@ -10,19 +10,12 @@
 
 namespace test {
 
-using engine::AnalysisRecord;
-using engine::Engine;
-using engine::QuietWindow;
-using engine::SearchRequest;
-using engine::SearchWalk;
-using engine::StandaloneEngine;
-
 // What a search leaves to look at.
 struct SearchOutcome {
     int column = 0;
     int strategyColumn = 0;
     int depth = 0;
-    AnalysisRecord row{};
+    engine::AnalysisRecord row{};
     std::uint64_t plies = 0;
     int stepsBeforeFinish = 0;
     friend bool operator==(const SearchOutcome&, const SearchOutcome&) = default;
@@ -31,19 +24,19 @@ struct SearchOutcome {
 // An engine with a quiet window, kept on the heap: its tables are about 45 KB.
 class SearchRig {
   public:
-    explicit SearchRig(SearchWalk walk = SearchWalk::Fast)
-        : standalone_(std::make_unique<StandaloneEngine>(walk)) {}
+    explicit SearchRig(engine::SearchWalk walk = engine::SearchWalk::Fast)
+        : standalone_(std::make_unique<engine::StandaloneEngine>(walk)) {}
 
-    StandaloneEngine& standalone() { return *standalone_; }
-    Engine& SearchEngine() { return standalone_->engine; }
-    QuietWindow& window() { return standalone_->window; }
+    engine::StandaloneEngine& standalone() { return *standalone_; }
+    engine::Engine& SearchEngine() { return standalone_->engine; }
+    engine::QuietWindow& window() { return standalone_->window; }
 
     // Sets up the position as the computer's turn; fails the test on an impossible one.
-    void Load(const SearchRequest& request) {
+    void Load(const engine::SearchRequest& request) {
         ASSERT_EQ(standalone_->SetUp(request), "") << request.position;
     }
 
-    SearchOutcome Search(const SearchRequest& request) {
+    SearchOutcome Search(const engine::SearchRequest& request) {
         Load(request);
         SearchOutcome outcome;
         outcome.column = SearchEngine().SearchMove();
@@ -56,7 +49,7 @@ class SearchRig {
     }
 
   private:
-    std::unique_ptr<StandaloneEngine> standalone_;
+    std::unique_ptr<engine::StandaloneEngine> standalone_;
 };
 
 }  // namespace test
