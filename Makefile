@@ -9,7 +9,7 @@ GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev qt6-l10n-tools \
 # What only the tests and the benchmarks need, installed by `make test` and `make bench` alone
 # (the debug build builds the benchmarks too, so that they keep compiling).
 TEST_PACKAGES  := libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream strace \
-                  openbox x11-utils
+                  openbox x11-utils clang-format
 BENCH_PACKAGES := libbenchmark-dev
 # CPack's DEB generator computes the dependencies with dpkg-shlibdeps, which needs `file`.
 DEB_PACKAGES   := dpkg-dev file
