@@ -83,7 +83,9 @@ int Solver::Bisect(const Position& position, Precision precision) {
 // Returns the score if it lies in (alpha, beta); otherwise a bound on the far side of the window:
 // at most alpha, or at least beta. Assumes the side to move cannot win at once.
 int Solver::Search(const Position& position, int alpha, int beta) {
-    ++nodes_;
+    if ((++nodes_ & (SolveObserver::kNodesPerCall - 1)) == 0 && observer_) {
+        observer_->OnProgress(nodes_);
+    }
     const int discs = position.Moves();
 
     // Step 1. The opponent wins next, whatever the side to move does.

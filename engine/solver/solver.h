@@ -10,6 +10,16 @@
 
 namespace solver {
 
+// Told of a long search's progress now and then, e.g. to keep a window painted while it runs.
+class SolveObserver {
+  public:
+    // Every how many positions searched the observer is told.
+    static constexpr std::uint64_t kNodesPerCall = std::uint64_t{1} << 16;
+
+    virtual ~SolveObserver() = default;
+    virtual void OnProgress(std::uint64_t nodes) = 0;
+};
+
 // The exact solver: the score of a position under perfect play on both sides, by a null-window
 // alpha-beta search that bisects on the score, with a transposition table of a fixed size, the
 // threat bounds and, where given, the opening book. One solver serves one thread; its table
@@ -29,6 +39,8 @@ class Solver {
     Solution Solve(const Position& position, Precision precision);
 
     void SetBook(const OpeningBook* book) { book_ = book; }
+    // `observer` (none: nullptr) is told of the search's progress from within it.
+    void SetObserver(SolveObserver* observer) { observer_ = observer; }
     void ClearTable() { table_.Clear(); }
     std::size_t TableMegabytes() const { return table_.Megabytes(); }
     // Positions entered by the search since the solver was made.
@@ -40,6 +52,7 @@ class Solver {
 
     TranspositionTable table_;
     const OpeningBook* book_;
+    SolveObserver* observer_ = nullptr;
     std::uint64_t nodes_ = 0;
     std::uint64_t bookHits_ = 0;
 };

@@ -76,5 +76,22 @@ TEST(SolverTest, AnswersDoNotDependOnWhatTheTableHolds) {
               fresh.Solve(position, Precision::Exact).columns);
 }
 
+TEST(SolverTest, TheObserverHearsOfEveryBlockOfNodes) {
+    struct Counter : SolveObserver {
+        void OnProgress(std::uint64_t nodes) override {
+            ++calls;
+            last = nodes;
+        }
+        int calls = 0;
+        std::uint64_t last = 0;
+    } counter;
+    Solver solver;
+    solver.SetObserver(&counter);
+    const Solution solution = solver.Solve(Played("214644735611711"), Precision::WinDrawLoss);
+    ASSERT_GT(solution.nodes, SolveObserver::kNodesPerCall);
+    EXPECT_EQ(counter.calls, static_cast<int>(solution.nodes / SolveObserver::kNodesPerCall));
+    EXPECT_EQ(counter.last, counter.calls * SolveObserver::kNodesPerCall);
+}
+
 }  // namespace
 }  // namespace solver
