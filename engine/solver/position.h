@@ -120,9 +120,15 @@ class Position {
         return playable & ~(threats >> 1);
     }
 
-    // The number of threats the side to move holds after a disc on `cell`.
+    // How promising a disc on `cell` looks for the side to move, by the threats it then holds.
+    // A threat right above an opponent's threat never wins and does not count; one the
+    // opponent's next disc could make playable counts double.
     int ThreatsAfter(Bitboard cell) const {
-        return std::popcount(cells::Completing(current_ | cell) & ~(mask_ | cell));
+        const Bitboard all = mask_ | cell;
+        const Bitboard useful =
+            cells::Completing(current_ | cell) & ~all & ~(OpponentThreats() << 1);
+        const Bitboard playable = (all + cells::kBottom) & cells::kBoard;
+        return 2 * std::popcount(useful) + std::popcount(useful & (playable | playable << 1));
     }
 
     // A number that only this position has, below 2^49: per column, the discs of the side
