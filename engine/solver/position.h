@@ -68,7 +68,34 @@ constexpr Bitboard Mirrored(Bitboard board) {
            ((board & kFirst << 5 * kStep) >> 4 * kStep) |
            ((board & kFirst << 6 * kStep) >> 6 * kStep);
 }
+// The cells of `playable` after which the side to move does not lose at once to the other
+// side's `threats`: none when two threats are playable, the block alone when one is, and never a
+// cell right under a threat.
+constexpr Bitboard NonLosing(Bitboard playable, Bitboard threats) {
+    if (const Bitboard forced = playable & threats) {
+        if (forced & (forced - 1)) return 0;
+        playable = forced;
+    }
+    return playable & ~(threats >> 1);
+}
 }  // namespace cells
+
+// What a disc of the side to move on one cell leads to, worked out without copying the position.
+struct MoveOutlook {
+    // The side's threats after the disc, and the cells then playable.
+    Bitboard threats;
+    Bitboard playable;
+
+    // Whether every answer of the opponent loses at once: the side wins with its next disc.
+    bool WinsNext() const { return cells::NonLosing(playable, threats) == 0; }
+    // How promising the disc looks, given the opponent's threats: by the side's threats that can
+    // still win (not right above an opponent's threat), those the opponent's next disc could
+    // make playable counting double.
+    int Promise(Bitboard opponentThreats) const {
+        const Bitboard useful = threats & ~(opponentThreats << 1);
+        return 2 * std::popcount(useful) + std::popcount(useful & (playable | playable << 1));
+    }
+};
 
 // A position of a game in progress: the discs of the side to move and all discs.
 class Position {
@@ -110,25 +137,12 @@ class Position {
     // The playable cells after which the opponent cannot win at once: none when the opponent
     // has two threats the side to move cannot both block, the block alone when it has one, and
     // never a cell right under one of its threats. Assumes the side to move cannot win at once.
-    Bitboard NonLosingMoves() const {
-        Bitboard playable = Playable();
-        const Bitboard threats = OpponentThreats();
-        if (const Bitboard forced = playable & threats) {
-            if (forced & (forced - 1)) return 0;
-            playable = forced;
-        }
-        return playable & ~(threats >> 1);
-    }
+    Bitboard NonLosingMoves() const { return cells::NonLosing(Playable(), OpponentThreats()); }
 
-    // How promising a disc on `cell` looks for the side to move, by the threats it then holds.
-    // A threat right above an opponent's threat never wins and does not count; one the
-    // opponent's next disc could make playable counts double.
-    int ThreatsAfter(Bitboard cell) const {
+    // What a disc of the side to move on `cell`, one of Playable(), leads to.
+    MoveOutlook Outlook(Bitboard cell) const {
         const Bitboard all = mask_ | cell;
-        const Bitboard useful =
-            cells::Completing(current_ | cell) & ~all & ~(OpponentThreats() << 1);
-        const Bitboard playable = (all + cells::kBottom) & cells::kBoard;
-        return 2 * std::popcount(useful) + std::popcount(useful & (playable | playable << 1));
+        return {cells::Completing(current_ | cell) & ~all, (all + cells::kBottom) & cells::kBoard};
     }
 
     // A number that only this position has, below 2^49: per column, the discs of the side

@@ -127,10 +127,17 @@ int Solver::Search(const Position& position, int alpha, int beta) {
     // A child whose table entry already refutes the window ends the search before any move is
     // searched; worth the look-ups where the subtrees are large.
     const bool lookAhead = discs < kLookAheadBelow;
+    const Bitboard opponentThreats = position.OpponentThreats();
     MoveOrder order;
     for (const int column : kCentreFirst) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
+        const MoveOutlook outlook = position.Outlook(cell);
+        // A disc after which every answer loses at once wins with the side's next disc.
+        if (outlook.WinsNext()) {
+            table_.StoreLower(tableKey, discs, highest, mirrored ? kWidth - 1 - column : column);
+            return highest;
+        }
         if (lookAhead) {
             Position child = position;
             child.PlayCell(cell);
@@ -141,7 +148,13 @@ int Solver::Search(const Position& position, int alpha, int beta) {
                 return -childUpper;
             }
         }
-        order.Add(cell, column, column == tableColumn ? kCells : position.ThreatsAfter(cell));
+        order.Add(cell, column, column == tableColumn ? kCells : outlook.Promise(opponentThreats));
+    }
+    // No disc wins with the side's next one: the earliest win is a disc later.
+    const int highestLeft = ImmediateWinScore(discs + 4);
+    if (highestLeft <= alpha) {
+        table_.StoreUpper(tableKey, discs, highestLeft);
+        return highestLeft;
     }
 
     // Step 6. Search each move; the first that reaches beta refutes the window.
