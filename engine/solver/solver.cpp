@@ -102,42 +102,56 @@ int Solver::Search(const Position& position, int alpha, int beta) {
         }
     }
 
-    // Step 4. Bounds: neither side wins at once, then the table, then the threats.
+    // Step 4. Bounds: neither side wins at once.
     const int lowest = -(kCells - 2 - discs) / 2;
     if (lowest >= beta) return lowest;
     const int highest = ImmediateWinScore(discs + 2);
     if (highest <= alpha) return highest;
+
+    // Step 5. A forced move needs neither the table nor an order.
+    if ((moves & (moves - 1)) == 0) {
+        Position child = position;
+        child.PlayCell(moves);
+        return -Search(child, -beta, -alpha);
+    }
     const Bitboard key = position.Key();
     const Bitboard mirroredKey = cells::Mirrored(key);
     const bool mirrored = mirroredKey < key;
     const Bitboard tableKey = mirrored ? mirroredKey : key;
+    // The table's memory answers while the moves are looked at.
+    table_.Prefetch(tableKey);
+
+    // Step 6. A disc after which every answer loses at once wins with the side's next disc;
+    // without one, the earliest win is a disc later.
+    const Bitboard opponentThreats = position.OpponentThreats();
+    std::array<MoveOutlook, kWidth> outlooks;
+    for (const int column : kCentreFirst) {
+        const Bitboard cell = moves & cells::Column(column);
+        if (!cell) continue;
+        outlooks[column] = position.Outlook(cell);
+        if (outlooks[column].WinsNext()) return highest;
+    }
     Bounds bounds = table_.Get(tableKey);
     bounds.lower = std::max(bounds.lower, lowest);
-    bounds.upper = std::min(bounds.upper, highest);
+    bounds.upper = std::min(bounds.upper, ImmediateWinScore(discs + 4));
     if (bounds.lower >= beta) return bounds.lower;
     if (bounds.upper <= alpha) return bounds.upper;
+    // Step 7. The threats, and what the table knows.
     NarrowByThreats(position, bounds);
     if (bounds.lower >= beta) return bounds.lower;
     if (bounds.upper <= alpha) return bounds.upper;
 
-    // Step 5. Order the moves: the table's best first, then by the threats they make.
+    // Step 8. Order the moves: the table's best first, then by the threats they make.
     const int tableColumn = bounds.column == Bounds::kNoColumn || !mirrored
                                 ? bounds.column
                                 : kWidth - 1 - bounds.column;
     // A child whose table entry already refutes the window ends the search before any move is
     // searched; worth the look-ups where the subtrees are large.
     const bool lookAhead = discs < kLookAheadBelow;
-    const Bitboard opponentThreats = position.OpponentThreats();
     MoveOrder order;
     for (const int column : kCentreFirst) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
-        const MoveOutlook outlook = position.Outlook(cell);
-        // A disc after which every answer loses at once wins with the side's next disc.
-        if (outlook.WinsNext()) {
-            table_.StoreLower(tableKey, discs, highest, mirrored ? kWidth - 1 - column : column);
-            return highest;
-        }
         if (lookAhead) {
             Position child = position;
             child.PlayCell(cell);
@@ -148,16 +162,11 @@ int Solver::Search(const Position& position, int alpha, int beta) {
                 return -childUpper;
             }
         }
-        order.Add(cell, column, column == tableColumn ? kCells : outlook.Promise(opponentThreats));
-    }
-    // No disc wins with the side's next one: the earliest win is a disc later.
-    const int highestLeft = ImmediateWinScore(discs + 4);
-    if (highestLeft <= alpha) {
-        table_.StoreUpper(tableKey, discs, highestLeft);
-        return highestLeft;
+        order.Add(cell, column,
+                  column == tableColumn ? kCells : outlooks[column].Promise(opponentThreats));
     }
 
-    // Step 6. Search each move; the first that reaches beta refutes the window.
+    // Step 9. Search each move; the first that reaches beta refutes the window.
     int best = -kCells;
     for (int i = 0; i < order.Size(); ++i) {
         Position child = position;
@@ -171,7 +180,7 @@ int Solver::Search(const Position& position, int alpha, int beta) {
         best = std::max(best, score);
     }
 
-    // Step 7. Every move stays at or below alpha.
+    // Step 10. Every move stays at or below alpha.
     table_.StoreUpper(tableKey, discs, best);
     return best;
 }

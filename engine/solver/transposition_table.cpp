@@ -1,7 +1,11 @@
 #include "transposition_table.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace solver {
 namespace {
@@ -22,7 +26,17 @@ TranspositionTable::TranspositionTable(std::size_t megabytes)
     size_ = megabytes_ * (std::size_t{1} << 20) / sizeof(Slot);
     while (!IsPrime(size_))
         --size_;
-    slots_ = std::make_unique_for_overwrite<Slot[]>(size_);
+    reciprocal_ = ~static_cast<Uint128>(0) / size_ + 1;
+    // Every look-up lands on a page of its own: in pages of 2 MB, the processor finds the page
+    // without walking the page tables, which otherwise costs as much as the look-up's cache miss.
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const std::size_t bytes = (size_ * sizeof(Slot) + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, bytes);
+    if (!memory) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(memory, bytes, MADV_HUGEPAGE);  // a hint: without huge pages, the table still works
+#endif
+    slots_.reset(static_cast<Slot*>(memory));
     Clear();
 }
 
@@ -30,20 +44,8 @@ void TranspositionTable::Clear() {
     std::memset(slots_.get(), 0, size_ * sizeof(Slot));
 }
 
-Bounds TranspositionTable::Get(Bitboard key) const {
-    const Slot& slot = slots_[key % size_];
-    const auto check = static_cast<std::uint32_t>(key);
-    const Entry& entry = slot.deep.key == check ? slot.deep : slot.recent;
-    if (entry.key != check) return {};
-    Bounds bounds;
-    if (entry.lowerAbove) bounds.lower = entry.lowerAbove - kUnknown;
-    if (entry.upperBelow) bounds.upper = kUnknown - entry.upperBelow;
-    bounds.column = entry.columnPlusOne - 1;
-    return bounds;
-}
-
 TranspositionTable::Entry& TranspositionTable::EntryFor(Bitboard key, int discs) {
-    Slot& slot = slots_[key % size_];
+    Slot& slot = SlotOf(key);
     const auto check = static_cast<std::uint32_t>(key);
     if (slot.deep.key == check) return slot.deep;
     if (slot.recent.key == check) return slot.recent;

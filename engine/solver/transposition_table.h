@@ -2,11 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "position.h"
 
 namespace solver {
+
+// GCC's and Clang's 128-bit integer, for the table's reciprocal.
+__extension__ using Uint128 = unsigned __int128;
 
 // What is known of a position's score: lower ≤ score ≤ upper, and the column that was best or
 // refuted the search last time (kNoColumn when none is known).
@@ -32,7 +37,19 @@ class TranspositionTable {
     void Clear();
     std::size_t Megabytes() const { return megabytes_; }
 
-    Bounds Get(Bitboard key) const;
+    // Starts reading the slot of `key` from memory, so that a Get() soon after finds it at hand.
+    void Prefetch(Bitboard key) const { __builtin_prefetch(&SlotOf(key)); }
+    Bounds Get(Bitboard key) const {
+        const Slot& slot = SlotOf(key);
+        const auto check = static_cast<std::uint32_t>(key);
+        const Entry& entry = slot.deep.key == check ? slot.deep : slot.recent;
+        if (entry.key != check) return {};
+        Bounds bounds;
+        if (entry.lowerAbove) bounds.lower = entry.lowerAbove - kUnknown;
+        if (entry.upperBelow) bounds.upper = kUnknown - entry.upperBelow;
+        bounds.column = entry.columnPlusOne - 1;
+        return bounds;
+    }
     // Records what a search of the position of `key` and `discs` discs found.
     void StoreLower(Bitboard key, int discs, int lower, int column);
     void StoreUpper(Bitboard key, int discs, int upper);
@@ -53,12 +70,29 @@ class TranspositionTable {
     };
     static constexpr int kUnknown = 64;
 
+    // The slot of `key`: key modulo the number of slots, by multiplying with a precomputed
+    // reciprocal rather than dividing, which would cost more than the rest of a look-up.
+    const Slot& SlotOf(Bitboard key) const {
+        const Uint128 fraction = reciprocal_ * key;
+        const auto high = static_cast<std::uint64_t>(fraction >> 64);
+        const auto low = static_cast<std::uint64_t>(fraction);
+        const Uint128 product =
+            static_cast<Uint128>(high) * size_ + ((static_cast<Uint128>(low) * size_) >> 64);
+        return slots_[static_cast<std::size_t>(product >> 64)];
+    }
+    Slot& SlotOf(Bitboard key) { return const_cast<Slot&>(std::as_const(*this).SlotOf(key)); }
     // The entry of `key`, found or made: in a new one, nothing is known.
     Entry& EntryFor(Bitboard key, int discs);
 
     std::size_t megabytes_;
     std::size_t size_;
-    std::unique_ptr<Slot[]> slots_;
+    // 2^128 / size_, rounded up: key modulo size_ is the high half of (reciprocal_ · key mod
+    // 2^128) · size_.
+    Uint128 reciprocal_;
+    struct Free {
+        void operator()(Slot* slots) const { std::free(slots); }
+    };
+    std::unique_ptr<Slot[], Free> slots_;
 };
 
 }  // namespace solver
