@@ -1,16 +1,14 @@
 // kolomix-make-book: solves every position of the first plies once and writes the opening book.
 //
-//   kolomix-make-book [--depth D] [--from-ply P] [--threads N] [--table-mb M] [--progress FILE]
-//                     BOOK
+//   kolomix-make-book [--depth D] [--threads N] [--table-mb M] [--progress FILE] BOOK
 //
-// The positions are searched ply by ply from the empty board up to D discs, each thread with a
-// table of its own kept from one position to the next, in the order a walk of the game tree
-// meets them so that neighbours share their work. Every score is appended to the progress file
-// as it comes, and the scores of the book already there are taken as known, so that a build
-// stopped at any point resumes where it stopped; the book is written anew after each position: a
-// build cut short leaves a book of the plies it finished and part of the next, which the solver
-// uses as far as it goes. --from-ply P leaves the positions of fewer than P discs to another
-// process; progress files of several processes join by concatenation.
+// Only the positions of D discs are searched, each thread with a table of its own kept from one
+// position to the next, in the order a walk of the game tree meets them so that neighbours share
+// their work; every shallower position then takes the best of its children's scores, without a
+// search. Every score is appended to the progress file as it comes, and the scores of the book
+// already there are taken as known, so that a build stopped at any point resumes where it
+// stopped; the book is written anew after each position, so that one cut short still holds the
+// plies of the book before it and the positions of D discs solved so far.
 
 #include <algorithm>
 #include <atomic>
@@ -39,7 +37,6 @@ using solver::Position;
 
 struct Settings {
     int depth = 4;
-    int firstPly = 0;
     int threads = 2;
     std::size_t tableMegabytes = 1024;
     std::string progress;
@@ -131,6 +128,29 @@ std::string WriteBook(const std::vector<std::vector<Position>>& plies, const Pro
     return solver::OpeningBook(depth, std::move(entries)).Save(path);
 }
 
+// Scores every position of fewer discs than the deepest ply by its children's, from the deepest
+// up: the best of minus each child's score, where a disc that wins at once scores by the discs
+// it completes the four with.
+void ScoreFromChildren(const std::vector<std::vector<Position>>& plies, Progress& progress) {
+    auto scores = progress.Scores();
+    for (int ply = static_cast<int>(plies.size()) - 2; ply >= 0; --ply) {
+        for (const Position& position : plies[ply]) {
+            if (!NeedsScore(position) || scores.contains(position.SymmetricKey())) continue;
+            int best = -solver::kCells;
+            for (int column = 0; column < solver::kWidth; ++column) {
+                if (!position.CanPlay(column)) continue;
+                Position child = position;
+                child.Play(column);
+                const int childScore = child.CanWinNext() ? solver::ImmediateWinScore(child.Moves())
+                                                          : scores.at(child.SymmetricKey());
+                best = std::max(best, -childScore);
+            }
+            scores[position.SymmetricKey()] = best;
+            progress.Add(position.SymmetricKey(), best);
+        }
+    }
+}
+
 int Run(const Settings& settings) {
     const auto plies = PositionsByPly(settings.depth);
     Progress progress(settings.progress);
@@ -151,20 +171,15 @@ int Run(const Settings& settings) {
     std::mutex bookMutex;
     std::string error;
     const auto start = std::chrono::steady_clock::now();
-    // One list, ply by ply from the empty board, taken in turn by the threads: each search
-    // leaves in its thread's table what the positions a ply further need, and a build stopped
-    // early leaves a book of the first plies.
     const auto known = progress.Scores();
     std::vector<Position> todo;
-    for (int ply = settings.firstPly; ply <= settings.depth; ++ply) {
-        for (const Position& position : plies[ply]) {
-            if (NeedsScore(position) && !known.contains(position.SymmetricKey())) {
-                todo.push_back(position);
-            }
+    for (const Position& position : plies[settings.depth]) {
+        if (NeedsScore(position) && !known.contains(position.SymmetricKey())) {
+            todo.push_back(position);
         }
     }
-    std::cerr << todo.size() << " positions of " << settings.firstPly << " to " << settings.depth
-              << " discs left to solve on " << settings.threads << " threads\n";
+    std::cerr << todo.size() << " positions of " << settings.depth << " discs left to solve on "
+              << settings.threads << " threads\n";
     std::atomic<std::size_t> next = 0;
     auto work = [&](solver::Solver& solver) {
         for (std::size_t i; (i = next++) < todo.size();) {
@@ -192,6 +207,7 @@ int Run(const Settings& settings) {
         std::cerr << "error: " << error << '\n';
         return 1;
     }
+    ScoreFromChildren(plies, progress);
     const std::string failure = WriteBook(plies, progress, settings.book);
     if (!failure.empty()) {
         std::cerr << "error: " << failure << '\n';
@@ -210,8 +226,6 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (word == "--depth" && hasValue) {
             settings.depth = std::atoi(argv[++i]);
-        } else if (word == "--from-ply" && hasValue) {
-            settings.firstPly = std::atoi(argv[++i]);
         } else if (word == "--threads" && hasValue) {
             settings.threads = std::max(1, std::atoi(argv[++i]));
         } else if (word == "--table-mb" && hasValue) {
@@ -225,9 +239,8 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (settings.book.empty() || settings.depth < 1 || settings.depth > 16 ||
-        settings.firstPly < 0) {
-        std::cerr << "usage: kolomix-make-book [--depth D] [--from-ply P] [--threads N] "
+    if (settings.book.empty() || settings.depth < 1 || settings.depth > 16) {
+        std::cerr << "usage: kolomix-make-book [--depth D] [--threads N] "
                      "[--table-mb M] [--progress FILE] BOOK\n";
         return 2;
     }
