@@ -70,11 +70,6 @@ solver-bench: release
 # the best of their children's scores. Each score is kept in $(BOOK_PROGRESS) as it comes and the
 # book's own scores count as known, so that a build stopped at any point resumes where it
 # stopped; the book is written anew after every position.
-BOOK_DEPTH
-# discs solved, ply by ply, on BOOK_THREADS threads. Each score is kept in $(BOOK_PROGRESS) as it
-# comes and the book's own scores count as known, so that a build stopped at any point resumes
-# where it stopped; the book is written anew after every position, so a build cut short still
-# leaves a book of the plies it finished.
 BOOK_DEPTH    ?= 4
 BOOK_THREADS  ?= 2
 BOOK_TABLE_MB ?= 2048
