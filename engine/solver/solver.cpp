@@ -152,9 +152,11 @@ int Solver::Search(const Position& position, int alpha, int beta) {
     for (const int column : kCentreFirst) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
-        if (lookAhead) {
-            Position child = position;
-            child.PlayCell(cell);
+        Position child = position;
+        child.PlayCell(cell);
+        if (!lookAhead) {
+            table_.Prefetch(child.SymmetricKey());
+        } else {
             const int childUpper = table_.Get(child.SymmetricKey()).upper;
             if (-childUpper >= beta) {
                 table_.StoreLower(tableKey, discs, -childUpper,
