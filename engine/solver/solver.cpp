@@ -6,6 +6,14 @@
 
 #include "threat_bounds.h"
 
+// The search counts threats at every position: processors that count bits in one instruction
+// (all x86-64 since about 2008, but not the architecture's baseline) get a version that does.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KOLOMIX_WITH_POPCNT __attribute__((target_clones("popcnt", "default")))
+#else
+#define KOLOMIX_WITH_POPCNT
+#endif
+
 namespace solver {
 namespace {
 
@@ -82,7 +90,7 @@ int Solver::Bisect(const Position& position, Precision precision) {
 
 // Returns the score if it lies in (alpha, beta); otherwise a bound on the far side of the window:
 // at most alpha, or at least beta. Assumes the side to move cannot win at once.
-int Solver::Search(const Position& position, int alpha, int beta) {
+KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int beta) {
     if ((++nodes_ & (SolveObserver::kNodesPerCall - 1)) == 0 && observer_) {
         observer_->OnProgress(nodes_);
     }
