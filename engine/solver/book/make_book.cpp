@@ -44,7 +44,7 @@ struct Settings {
 };
 
 // The positions of each ply up to `depth`, mirror images once, in the order a depth-first walk
-// meets them; a position after a four in a row is no game in progress and is left out.
+// meets them, centre first; a position after a four in a row is no game in progress and is left out.
 std::vector<std::vector<Position>> PositionsByPly(int depth) {
     std::vector<std::vector<Position>> plies(depth + 1);
     std::unordered_set<Bitboard> seen;
@@ -55,7 +55,9 @@ std::vector<std::vector<Position>> PositionsByPly(int depth) {
         if (!seen.insert(position.SymmetricKey()).second) continue;
         plies[position.Moves()].push_back(position);
         if (position.Moves() == depth) continue;
-        for (int column = solver::kWidth - 1; column >= 0; --column) {
+        // Pushed so that the walk goes centre first: the games that start in the centre, the
+        // only winning first move, come first, and a build cut short serves them best.
+        for (const int column : {0, 6, 1, 5, 2, 4, 3}) {
             if (!position.CanPlay(column) || position.IsWinningMove(column)) continue;
             Position child = position;
             child.Play(column);
