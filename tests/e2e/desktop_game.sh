@@ -1,6 +1,24 @@
 # shellcheck shell=bash disable=SC2034  # the variables set here are the sourcing script's to read
 # The game as the desktop end-to-end tests see it: the main window's board and turn, and the
-# program started and ended. Sourced after driver.sh, board.sh and window_manager.sh.
+# program started and ended. A script of the form "SCRIPT KOLOMIX ARTEFACTS [openbox]" sources
+# it first and calls begin_desktop_script; language.sh sources it after driver.sh.
+
+# Reads the arguments KOLOMIX ARTEFACTS [openbox] into KOLOMIX, ARTEFACTS and WINDOW_MANAGER,
+# makes the artefacts' directory and loads the driver, the board and the window manager.
+begin_desktop_script() {
+    if [[ $# -lt 2 || $# -gt 3 ]]; then
+        echo "usage: $0 KOLOMIX ARTEFACTS [openbox]" >&2
+        exit 2
+    fi
+    KOLOMIX=$(realpath "$1")
+    ARTEFACTS=$(realpath -m "$2")
+    WINDOW_MANAGER=${3:-}
+    HERE=$(dirname "$(realpath "$0")")
+    mkdir -p "$ARTEFACTS"
+    source "$HERE/driver.sh"
+    source "$HERE/board.sh"
+    source "$HERE/window_manager.sh"
+}
 
 # The main window's controls: left, top, width, height in its client area.
 START_BTN=(384 360 81 41)

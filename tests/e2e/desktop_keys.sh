@@ -10,19 +10,8 @@
 # so the table goes to HOME/.local/share/kolomix/.
 set -euo pipefail
 
-if [[ $# -lt 2 || $# -gt 3 ]]; then
-    echo "usage: $0 KOLOMIX ARTEFACTS [openbox]" >&2
-    exit 2
-fi
-KOLOMIX=$(realpath "$1")
-ARTEFACTS=$(realpath -m "$2")
-WINDOW_MANAGER=${3:-}
-HERE=$(dirname "$(realpath "$0")")
-mkdir -p "$ARTEFACTS"
-source "$HERE/driver.sh"
-source "$HERE/board.sh"
-source "$HERE/window_manager.sh"
-source "$HERE/desktop_game.sh"
+source "$(dirname "$(realpath "$0")")/desktop_game.sh"
+begin_desktop_script "$@"
 trap 'stop_window_manager; cleanup' EXIT
 
 step "display"

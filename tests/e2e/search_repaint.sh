@@ -6,19 +6,8 @@
 #   search_repaint.sh KOLOMIX ARTEFACTS [openbox]
 set -euo pipefail
 
-if [[ $# -lt 2 || $# -gt 3 ]]; then
-    echo "usage: $0 KOLOMIX ARTEFACTS [openbox]" >&2
-    exit 2
-fi
-KOLOMIX=$(realpath "$1")
-ARTEFACTS=$(realpath -m "$2")
-WINDOW_MANAGER=${3:-}
-HERE=$(dirname "$(realpath "$0")")
-mkdir -p "$ARTEFACTS"
-source "$HERE/driver.sh"
-source "$HERE/board.sh"
-source "$HERE/window_manager.sh"
-source "$HERE/desktop_game.sh"
+source "$(dirname "$(realpath "$0")")/desktop_game.sh"
+begin_desktop_script "$@"
 COVER_PID=""
 trap 'if [[ -n $COVER_PID ]]; then kill "$COVER_PID" 2>/dev/null || true; fi; stop_window_manager; cleanup' EXIT
 
