@@ -1,6 +1,7 @@
 // kolomix-solver-bench: solves a benchmark set read from standard input, one "<moves> <score>"
-// a line, with a fresh table for every position, and prints one line of totals in the form the
-// other solvers' harnesses use, so that one runner reads them all:
+// a line (the score alone for the empty board), with a fresh table for every position, and prints
+// one line of totals in the form the other solvers' harnesses use, so that one runner reads them
+// all:
 //   positions= correct= wrong= mean_wall_us= median_wall_us= max_wall_us= mean_cpu_us= mean_nodes=
 // Options: -w (win, draw or loss only), --table-mb N, --book FILE.
 
@@ -59,17 +60,22 @@ int main(int argc, char** argv) {
     int correct = 0;
     std::string line;
     while (std::getline(std::cin, line)) {
+        // A line of the score alone is the empty board.
         std::istringstream fields(line);
-        std::string moves;
-        int expected = 0;
-        if (!(fields >> moves >> expected)) continue;
+        std::vector<std::string> words;
+        for (std::string word; fields >> word;)
+            words.push_back(word);
+        if (words.empty() || words.size() > 2) continue;
+        const std::string moves = words.size() == 2 ? words[0] : "";
+        const int expected = std::atoi(words.back().c_str());
         solver::Position position;
         std::size_t at = 0;
         if (solver::ParseMoves(moves, position, at) != solver::MovesError::None) {
             std::cerr << "error: not a game in progress: " << moves << '\n';
             return 2;
         }
-        if (precision == solver::Precision::WinDrawLoss) expected = (expected > 0) - (expected < 0);
+        const int wanted =
+            precision == solver::Precision::Exact ? expected : (expected > 0) - (expected < 0);
         solver.ClearTable();
         const std::uint64_t nodesBefore = solver.Nodes();
         const auto wallStart = std::chrono::steady_clock::now();
@@ -81,10 +87,10 @@ int main(int argc, char** argv) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart)
                 .count());
         nodesTotal += solver.Nodes() - nodesBefore;
-        if (score == expected) {
+        if (score == wanted) {
             ++correct;
         } else {
-            std::cerr << "wrong: " << moves << " expected " << expected << " got " << score << '\n';
+            std::cerr << "wrong: " << moves << " expected " << wanted << " got " << score << '\n';
         }
     }
     const std::size_t count = wall.size();
