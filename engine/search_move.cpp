@@ -46,8 +46,14 @@ void Engine::PrepareSearch() {
     pliesEntered_ = 0;
 }
 
-// A fail-hard alpha-beta negamax below the strategy's column; see FastWalk and LiteralWalk.
+// Levels 1..8: a fail-hard alpha-beta negamax below the strategy's column; see FastWalk and
+// LiteralWalk. Level 9: PerfectMove.
 std::uint8_t Engine::SearchMove() {
+    exactReplies_ = ExactRecord{};
+    if (perfectPlay_) {
+        PerfectMove();
+        return Finish();
+    }
     PrepareSearch();
     if (game_.CurrentMoveCount() <= 3) {
         // Start. The first three discs of a game are the strategy's alone.
