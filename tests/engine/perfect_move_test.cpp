@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -139,6 +141,34 @@ TEST_F(PerfectMoveTest, TheBarMakesItsHundredStepsAndTheDepthMeansNothing) {
     EXPECT_EQ(rig.window().StepsPainted(), 100);
     EXPECT_EQ(outcome.depth, 0);
     EXPECT_EQ(outcome.row, AnalysisRecord{});  // the look-ahead's codes stay empty
+}
+
+// A window that counts how often the engine lets it repaint beside the bar's steps.
+class PaintedWindow : public QuietWindow {
+  public:
+    void KeepPainted() override { ++passes; }
+    int passes = 0;
+};
+
+TEST(PerfectMove, ALongSolveStepsTheBarThenKeepsTheWindowPainted) {
+    FixedGameSource game;
+    ASSERT_EQ(ParseColumns("X/OXO/O/XX/OO//OX", game.position), "");
+    game.moveCount = 12;
+    PaintedWindow window;
+    SetTickClock clock;
+    const auto engine = std::make_unique<Engine>(game, window, clock);
+    engine->InitEngine();
+    ASSERT_EQ(engine->LoadOpeningBook(), "");
+    engine->UpdateSearchDepth(kPerfectLevel);
+    EXPECT_EQ(engine->SearchMove(), 4);
+    // About 3.6 million positions: some 55 calls of the observer, one per 65,536. The first 49
+    // step the bar after the strategy's 7 steps, the others only let the window repaint.
+    const int calls =
+        static_cast<int>(engine->PliesEntered() / solver::SolveObserver::kNodesPerCall);
+    EXPECT_GT(calls, 49);
+    EXPECT_EQ(engine->StepsBeforeFinish(), 7 + std::min(calls, 49));
+    EXPECT_EQ(window.passes, std::max(calls - 49, 0));
+    EXPECT_EQ(window.StepsPainted(), 100);
 }
 
 TEST_F(PerfectMoveTest, TheAnalysisShowsTheExactOutcomeOfEachReply) {
