@@ -13,17 +13,4 @@ ExactOutcome ExactOutcomeOf(int score, int discs) {
             static_cast<std::uint8_t>(playerMoves)};
 }
 
-solver::Position ExactPositionOf(const SearchPosition& position, std::uint8_t side) {
-    solver::Bitboard own = 0;
-    solver::Bitboard all = 0;
-    for (int c = 1; c <= kColumns; ++c) {
-        for (int r = 1; r <= position.searchFill[c]; ++r) {
-            const solver::Bitboard cell = solver::cells::BottomOf(c - 1) << (r - 1);
-            all |= cell;
-            if (position.searchBoard[SearchPosition::Index(c, r)] == side) own |= cell;
-        }
-    }
-    return solver::Position(own, all);
-}
-
 }  // namespace engine

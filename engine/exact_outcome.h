@@ -4,8 +4,6 @@
 #include <cstdint>
 
 #include "engine/cell_code.h"
-#include "engine/search_position.h"
-#include "engine/solver/position.h"
 
 namespace engine {
 
@@ -36,8 +34,5 @@ using ExactRecord = std::array<ExactOutcome, kColumns>;
 // The outcome of a player's disc whose exact score, in the player's view, is `score`, played in
 // a position of `discs` discs (see solver::Solution for the scores).
 ExactOutcome ExactOutcomeOf(int score, int discs);
-
-// The engine's position for the exact solver, `side` (kComputerSide or kPlayerSide) to move.
-solver::Position ExactPositionOf(const SearchPosition& position, std::uint8_t side);
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <vector>
 
-#include "engine/exact_outcome.h"
+#include "engine/exact_position.h"
 #include "engine/opening_book_location.h"
 #include "engine/position_notation.h"
 #include "engine/solver/solution.h"

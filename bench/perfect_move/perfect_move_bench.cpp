@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/exact_position.h"
 #include "engine/solver/position.h"
 #include "engine/standalone_engine.h"
 
@@ -72,16 +73,7 @@ std::optional<std::string> RandomPosition(int discs, std::mt19937& random) {
         if (position.IsWinningMove(column)) return std::nullopt;
         position.Play(column);
     }
-    std::string text;
-    for (int c = 0; c < solver::kWidth; ++c) {
-        if (c > 0) text += '/';
-        for (int r = 0; r < solver::kHeight; ++r) {
-            const solver::Bitboard cell = solver::cells::BottomOf(c) << r;
-            if ((position.All() & cell) == 0) break;
-            text += (position.Own() & cell) != 0 ? 'X' : 'O';
-        }
-    }
-    return text;
+    return engine::ColumnNotationOf(position);
 }
 
 double Milliseconds(std::chrono::steady_clock::duration duration) {

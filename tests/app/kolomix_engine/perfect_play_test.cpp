@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "engine/exact_position.h"
 #include "engine/solver/position.h"
 #include "engine_process.h"
 
@@ -21,20 +22,6 @@ using solver::Position;
 constexpr int kPositions = 300;
 constexpr int kLeastDiscs = 12;
 constexpr int kGames = 20;
-
-// Column notation of `position`, in which the computer (X) is to move.
-std::string ColumnText(const Position& position) {
-    std::string text;
-    for (int c = 0; c < solver::kWidth; ++c) {
-        if (c > 0) text += '/';
-        for (int r = 0; r < solver::kHeight; ++r) {
-            const solver::Bitboard cell = solver::cells::BottomOf(c) << r;
-            if ((position.All() & cell) == 0) break;
-            text += (position.Own() & cell) != 0 ? 'X' : 'O';
-        }
-    }
-    return text;
-}
 
 // A game of `discs` random discs that nobody has won, or none.
 std::optional<Position> RandomGame(int discs, std::mt19937& random) {
@@ -58,7 +45,7 @@ class PerfectPlay : public testing::Test {
     int PerfectColumn(const Position& position, int strategy, int ticks) {
         const std::string answer =
             engine.Ask("--level 9 --strategy " + std::to_string(strategy) + " --ticks " +
-                       std::to_string(ticks) + " " + ColumnText(position));
+                       std::to_string(ticks) + " " + engine::ColumnNotationOf(position));
         const int column = JsonNumber(answer, "column").value_or(0);
         EXPECT_TRUE(column >= 1 && column <= 7 && position.CanPlay(column - 1)) << answer;
         return column;
@@ -76,11 +63,11 @@ TEST_F(PerfectPlay, TheChosenColumnHasThePositionsExactValue) {
         if (!position) continue;
         ++i;
         const int column = PerfectColumn(*position, i % 8, i);
-        const std::string solved = engine.Ask("--solve " + ColumnText(*position));
+        const std::string solved = engine.Ask("--solve " + engine::ColumnNotationOf(*position));
         const std::vector<std::optional<int>> columns = JsonNumbers(solved, "columns");
         ASSERT_EQ(columns.size(), 7u) << solved;
         EXPECT_EQ(columns[column - 1], JsonNumber(solved, "score"))
-            << ColumnText(*position) << " column " << column << ": " << solved;
+            << engine::ColumnNotationOf(*position) << " column " << column << ": " << solved;
     }
 }
 
