@@ -2,8 +2,10 @@
 // the analysis labels of the exact solver.
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,6 +39,22 @@ class PerfectLevelTest : public QObject, public test::MainWindowFixture {
         QCOMPARE(Text("levelDisplay"), QString("9"));
         QCOMPARE(Child<QLabel>("levelDisplay")->toolTip(), QString("computer speelt foutloos"));
         QCOMPARE(int(Game().Level()), 9);
+    }
+
+    void withADamagedBookTheLevelControlStopsAtEight() {
+        QTemporaryDir dir;
+        QFile damaged(dir.filePath("kolomix.book"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("kolomix-book 1 2 30\n");
+        damaged.close();
+        qputenv("KOLOMIX_BOOK", damaged.fileName().toLocal8Bit());
+        mainWindow_.reset();
+        const bool shown = ShowNewWindow();
+        qunsetenv("KOLOMIX_BOOK");
+        QVERIFY(shown);
+        ToSetUp();
+        ClickLevelUp(10);
+        QCOMPARE(Text("levelDisplay"), QString("8"));
     }
 
     void atLevelNineTheLabelsShowTheExactOutcomes() {
