@@ -8,7 +8,6 @@
 
 #include "engine/engine_window.h"
 #include "engine/exact_outcome.h"
-#include "engine/exact_position.h"
 #include "engine/game_source.h"
 #include "engine/line_table.h"
 #include "engine/search_position.h"

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/exact_position.h"
 
 namespace engine {
 
@@ -35,7 +36,6 @@ void Engine::PerfectMove() {
     DrawProgress(ProgressMode::Reset);
     LoadSearchBoard();
     analysisTable_ = AnalysisTable{};
-    exactReplyScores_.fill(std::nullopt);
     solveSteps_ = 0;
 
     // Perfect 1. The strategy's scores and its own column, as at the other levels.

@@ -49,7 +49,9 @@ void Engine::PrepareSearch() {
 // Levels 1..8: a fail-hard alpha-beta negamax below the strategy's column; see FastWalk and
 // LiteralWalk. Level 9: PerfectMove.
 std::uint8_t Engine::SearchMove() {
+    // Only a perfect move with the analysis on fills them.
     exactReplies_ = ExactRecord{};
+    exactReplyScores_.fill(std::nullopt);
     if (perfectPlay_) {
         PerfectMove();
         return Finish();
