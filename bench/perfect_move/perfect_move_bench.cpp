@@ -76,6 +76,9 @@ std::optional<std::string> RandomPosition(int discs, std::mt19937& random) {
     return engine::ColumnNotationOf(position);
 }
 
+// A move at least this slow is printed as it comes.
+constexpr double kSlowMs = 1000;
+
 double Milliseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -121,6 +124,12 @@ int main(int argc, char** argv) {
             slowestPosition = *position;
         times.push_back(took);
         slowestByDiscs[discs] = std::max(slowestByDiscs[discs], took);
+        // A slow move is told at once, so that a run cut short still says where the time went.
+        if (took >= kSlowMs) {
+            std::printf("move %zu, %d discs: %.0f ms (%s)\n", times.size(), discs, took,
+                        position->c_str());
+            std::fflush(stdout);
+        }
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
