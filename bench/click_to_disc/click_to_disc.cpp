@@ -46,7 +46,8 @@ void Pump(int ms) {
 // The player's turn of a game at `level`, a new game started when none is in progress.
 bool ToPlayersTurn(ui::MainWindow& window, int level) {
     game::Game& game = window.Game();
-    if (game.CurrentState() != GameState::PlayerTurn) {
+    // After a win the set-up waits for a click of its own before "start" begins the next game.
+    for (int click = 0; click < 3 && game.CurrentState() != GameState::PlayerTurn; ++click) {
         if (!PumpUntil([&] { return game.CurrentState() == GameState::Setup; }, 5000)) return false;
         Pump(50);
         while (game.Level() < level)
@@ -54,6 +55,7 @@ bool ToPlayersTurn(ui::MainWindow& window, int level) {
         while (game.Level() > level)
             game.ChangeLevel(-1);
         QTest::mouseClick(window.findChild<QPushButton*>("startButton"), Qt::LeftButton);
+        PumpUntil([&] { return game.CurrentState() == GameState::PlayerTurn; }, 1000);
     }
     // The passes after the turn's entry let the input that follows count as fresh.
     if (!PumpUntil([&] { return game.PlayerMayMove(); }, 5000)) return false;
