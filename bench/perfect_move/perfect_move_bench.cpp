@@ -1,4 +1,4 @@
-// The time of the computer's move at level 9 over positions from random games, as the game
+// The CPU time of the computer's move at level 9 over positions from random games, as the game
 // makes it (the strategy's scores, then the exact solver with the opening book, the solver's
 // table kept from one move to the next), without the progress bar's waits:
 //
@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -79,8 +79,12 @@ std::optional<std::string> RandomPosition(int discs, std::mt19937& random) {
 // A move at least this slow is printed as it comes.
 constexpr double kSlowMs = 1000;
 
-double Milliseconds(std::chrono::steady_clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
+// The CPU time this thread has used, in ms: on a shared machine it stays what the move costs,
+// where the time on the clock grows with the load.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 }  // namespace
@@ -117,9 +121,9 @@ int main(int argc, char** argv) {
                                       false,
                                       true};
         if (!standalone->SetUp(request).empty()) continue;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMilliseconds();
         standalone->engine.SearchMove();
-        const double took = Milliseconds(std::chrono::steady_clock::now() - start);
+        const double took = ThreadMilliseconds() - start;
         if (times.empty() || took > *std::max_element(times.begin(), times.end()))
             slowestPosition = *position;
         times.push_back(took);
