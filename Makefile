@@ -32,7 +32,7 @@ define configure
 	  cmake -S . -B $(1) -G Ninja $(2)
 endef
 
-.PHONY: run test deps debug release install bench solver-bench book deb fuzz format clean
+.PHONY: run test deps debug release install bench solver-bench perfect-bench book deb fuzz format clean
 
 run: release
 	cmake --build $(RELEASE_DIR) --target kolomix
@@ -64,6 +64,13 @@ solver-bench: release
 	cmake --build $(RELEASE_DIR) --target kolomix-solver-bench
 	python3 bench/solver/side_by_side.py --ours $(RELEASE_DIR)/bench/solver/kolomix-solver-bench \
 	  --anchors $(SOLVER_SHARED)/anchors --sets $(SOLVER_SHARED)/sets
+
+# The computer's move at level 9 over 1,000 positions from random games of 0 to 41 discs: the
+# median and the maximum. PERFECT_BENCH_ARGS narrows it, e.g. "--least-discs 9".
+PERFECT_BENCH_ARGS ?=
+perfect-bench: release
+	cmake --build $(RELEASE_DIR) --target kolomix-perfect-bench
+	$(RELEASE_DIR)/bench/perfect_move/kolomix-perfect-bench $(PERFECT_BENCH_ARGS)
 
 # The solver's opening book, engine/solver/book/kolomix.book: every position of up to BOOK_DEPTH
 # discs. Those of BOOK_DEPTH discs are searched on BOOK_THREADS threads, the shallower ones take

@@ -22,12 +22,59 @@ constexpr std::array<LabelLook, 21> kLabels{{
 }};
 constexpr LabelLook kReplyWinsLabel{"W1", kBlue};
 
+// The texts of the exact outcomes: the letter and the player's moves 1..21, at index moves - 1.
+constexpr int kMostPlayerMoves = 21;
+using OutcomeTexts = std::array<std::array<char, 4>, kMostPlayerMoves>;
+constexpr OutcomeTexts MakeOutcomeTexts(char letter) {
+    OutcomeTexts texts{};
+    for (int moves = 1; moves <= kMostPlayerMoves; ++moves) {
+        std::array<char, 4>& text = texts[moves - 1];
+        text[0] = letter;
+        if (moves < 10) {
+            text[1] = static_cast<char>('0' + moves);
+        } else {
+            text[1] = static_cast<char>('0' + moves / 10);
+            text[2] = static_cast<char>('0' + moves % 10);
+        }
+    }
+    return texts;
+}
+constexpr OutcomeTexts kPlayerWinsTexts = MakeOutcomeTexts('W');
+constexpr OutcomeTexts kComputerWinsTexts = MakeOutcomeTexts('V');
+
+using OutcomeLabels = std::array<LabelLook, kMostPlayerMoves>;
+constexpr OutcomeLabels MakeOutcomeLabels(const OutcomeTexts& texts, LabelColor color) {
+    OutcomeLabels labels{};
+    for (int i = 0; i < kMostPlayerMoves; ++i)
+        labels[i] = {texts[i].data(), color};
+    return labels;
+}
+constexpr OutcomeLabels kPlayerWinsLabels = MakeOutcomeLabels(kPlayerWinsTexts, kBlue);
+constexpr OutcomeLabels kComputerWinsLabels = MakeOutcomeLabels(kComputerWinsTexts, kRed);
+
 }  // namespace
 
 const LabelLook* AnalysisLabelFor(ValueCode code) {
     if (code == kReplyWins) return &kReplyWinsLabel;
     if (code == 0 || code >= kLabels.size()) return nullptr;
     return &kLabels[code];
+}
+
+const LabelLook* ExactLabelFor(ExactOutcome outcome) {
+    const int moves = outcome.playerMoves;
+    switch (outcome.result) {
+        case ExactResult::None:
+            return nullptr;
+        case ExactResult::Draw:
+            return AnalysisLabelFor(kUndecided);
+        case ExactResult::PlayerWins:
+            assert(moves >= 1 && moves <= kMostPlayerMoves);
+            return &kPlayerWinsLabels[moves - 1];
+        case ExactResult::ComputerWins:
+            assert(moves >= 1 && moves <= kMostPlayerMoves);
+            return &kComputerWinsLabels[moves - 1];
+    }
+    return nullptr;
 }
 
 int Engine::ComputerMoveNumber() const {
@@ -39,11 +86,18 @@ const AnalysisRecord& Engine::AnalysisRecordOf(int moveNumber) const {
     return analysisHistory_[moveNumber - 1];
 }
 
+const ExactRecord& Engine::ExactRecordOf(int moveNumber) const {
+    assert(moveNumber >= 1 && moveNumber <= kComputerMoves);
+    return exactHistory_[moveNumber - 1];
+}
+
 void Engine::RecordAnalysis() {
     const int a = ComputerMoveNumber();
     if (a < 1 || a > kComputerMoves) return;
     AnalysisRecord& record = analysisHistory_[a - 1];
     record.fill(0);
+    // Empty but at level 9 with the analysis on, where the codes stay 0.
+    exactHistory_[a - 1] = exactReplies_;
     if (!window_.IsAnalysisDown()) return;
     for (int c = 1; c <= kColumns; ++c)
         record[c - 1] = analysisTable_[search_.bestColumn][c];
@@ -53,9 +107,9 @@ void Engine::ShowAnalysis() {
     const int a = ComputerMoveNumber();
     if (a < 1 || a > kComputerMoves || !window_.IsAnalysisDown()) return;
     for (int c = 1; c <= kColumns; ++c) {
-        if (const LabelLook* label = AnalysisLabelFor(analysisHistory_[a - 1][c - 1])) {
-            window_.SetAnalysisLabel(c, label->text, label->color);
-        }
+        const LabelLook* label = AnalysisLabelFor(analysisHistory_[a - 1][c - 1]);
+        if (label == nullptr) label = ExactLabelFor(exactHistory_[a - 1][c - 1]);
+        if (label != nullptr) window_.SetAnalysisLabel(c, label->text, label->color);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/engine_window.h"
+#include "engine/exact_outcome.h"
 #include "engine/search_tables.h"
 
 namespace engine {
@@ -17,5 +18,10 @@ struct LabelLook {
 // player completes four, " ==" neither side does within the search depth, "V10".."V1" the
 // computer completes four. Null for 0 and every other code, which leave a label unchanged.
 const LabelLook* AnalysisLabelFor(ValueCode code);
+
+// The label for an exact outcome at level 9, in the colours of the codes: "W1".."W21" the player
+// completes four, " ==" (as a column without decision) a draw, "V21".."V1" the computer completes
+// four. Null for ExactResult::None, which leaves a label unchanged.
+const LabelLook* ExactLabelFor(ExactOutcome outcome);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/opening_book_location.h"
+
 namespace engine {
 
 Engine::Engine(const GameSource& game, EngineWindow& window, TickClock& clock, SearchWalk walk)
@@ -20,7 +22,15 @@ LineDirection Engine::FourInRow(std::uint8_t side, int column, int row) const {
 }
 
 void Engine::UpdateSearchDepth(std::uint8_t level) {
-    searchDepth_ = static_cast<std::uint8_t>(2 * level + 1);
+    perfectPlay_ = level == kPerfectLevel;
+    searchDepth_ = perfectPlay_ ? 0 : static_cast<std::uint8_t>(2 * level + 1);
+}
+
+std::string Engine::LoadOpeningBook() {
+    std::string error;
+    openingBook_ = engine::LoadOpeningBook(error);
+    if (solver_) solver_->SetBook(openingBook_ ? &*openingBook_ : nullptr);
+    return error;
 }
 
 std::uint8_t Engine::DrawProgress(ProgressMode mode) {

@@ -2,12 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/engine_window.h"
+#include "engine/exact_outcome.h"
 #include "engine/game_source.h"
 #include "engine/line_table.h"
 #include "engine/search_position.h"
 #include "engine/search_tables.h"
+#include "engine/solver/opening_book.h"
+#include "engine/solver/solver.h"
+#include "engine/strategy_move.h"
 #include "engine/tick_clock.h"
 
 namespace engine {
@@ -29,9 +36,10 @@ inline constexpr int kComputerMoves = 21;
 enum class SearchWalk : std::uint8_t { Fast, Literal };
 
 // The computer player: its copy of the position, the line table, the strategy chooser, the
-// look-ahead search and the read-outs the search drives. One object holds the whole state of
-// the engine; nothing is allocated after construction.
-class Engine {
+// look-ahead search, the perfect play of level 9 and the read-outs they drive. One object holds
+// the whole state of the engine; nothing is allocated after construction but the exact solver
+// and its table, at the first move of level 9.
+class Engine : private solver::SolveObserver {
   public:
     Engine(const GameSource& game, EngineWindow& window, TickClock& clock,
            SearchWalk walk = SearchWalk::Fast);
@@ -45,10 +53,20 @@ class Engine {
     // See SearchPosition::FourInRow.
     LineDirection FourInRow(std::uint8_t side, int column, int row) const;
 
-    // SearchDepth := 2 * level + 1.
+    // SearchDepth := 2 * level + 1 for the levels 1..8. Level 9 (kPerfectLevel) plays perfectly
+    // instead, with SearchDepth 0: no look-ahead limit.
     void UpdateSearchDepth(std::uint8_t level);
     // SearchDepth := depth (1..17) directly, for the command-line tool and the tests.
-    void SetSearchDepth(std::uint8_t depth) { searchDepth_ = depth; }
+    void SetSearchDepth(std::uint8_t depth) {
+        searchDepth_ = depth;
+        perfectPlay_ = false;
+    }
+    bool PlaysPerfectly() const { return perfectPlay_; }
+
+    // Reads the exact solver's opening book (see OpeningBookPlaces); returns "" or why it could
+    // not. Level 9 is offered only with the book: without it a move can take minutes.
+    std::string LoadOpeningBook();
+    bool HasOpeningBook() const { return openingBook_.has_value(); }
 
     // The column the computer plays (1..7). The game has already counted this move and at
     // least one hole is empty. Makes exactly 100 progress steps, then records the analysis
@@ -56,12 +74,19 @@ class Engine {
     // literal walk leaves its first trial disc on the engine's board when it ends by filling
     // the player's winning hole; the fast walk leaves the board as loaded. It is loaded
     // afresh before it is read again.
+    // At level 9 the column is one of the best exact value (the quickest win, else a draw, else
+    // the slowest loss), chosen among those by the strategy's scores and then by the tick count,
+    // from the first move of a game on; the bar makes 100 steps all the same, and the analysis
+    // records the exact outcome of each of the player's replies.
     std::uint8_t SearchMove();
 
     // The strategy's column for the loaded position: the highest-scoring column that is not
     // full, ties broken by the tick count. One progress step per playable column; the
     // position is the same on return. Precondition: a column is not full.
     std::uint8_t StrategyMove();
+    // The strategy's score of every column that is not full (0 for a full one), one progress
+    // step each, as StrategyMove weighs them.
+    ColumnScores StrategyScores();
 
     // The progress bar's step protocol; returns the steps drawn since the last reset.
     std::uint8_t DrawProgress(ProgressMode mode);
@@ -78,6 +103,9 @@ class Engine {
     int ComputerMoveNumber() const;
     // The record kept for computer move `moveNumber` (1..21).
     const AnalysisRecord& AnalysisRecordOf(int moveNumber) const;
+    // The exact outcomes kept for computer move `moveNumber` (1..21): at level 9 with the
+    // analysis on, one for each reply of the player; otherwise all ExactResult::None.
+    const ExactRecord& ExactRecordOf(int moveNumber) const;
 
     const SearchPosition& Position() const { return position_; }
     const LineTable& Lines() const { return lineTable_; }
@@ -87,8 +115,15 @@ class Engine {
     // Read-outs of the last search.
     // What StrategyMove returned.
     std::uint8_t StrategyColumn() const { return strategyColumn_; }
-    // The plies entered: the search's fingerprint, 0 for the first three moves of a game.
+    // The plies entered: the search's fingerprint, 0 for the first three moves of a game. At
+    // level 9 the positions the exact solver entered, for the move and its analysis.
     std::uint64_t PliesEntered() const { return pliesEntered_; }
+    // At level 9: the exact score of the position for the computer (see solver::Solution), and
+    // the exact score of each reply of the player in the player's view, where it was solved.
+    int ExactScore() const { return exactScore_; }
+    const std::array<std::optional<int>, kColumns>& ExactReplyScores() const {
+        return exactReplyScores_;
+    }
     // The progress steps made before the final fill of the bar.
     std::uint8_t StepsBeforeFinish() const { return stepsBeforeFinish_; }
     const AnalysisTable& Analyses() const { return analysisTable_; }
@@ -97,6 +132,12 @@ class Engine {
     enum class Step : std::uint8_t { Enter, Next, Leave, BackUp, Finish };
 
     void PrepareSearch();
+    // Level 9: the column of the best exact value, and the exact analysis of the replies.
+    void PerfectMove();
+    void SolveReplies(int column);
+    solver::Solver& ExactSolver();
+    // solver::SolveObserver: a long solve steps the bar, then keeps the window painted.
+    void OnProgress(std::uint64_t nodes) override;
     // The tree below ply 1, from its entry to its leaving, on the loaded position.
     void FastWalk();
     void LiteralWalk();
@@ -118,6 +159,16 @@ class Engine {
     AnalysisTable analysisTable_{};
     // Records of computer moves 1..21 at elements 0..20; they live as long as the engine.
     std::array<AnalysisRecord, kComputerMoves> analysisHistory_{};
+    std::array<ExactRecord, kComputerMoves> exactHistory_{};
+
+    bool perfectPlay_ = false;
+    std::optional<solver::OpeningBook> openingBook_;
+    std::unique_ptr<solver::Solver> solver_;
+    // The last perfect move's read-outs, and the progress steps its solve has made so far.
+    int exactScore_ = 0;
+    std::array<std::optional<int>, kColumns> exactReplyScores_{};
+    ExactRecord exactReplies_{};
+    int solveSteps_ = 0;
 
     std::uint8_t searchDepth_ = 5;
     std::uint8_t progressStep_ = 0;

@@ -31,6 +31,9 @@ class EngineWindow {
     virtual void PaintProgress(ProgressMode mode, std::uint8_t step) = 0;
     // Sets the text and font colour of the analysis label above `column` (1..7).
     virtual void SetAnalysisLabel(int column, std::string_view text, LabelColor color) = 0;
+    // Lets the window repaint what the window system asks for while the engine works on without
+    // a step of the bar (a long solve at level 9). A window that shows nothing does nothing.
+    virtual void KeepPainted() {}
     // Whether the analysis toggle is down.
     virtual bool IsAnalysisDown() const = 0;
     // The item index of the first-move choice: 0 "speler", 1 "computer".

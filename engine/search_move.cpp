@@ -46,8 +46,16 @@ void Engine::PrepareSearch() {
     pliesEntered_ = 0;
 }
 
-// A fail-hard alpha-beta negamax below the strategy's column; see FastWalk and LiteralWalk.
+// Levels 1..8: a fail-hard alpha-beta negamax below the strategy's column; see FastWalk and
+// LiteralWalk. Level 9: PerfectMove.
 std::uint8_t Engine::SearchMove() {
+    // Only a perfect move with the analysis on fills them.
+    exactReplies_ = ExactRecord{};
+    exactReplyScores_.fill(std::nullopt);
+    if (perfectPlay_) {
+        PerfectMove();
+        return Finish();
+    }
     PrepareSearch();
     if (game_.CurrentMoveCount() <= 3) {
         // Start. The first three discs of a game are the strategy's alone.

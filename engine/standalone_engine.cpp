@@ -47,8 +47,18 @@ std::string StandaloneEngine::SetUp(const SearchRequest& request) {
     clock.ticks = request.ticks;
     window.analysisDown = request.analysis;
     window.ClearLabels();
-    engine.SetSearchDepth(request.depth);
+    if (request.perfect) {
+        engine.UpdateSearchDepth(kPerfectLevel);
+    } else {
+        engine.SetSearchDepth(request.depth);
+    }
     return {};
+}
+
+std::string StandaloneEngine::LoadBookOnce() {
+    if (bookTried_) return {};
+    bookTried_ = true;
+    return engine.LoadOpeningBook();
 }
 
 std::string StandaloneEngine::SetComputerTurn(std::string_view columns) {

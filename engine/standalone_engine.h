@@ -57,6 +57,7 @@ struct SearchRequest {
     std::uint8_t strategy = 0;
     std::uint32_t ticks = 0;  // the tick count the search reads
     bool analysis = false;
+    bool perfect = false;  // level 9: the exact solver's move, whatever the depth
 };
 
 // The engine outside the game, for the command-line tool, the tests and the benchmarks: a
@@ -82,8 +83,14 @@ class StandaloneEngine {
     // leaving the engine as it was.
     std::string SetUp(const SearchRequest& request);
 
+    // Reads the opening book of level 9 the first time it is called; returns "" or, that first
+    // time, why it could not (level 9 then solves without it, correct but slow).
+    std::string LoadBookOnce();
+
   private:
     std::string SetComputerTurn(std::string_view columns);
+
+    bool bookTried_ = false;
 };
 
 }  // namespace engine

@@ -129,14 +129,18 @@ std::uint8_t BreakTie(const ColumnScores& scores, std::uint32_t ticks) {
     }
 }
 
-std::uint8_t Engine::StrategyMove() {
+ColumnScores Engine::StrategyScores() {
     ColumnScores scores{};
     for (int c = 1; c <= kColumns; ++c) {
         if (position_.searchFill[c] == kRows) continue;
         DrawProgress(ProgressMode::Step);
         scores[c] = ScoreColumn(position_, lineTable_, game_.CurrentStrategy(), c);
     }
-    return BreakTie(scores, clock_.GetTickCount());
+    return scores;
+}
+
+std::uint8_t Engine::StrategyMove() {
+    return BreakTie(StrategyScores(), clock_.GetTickCount());
 }
 
 }  // namespace engine

@@ -95,6 +95,9 @@ class Game : public engine::GameSource {
     void StepButtonKey(RepeatAction action);  // a character typed on a focused one
     void ChangeStrategy(int delta);
     void ChangeLevel(int delta);
+    // The highest level the control reaches: 9, perfect play, only while the engine has its
+    // opening book; 8 without it.
+    int MaxLevel() const;
     void SetStrategyHint();
     void SetLevelHint();
 

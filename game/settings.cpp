@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr int kMinLevel = 1;
-constexpr int kMaxLevel = 8;
+constexpr int kDeepestSearchLevel = 8;
 constexpr int kMaxStrategy = 7;
 
 // Holding a step button: the second step after 800 ms, then one every 300 ms. Any interval
@@ -50,9 +50,13 @@ void Game::ChangeStrategy(int delta) {
         SetFameState(FameState::Barred);
 }
 
+int Game::MaxLevel() const {
+    return engine_.HasOpeningBook() ? engine::kPerfectLevel : kDeepestSearchLevel;
+}
+
 void Game::ChangeLevel(int delta) {
     const int n = level_ + delta;
-    if (n < kMinLevel || n > kMaxLevel) return;
+    if (n < kMinLevel || n > MaxLevel()) return;
     level_ = static_cast<std::uint8_t>(n);
     window_.SetText(Control::LevelDisplay, DecimalText(n).View());
     SetLevelHint();
@@ -68,6 +72,11 @@ void Game::SetStrategyHint() {
 // The hint is one text with the number of moves in place of %1, so that a translation can put
 // the number where its language wants it.
 void Game::SetLevelHint() {
+    if (level_ == engine::kPerfectLevel) {
+        window_.SetHint(Control::LevelDisplay,
+                        KOLOMIX_TRANSLATABLE("game", "computer speelt foutloos"));
+        return;
+    }
     constexpr std::string_view kHint =
         KOLOMIX_TRANSLATABLE("game", "computer zoekt %1 zetten vooruit");
     constexpr std::size_t kNumberAt = kHint.find("%1");

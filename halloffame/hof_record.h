@@ -18,7 +18,7 @@ inline constexpr int kHofRecords = kStrategies * kPlaces;  // 80
 struct HofRecord {
     std::uint8_t nameLength;    // 0..20; 0 marks an empty record for the check
     char name[kNameCapacity];   // Windows-1252 bytes; the first nameLength are the name
-    std::uint8_t level;         // 1..8; 0 marks an empty place
+    std::uint8_t level;         // 1..9 (9: perfect play); 0 marks an empty place
     std::uint8_t moves;         // discs played by both sides
     std::uint8_t reserved1;     // never set by the program
     double date;                // local date: days since 30 December 1899

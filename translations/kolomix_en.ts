@@ -75,6 +75,10 @@
         <source> ... computer wint ... </source>
         <translation> ... computer wins ... </translation>
     </message>
+    <message>
+        <source>computer speelt foutloos</source>
+        <translation>computer plays perfectly</translation>
+    </message>
 </context>
 <context>
     <name>halloffame</name>

@@ -57,9 +57,11 @@ std::string ParseRequest(std::span<const std::string_view> words, bool batchAllo
             if (i + 1 == words.size()) return Quoting("a value is missing after", word);
             const std::string_view text = words[++i];
             if (word == "--level") {
-                const auto value = NumberIn(text, 1, 8);
-                if (!value) return Quoting("--level takes 1 to 8, not", text);
-                request.search.depth = static_cast<std::uint8_t>(2 * *value + 1);
+                const auto value = NumberIn(text, 1, engine::kPerfectLevel);
+                if (!value) return Quoting("--level takes 1 to 9, not", text);
+                request.search.perfect = *value == engine::kPerfectLevel;
+                if (!request.search.perfect)
+                    request.search.depth = static_cast<std::uint8_t>(2 * *value + 1);
                 level = true;
             } else if (word == "--depth") {
                 const auto value = NumberIn(text, 1, 17);

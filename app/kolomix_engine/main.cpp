@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ constexpr std::string_view kUsage =
     "bottom up, X the computer's discs and O the player's, e.g. XO/O/////.\n"
     "\n"
     "Options:\n"
-    "  --level N     look 2 x N + 1 moves ahead, N from 1 to 8 (default 2)\n"
+    "  --level N     look 2 x N + 1 moves ahead, N from 1 to 8 (default 2); level 9 plays\n"
+    "                perfectly, from the exact solver and its opening book\n"
     "  --depth N     look N moves ahead, 1 to 17\n"
     "  --strategy S  play strategy S, 0 to 7 (default 0)\n"
     "  --ticks T     break the strategy's ties by the clock value T, for repeatable answers\n"
@@ -85,6 +87,10 @@ std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& re
     if (request.realTicks) search.ticks = RealTickCount();
     error = standalone.SetUp(search);
     if (!error.empty()) return {};
+    if (search.perfect) {
+        if (const std::string warning = standalone.LoadBookOnce(); !warning.empty())
+            std::cerr << "warning: level 9 without the opening book: " << warning << '\n';
+    }
 
     engine::Engine& engine = standalone.engine;
     const int column = engine.SearchMove();
@@ -100,7 +106,13 @@ std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& re
     const engine::AnalysisRecord& record = engine.AnalysisRecordOf(engine.ComputerMoveNumber());
     for (int c = 1; c <= engine::kColumns; ++c) {
         if (c > 1) out += ',';
-        out += std::to_string(record[c - 1]);
+        if (!search.perfect) {
+            out += std::to_string(record[c - 1]);
+        } else if (const std::optional<int> score = engine.ExactReplyScores()[c - 1]) {
+            out += std::to_string(*score);
+        } else {
+            out += "null";
+        }
     }
     out += "],\"labels\":[";
     for (int c = 1; c <= engine::kColumns; ++c) {
@@ -111,6 +123,10 @@ std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& re
     out += std::to_string(engine.PliesEntered());
     out += ",\"progressSteps\":";
     out += std::to_string(engine.StepsBeforeFinish());
+    if (search.perfect) {
+        out += ",\"score\":";
+        out += std::to_string(engine.ExactScore());
+    }
     out += '}';
     return out;
 }

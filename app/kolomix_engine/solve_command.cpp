@@ -1,12 +1,13 @@
 #include "app/kolomix_engine/solve_command.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <vector>
 
+#include "engine/exact_position.h"
+#include "engine/opening_book_location.h"
 #include "engine/position_notation.h"
 #include "engine/solver/solution.h"
 
@@ -55,28 +56,22 @@ std::string PositionOfMoves(std::string_view moves, solver::Position& position) 
 
 // The position of column notation `text`, X to move.
 std::string PositionOfColumns(std::string_view text, solver::Position& position) {
-    engine::ColumnPosition columns;
-    std::string error = engine::ParseColumns(text, columns);
+    engine::FixedGameSource game;
+    std::string error = engine::ParseColumns(text, game.position);
     if (!error.empty()) return error;
-    solver::Bitboard own = 0;
-    solver::Bitboard all = 0;
-    for (int c = 0; c < engine::kColumns; ++c) {
-        for (int r = 0; r < columns.fill[c]; ++r) {
-            const solver::Bitboard cell = solver::cells::BottomOf(c) << r;
-            all |= cell;
-            if (columns.cells[c][r] == engine::CellCode::Computer) own |= cell;
-        }
-    }
-    const int xDiscs = std::popcount(own);
-    const int oDiscs = std::popcount(all) - xDiscs;
+    engine::SearchPosition board;
+    board.LoadSearchBoard(game);
+    const solver::Position parsed = engine::ExactPositionOf(board, engine::kComputerSide);
+    const int xDiscs = std::popcount(parsed.Own());
+    const int oDiscs = parsed.Moves() - xDiscs;
     if (oDiscs != xDiscs && oDiscs != xDiscs + 1) {
         return "X cannot be to move with " + std::to_string(xDiscs) + " X and " +
                std::to_string(oDiscs) + " O discs";
     }
-    if (solver::cells::HasFour(own) || solver::cells::HasFour(all ^ own)) {
+    if (solver::cells::HasFour(parsed.Own()) || solver::cells::HasFour(parsed.Opponent())) {
         return Quoted("the game is already over in", text);
     }
-    position = solver::Position(own, all);
+    position = parsed;
     return {};
 }
 
@@ -112,18 +107,6 @@ std::string Json(const solver::Solution& solution) {
     out += solution.fromBook ? "true" : "false";
     out += '}';
     return out;
-}
-
-// Where the opening book is: $KOLOMIX_BOOK, else beside the installed program
-// (bin/../share/kolomix), else in the source tree the program was built from.
-std::vector<std::filesystem::path> BookPlaces() {
-    std::vector<std::filesystem::path> places;
-    if (const char* path = std::getenv("KOLOMIX_BOOK")) return {path};
-    std::error_code failure;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", failure);
-    if (!failure) places.push_back(program.parent_path() / "../share/kolomix/kolomix.book");
-    places.emplace_back(KOLOMIX_SOURCE_BOOK);
-    return places;
 }
 
 }  // namespace
@@ -212,10 +195,7 @@ solver::Solver& SolveCommand::SolverFor(const Request& request) {
     if (!request.noBook && !bookTried_) {
         bookTried_ = true;
         std::string error;
-        for (const auto& place : BookPlaces()) {
-            book_ = solver::OpeningBook::Load(place, error);
-            if (book_) break;
-        }
+        book_ = engine::LoadOpeningBook(error);
         if (!book_) std::cerr << "warning: solving without the opening book: " << error << '\n';
     }
     solver_->SetBook(request.noBook || !book_ ? nullptr : &*book_);

@@ -3,16 +3,13 @@
 #include <string_view>
 
 #include "engine/analysis.h"
+#include "label_colors.h"
 #include "search_rig.h"
 
 namespace engine {
 namespace {
 
 using namespace test;
-
-constexpr LabelColor kBlue{0, 0, 250};
-constexpr LabelColor kGreen{0, 200, 0};
-constexpr LabelColor kRed{220, 0, 0};
 
 struct LabelCase {
     ValueCode code;

@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RankCase{"LowerLevelGoesToTheFirstEmptyPlace", kThree, {2, 9}, 4},
                     RankCase{"EmptyGroupFillsPlaceOne", {}, {1, 42}, 1},
                     RankCase{"BelowAllTenReplacesPlaceTen", kTenAtLevelEight, {1, 10}, 10},
-                    RankCase{"FullGroupDropsItsLastEntry", kTenAtLevelEight, {8, 9}, 1}),
+                    RankCase{"FullGroupDropsItsLastEntry", kTenAtLevelEight, {8, 9}, 1},
+                    // Level 9, perfect play, stored and ranked as any level, the highest.
+                    RankCase{"PerfectPlayGoesAboveLevelEight", kTenAtLevelEight, {9, 41}, 1},
+                    RankCase{"LevelEightGoesBelowPerfectPlay", {{9, 41}, {9, 42}}, {8, 9}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HofRanking, MovedEntriesKeepNameDateAndCheckWhileUnusedBytesStayWithThePlace) {

@@ -160,6 +160,12 @@ void MainWindow::PaintProgress(engine::ProgressMode mode, std::uint8_t step) {
     }
     staleInput_.MarkBusy();
     DrawProgressBar(progressBar_, mode, step, clock_);
+    KeepPainted();
+}
+
+// Between the steps of a long solve at level 9 as at every step of the bar.
+void MainWindow::KeepPainted() {
+    staleInput_.MarkBusy();
     servingRepaints_ = true;
     ServeRepaintsWhileBusy();
     servingRepaints_ = false;

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <cstdio>
+#include <string>
 
 #include "ui/controls.h"
 #include "ui/drawing/background_painter.h"
@@ -222,6 +224,10 @@ void MainWindow::InitialiseGame() {
     game_.SetFameState(game::FameState::Eligible);
     SetTextColor(*messageLine_, QColor(192, 146, 0));
     game_.SearchEngine().InitEngine();
+    // Level 9 plays from the exact solver with its opening book; without the book a move could
+    // take minutes, so the level control stops at 8.
+    if (const std::string error = game_.SearchEngine().LoadOpeningBook(); !error.empty())
+        std::fprintf(stderr, "kolomix: level 9 is not offered: %s\n", error.c_str());
     CreateDiscImages();
     CreateAnalysisLabels();
     game_.GameStep(game::GameEvent::Init);

@@ -62,6 +62,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void DrawBoard() override;
     // engine::EngineWindow
     void PaintProgress(engine::ProgressMode mode, std::uint8_t step) override;
+    void KeepPainted() override;
     void SetAnalysisLabel(int column, std::string_view text, engine::LabelColor color) override;
     bool IsAnalysisDown() const override;
     int FirstMoveIndex() const override;

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "support/moves.h"
 #include "ui/drawing/fonts.h"
 #include "ui/main_window/main_window.h"
 #include "ui/support/main_window_fixture.h"
@@ -22,23 +21,6 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 
   private:
-    const game::Board& Board() { return mainWindow_->Game().GameBoard(); }
-
-    // Replaces the board by `moves` (test::LoadMoves) in the player's turn.
-    void LoadMoves(std::string_view moves, bool computerFirst) {
-        const std::string failure = test::LoadMoves(Game().GameBoard(), moves, computerFirst);
-        QVERIFY2(failure.empty(), failure.c_str());
-    }
-    // A move to where the pointer already is would be dropped, so it comes from outside first.
-    void MoveTo(QPoint at) {
-        QTest::mouseMove(mainWindow_.get(), QPoint(2, 2));
-        QTest::mouseMove(mainWindow_.get(), at);
-    }
-    void ClickColumn(int column) {
-        const QPoint hole = Hole(column, Board().ColumnFillOf(column) + 1);
-        MoveTo(hole);
-        QTest::mouseClick(mainWindow_.get(), Qt::LeftButton, {}, hole);
-    }
     QRgb CanvasPixel(QPoint at) { return mainWindow_->CanvasImage().pixel(at) & 0xFFFFFF; }
 
   private slots:
@@ -203,11 +185,15 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
         Game().OnRepeatTimer();
         QCOMPARE(Text("levelDisplay"), QString("3"));
         QCOMPARE(timer2->interval(), 300);
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 5; ++i)
             Game().OnRepeatTimer();
         QCOMPARE(Text("levelDisplay"), QString("8"));
         QCOMPARE(Child<QLabel>("levelDisplay")->toolTip(),
                  QString("computer zoekt 17 zetten vooruit"));
+        // With the opening book found, the repeat goes on to level 9 and stops there.
+        for (int i = 0; i < 2; ++i)
+            Game().OnRepeatTimer();
+        QCOMPARE(Text("levelDisplay"), QString("9"));
         QTest::mouseRelease(up, Qt::LeftButton);
         QVERIFY(!timer2->isActive());
         QCOMPARE(Game().CurrentFameState(), game::FameState::Eligible);

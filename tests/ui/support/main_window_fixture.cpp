@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/moves.h"
 #include "ui/main_window/geometry.h"
 
 namespace test {
@@ -31,6 +32,22 @@ void MainWindowFixture::StartGame() {
     ToSetUp();
     QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
     QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
+}
+
+void MainWindowFixture::LoadMoves(std::string_view moves, bool computerFirst) {
+    const std::string failure = test::LoadMoves(Game().GameBoard(), moves, computerFirst);
+    QVERIFY2(failure.empty(), failure.c_str());
+}
+
+void MainWindowFixture::MoveTo(QPoint at) {
+    QTest::mouseMove(mainWindow_.get(), QPoint(2, 2));
+    QTest::mouseMove(mainWindow_.get(), at);
+}
+
+void MainWindowFixture::ClickColumn(int column) {
+    const QPoint hole = Hole(column, Board().ColumnFillOf(column) + 1);
+    MoveTo(hole);
+    QTest::mouseClick(mainWindow_.get(), Qt::LeftButton, {}, hole);
 }
 
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <memory>
+#include <string_view>
 
 #include "support/fake_tick_clock.h"
 #include "ui/main_window/main_window.h"
@@ -33,6 +34,14 @@ class MainWindowFixture {
     void ToSetUp();
     // From the welcome, starts a game with the player to move.
     void StartGame();
+
+    const game::Board& Board() { return mainWindow_->Game().GameBoard(); }
+    // Replaces the board by `moves` (test::LoadMoves) in the player's turn.
+    void LoadMoves(std::string_view moves, bool computerFirst);
+    // A move to where the pointer already is would be dropped, so it comes from outside first.
+    void MoveTo(QPoint at);
+    // The pointer to the next free hole of `column`, then a click there.
+    void ClickColumn(int column);
 
     // Every read of the tick count moves it by 22: the waits end at their first poll, and the
     // strategy's tie-break always counts from the first tied column.

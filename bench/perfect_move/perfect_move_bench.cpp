@@ -1,0 +1,150 @@
+// The CPU time of the computer's move at level 9 over positions from random games, as the game
+// makes it (the strategy's scores, then the exact solver with the opening book, the solver's
+// table kept from one move to the next), without the progress bar's waits:
+//
+//   kolomix-perfect-bench [--positions N] [--seed S] [--least-discs D] [--most-discs D]
+//
+// Each position comes from a game of D random discs, D drawn evenly from the range (0 to 41 by
+// default), that nobody has won yet. Prints the median and the maximum, and the slowest move of
+// each number of discs. A plain loop rather than Google Benchmark: each position is timed once,
+// and what matters is the spread over the positions, not a mean over repetitions of one.
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/exact_position.h"
+#include "engine/solver/position.h"
+#include "engine/standalone_engine.h"
+
+namespace {
+
+struct Settings {
+    int positions = 1000;
+    unsigned seed = 27;
+    int leastDiscs = 0;
+    int mostDiscs = 41;
+};
+
+std::optional<Settings> ReadSettings(int argc, char** argv) {
+    Settings settings;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view name = argv[i];
+        const std::string_view text = argv[i + 1];
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < 0) return {};
+        if (name == "--positions") {
+            settings.positions = value;
+        } else if (name == "--seed") {
+            settings.seed = static_cast<unsigned>(value);
+        } else if (name == "--least-discs") {
+            settings.leastDiscs = value;
+        } else if (name == "--most-discs") {
+            settings.mostDiscs = value;
+        } else {
+            return {};
+        }
+    }
+    if (argc % 2 == 0 || settings.leastDiscs > settings.mostDiscs || settings.mostDiscs > 41)
+        return {};
+    return settings;
+}
+
+// Column notation of a game of `discs` random discs that nobody has won, the computer (X) to
+// move; none when a disc completed four.
+std::optional<std::string> RandomPosition(int discs, std::mt19937& random) {
+    solver::Position position;
+    for (int i = 0; i < discs; ++i) {
+        std::vector<int> playable;
+        for (int c = 0; c < solver::kWidth; ++c) {
+            if (position.CanPlay(c)) playable.push_back(c);
+        }
+        const int column =
+            playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(random)];
+        if (position.IsWinningMove(column)) return std::nullopt;
+        position.Play(column);
+    }
+    return engine::ColumnNotationOf(position);
+}
+
+// A move at least this slow is printed as it comes.
+constexpr double kSlowMs = 1000;
+
+// The CPU time this thread has used, in ms: on a shared machine it stays what the move costs,
+// where the time on the clock grows with the load.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Settings> settings = ReadSettings(argc, argv);
+    if (!settings) {
+        std::fputs(
+            "usage: kolomix-perfect-bench [--positions N] [--seed S] [--least-discs D] "
+            "[--most-discs D] (discs 0 to 41)\n",
+            stderr);
+        return 2;
+    }
+    const auto standalone = std::make_unique<engine::StandaloneEngine>();
+    if (const std::string error = standalone->LoadBookOnce(); !error.empty()) {
+        std::fprintf(stderr, "without the opening book: %s\n", error.c_str());
+    }
+    // The first move makes the solver and clears its table: not counted.
+    standalone->SetUp({"//////", 5, 0, 0, false, true});
+    standalone->engine.SearchMove();
+    std::mt19937 random(settings->seed);
+    std::vector<double> times;
+    std::map<int, double> slowestByDiscs;
+    std::string slowestPosition;
+    while (static_cast<int>(times.size()) < settings->positions) {
+        const int discs =
+            std::uniform_int_distribution<int>(settings->leastDiscs, settings->mostDiscs)(random);
+        const std::optional<std::string> position = RandomPosition(discs, random);
+        if (!position) continue;
+        engine::SearchRequest request{*position,
+                                      5,
+                                      static_cast<std::uint8_t>(times.size() % 8),
+                                      static_cast<std::uint32_t>(times.size()),
+                                      false,
+                                      true};
+        if (!standalone->SetUp(request).empty()) continue;
+        const double start = ThreadMilliseconds();
+        standalone->engine.SearchMove();
+        const double took = ThreadMilliseconds() - start;
+        if (times.empty() || took > *std::max_element(times.begin(), times.end()))
+            slowestPosition = *position;
+        times.push_back(took);
+        slowestByDiscs[discs] = std::max(slowestByDiscs[discs], took);
+        // A slow move is told at once, so that a run cut short still says where the time went.
+        if (took >= kSlowMs) {
+            std::printf("move %zu, %d discs: %.0f ms (%s)\n", times.size(), discs, took,
+                        position->c_str());
+            std::fflush(stdout);
+        }
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("level 9 over %zu positions of %d to %d discs (seed %u)\n", sorted.size(),
+                settings->leastDiscs, settings->mostDiscs, settings->seed);
+    std::printf("median %.3f ms, 90th percentile %.3f ms, maximum %.3f ms (%s)\n",
+                sorted[sorted.size() / 2], sorted[sorted.size() * 9 / 10], sorted.back(),
+                slowestPosition.c_str());
+    std::printf("slowest move by discs:");
+    for (const auto& [discs, slowest] : slowestByDiscs)
+        std::printf(" %d:%.1f", discs, slowest);
+    std::printf(" (ms)\n");
+    return 0;
+}

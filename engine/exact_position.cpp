@@ -1,0 +1,35 @@
+#include "engine/exact_position.h"
+
+namespace engine {
+
+namespace {
+
+solver::Bitboard CellBit(int column, int row) {
+    return solver::cells::BottomOf(column - 1) << (row - 1);
+}
+
+}  // namespace
+
+solver::Position ExactPositionOf(const SearchPosition& position, std::uint8_t side) {
+    solver::Bitboard own = 0;
+    solver::Bitboard all = 0;
+    for (int c = 1; c <= kColumns; ++c) {
+        for (int r = 1; r <= position.searchFill[c]; ++r) {
+            all |= CellBit(c, r);
+            if (position.searchBoard[SearchPosition::Index(c, r)] == side) own |= CellBit(c, r);
+        }
+    }
+    return solver::Position(own, all);
+}
+
+std::string ColumnNotationOf(const solver::Position& position) {
+    std::string text;
+    for (int c = 1; c <= kColumns; ++c) {
+        if (c > 1) text += '/';
+        for (int r = 1; r <= kRows && (position.All() & CellBit(c, r)) != 0; ++r)
+            text += (position.Own() & CellBit(c, r)) != 0 ? 'X' : 'O';
+    }
+    return text;
+}
+
+}  // namespace engine
