@@ -90,7 +90,7 @@ class TranspositionTable {
     // 2^128) · size_.
     Uint128 reciprocal_;
     struct Free {
-        void operator()(Slot* slots) const { std::free(slots); }
+        void operator()(Slot* memory) const { std::free(memory); }
     };
     std::unique_ptr<Slot[], Free> slots_;
 };
