@@ -149,8 +149,8 @@ class PaintedWindow : public QuietWindow {
 
 TEST(PerfectMove, ALongSolveStepsTheBarThenKeepsTheWindowPainted) {
     FixedGameSource game;
-    ASSERT_EQ(ParseColumns("X/OXO/O/XX/OO//OX", game.position), "");
-    game.moveCount = 12;
+    ASSERT_EQ(ParseColumns("X/OXO//XX/OO//OX", game.position), "");
+    game.moveCount = 11;
     PaintedWindow window;
     SetTickClock clock;
     const auto engine = std::make_unique<Engine>(game, window, clock);
@@ -158,7 +158,7 @@ TEST(PerfectMove, ALongSolveStepsTheBarThenKeepsTheWindowPainted) {
     ASSERT_EQ(engine->LoadOpeningBook(), "");
     engine->UpdateSearchDepth(kPerfectLevel);
     EXPECT_EQ(engine->SearchMove(), 4);
-    // About 3.6 million positions: some 55 calls of the observer, one per 65,536. The first 49
+    // About 4.9 million positions: some 75 calls of the observer, one per 65,536. The first 49
     // step the bar after the strategy's 7 steps, the others only let the window repaint.
     const int calls =
         static_cast<int>(engine->PliesEntered() / solver::SolveObserver::kNodesPerCall);

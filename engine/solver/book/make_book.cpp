@@ -44,7 +44,8 @@ struct Settings {
 };
 
 // The positions of each ply up to `depth`, mirror images once, in the order a depth-first walk
-// meets them, centre first; a position after a four in a row is no game in progress and is left out.
+// meets them, centre first; a position after a four in a row is no game in progress and is left
+// out.
 std::vector<std::vector<Position>> PositionsByPly(int depth) {
     std::vector<std::vector<Position>> plies(depth + 1);
     std::unordered_set<Bitboard> seen;
