@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/exact_position.h"
 
@@ -43,18 +48,35 @@ void Engine::PerfectMove() {
     const std::uint32_t ticks = clock_.GetTickCount();
     strategyColumn_ = BreakTie(scores, ticks);
 
-    // Perfect 2. The exact value of every column.
-    const solver::Solution solution =
-        ExactSolver().Solve(ExactPositionOf(position_, kComputerSide), solver::Precision::Exact);
-    exactScore_ = solution.score;
-    pliesEntered_ = solution.nodes;
+    // Perfect 2. The position's exact value.
+    solver::Solver& solver = ExactSolver();
+    const solver::Position position = ExactPositionOf(position_, kComputerSide);
+    const std::uint64_t nodesBefore = solver.Nodes();
+    exactScore_ = solver.Score(position);
 
-    // Perfect 3. Of the columns of the best value, those the strategy scores highest, and of
-    // those the tick count's.
-    for (int c = 1; c <= kColumns; ++c) {
-        if (solution.columns[c - 1] != solution.score) scores[c] = 0;
+    // Perfect 3. The strategy's scores from the highest down: the first with a column that keeps
+    // the exact value decides, and among its columns that keep it the tick count. The columns the
+    // strategy likes less are never searched.
+    ColumnScores keeping{};
+    const auto keptByNone = [&keeping] {
+        return std::all_of(keeping.begin(), keeping.end(), [](std::uint16_t s) { return s == 0; });
+    };
+    for (auto above = std::numeric_limits<std::uint16_t>::max(); keptByNone();) {
+        std::uint16_t next = 0;
+        for (int c = 1; c <= kColumns; ++c) {
+            if (scores[c] < above) next = std::max(next, scores[c]);
+        }
+        // Some column keeps the value, and the strategy scores every open column above 0.
+        assert(next > 0);
+        for (int c = 1; c <= kColumns; ++c) {
+            if (scores[c] == next && solver.KeepsScore(position, c - 1, exactScore_)) {
+                keeping[c] = next;
+            }
+        }
+        above = next;
     }
-    search_.bestColumn = BreakTie(scores, ticks);
+    search_.bestColumn = BreakTie(keeping, ticks);
+    pliesEntered_ = solver.Nodes() - nodesBefore;
     search_.plyBound[1] = 0;  // Finish overrides the column only after an immediate win found
 
     // Perfect 4. With the analysis on, the exact outcome of each reply of the player.

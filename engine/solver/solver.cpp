@@ -229,4 +229,18 @@ Solution Solver::Solve(const Position& position, Precision precision) {
     return solution;
 }
 
+bool Solver::KeepsScore(const Position& position, int column, int score) {
+    if (position.IsWinningMove(column)) return score == ImmediateWinScore(position.Moves());
+    Position child = position;
+    child.Play(column);
+    if (child.Moves() == kCells) return score == 0;
+    if (book_) {
+        if (const auto known = book_->Find(child)) return -*known == score;
+    }
+    if (child.CanWinNext()) return -ImmediateWinScore(child.Moves()) == score;
+    // No disc scores above the position, so the child scores at least −score for the opponent;
+    // the disc keeps the score when the child's is at most that.
+    return Search(child, -score, -score + 1) <= -score;
+}
+
 }  // namespace solver

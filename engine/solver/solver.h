@@ -37,6 +37,9 @@ class Solver {
     int WinDrawLoss(const Position& position) { return Bisect(position, Precision::WinDrawLoss); }
     // The score of the position and of every column.
     Solution Solve(const Position& position, Precision precision);
+    // Whether a disc in `column` keeps `score`, the exact score of `position`: one null-window
+    // search at the known score, far less work than the column's exact score.
+    bool KeepsScore(const Position& position, int column, int score);
 
     void SetBook(const OpeningBook* book) { book_ = book; }
     // `observer` (none: nullptr) is told of the search's progress from within it.

@@ -1,6 +1,6 @@
 // The solver against itself on positions of random games: a position's score is the best of
-// its moves', the win-draw-loss answer has the score's sign, and a book gives what the search
-// gives.
+// its moves', the win-draw-loss answer has the score's sign, the columns said to keep the score
+// are those that score it, and a book gives what the search gives.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,9 @@ TEST(SolverConsistencyTest, ScoreIsTheBestMoveScoreAndWinDrawLossItsSign) {
                 EXPECT_FALSE(solution.columns[column]);
             } else {
                 EXPECT_EQ(solution.columns[column], MoveScore(solver, position, column));
+                EXPECT_EQ(solver.KeepsScore(position, column, score),
+                          solution.columns[column] == score)
+                    << "position " << i << ", column " << column;
             }
         }
         // A best move brings the end one ply nearer.
@@ -102,6 +105,12 @@ TEST(SolverConsistencyTest, TheBookGivesWhatTheSearchGives) {
         EXPECT_TRUE(fromBook.fromBook);
         EXPECT_EQ(fromBook.nodes, 0u);
         EXPECT_FALSE(fromSearch.fromBook);
+        for (int column = 0; column < kWidth; ++column) {
+            if (parent.CanPlay(column)) {
+                EXPECT_EQ(withBook.KeepsScore(parent, column, fromSearch.score),
+                          fromSearch.columns[column] == fromSearch.score);
+            }
+        }
     }
 }
 
