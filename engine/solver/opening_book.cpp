@@ -16,10 +16,6 @@ constexpr int kVersion = 1;
 OpeningBook::OpeningBook(int depth, std::vector<std::uint64_t> entries)
     : depth_(depth), entries_(std::move(entries)) {}
 
-std::uint64_t OpeningBook::Entry(const Position& position, int score) {
-    return position.SymmetricKey() << kScoreBits | static_cast<std::uint64_t>(score + kScoreOffset);
-}
-
 std::optional<int> OpeningBook::Find(const Position& position) const {
     if (position.Moves() > depth_) return std::nullopt;
     const std::uint64_t first = position.SymmetricKey() << kScoreBits;

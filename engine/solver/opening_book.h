@@ -30,13 +30,19 @@ class OpeningBook {
     // Writes the book to `path` (through a temporary file beside it); returns "" or what failed.
     std::string Save(const std::filesystem::path& path) const;
 
-    // The last ply the book holds: every position of at most this many discs.
+    // The deepest ply the book reaches: it holds the positions of at most this many discs, those
+    // of the last ply perhaps in part.
     int Depth() const { return depth_; }
     std::size_t Size() const { return entries_.size(); }
     // The score of `position` if the book holds it.
     std::optional<int> Find(const Position& position) const;
 
-    static std::uint64_t Entry(const Position& position, int score);
+    static std::uint64_t Entry(const Position& position, int score) {
+        return Entry(position.SymmetricKey(), score);
+    }
+    static std::uint64_t Entry(Bitboard symmetricKey, int score) {
+        return symmetricKey << kScoreBits | static_cast<std::uint64_t>(score + kScoreOffset);
+    }
     // The entries, in the file's order.
     const std::vector<std::uint64_t>& Entries() const { return entries_; }
 

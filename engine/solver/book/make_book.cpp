@@ -8,9 +8,11 @@
 // search. Every score is appended to the progress file as it comes, and the scores of the book
 // already there are taken as known, so that a build stopped at any point resumes where it
 // stopped; the book is written anew after each position, so that one cut short still holds the
-// plies of the book before it and the positions of D discs solved so far.
+// plies of the book before it and the positions of D discs solved so far. A book that reaches
+// beyond D keeps its deeper positions.
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -112,22 +114,27 @@ class Progress {
     mutable std::mutex mutex_;
 };
 
-// Writes the book of every score known so far: complete plies first, the next one in part.
-std::string WriteBook(const std::vector<std::vector<Position>>& plies, const Progress& progress,
-                      const std::string& path) {
-    const auto scores = progress.Scores();
+// The discs of the position whose key is `key`: a column of h discs adds a number from 2^h − 1
+// to 2^(h+1) − 2 to it (see Position::Key).
+int DiscsOf(Bitboard key) {
+    int discs = 0;
+    for (int column = 0; column < solver::kWidth; ++column) {
+        const Bitboard bits = (key >> column * (solver::kHeight + 1)) & 0x7f;
+        discs += std::bit_width(bits + 1) - 1;
+    }
+    return discs;
+}
+
+// Writes the book of every score known so far: those of this build's plies, and those the book
+// held before, so that a build of fewer plies than the book keeps its deeper positions.
+std::string WriteBook(const Progress& progress, const std::string& path) {
     std::vector<std::uint64_t> entries;
     int depth = 0;
-    for (const auto& positions : plies) {
-        for (const Position& position : positions) {
-            const auto known = scores.find(position.SymmetricKey());
-            if (!NeedsScore(position) || known == scores.end()) continue;
-            entries.push_back(solver::OpeningBook::Entry(position, known->second));
-            depth = std::max(depth, position.Moves());
-        }
+    for (const auto& [key, score] : progress.Scores()) {
+        entries.push_back(solver::OpeningBook::Entry(key, score));
+        depth = std::max(depth, DiscsOf(key));
     }
     std::sort(entries.begin(), entries.end());
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     return solver::OpeningBook(depth, std::move(entries)).Save(path);
 }
 
@@ -191,7 +198,7 @@ int Run(const Settings& settings) {
             const std::uint64_t nodes = solver.Nodes() - nodesBefore;
             progress.Add(todo[i].SymmetricKey(), score);
             const std::lock_guard lock(bookMutex);
-            const std::string failure = WriteBook(plies, progress, settings.book);
+            const std::string failure = WriteBook(progress, settings.book);
             if (!failure.empty()) error = failure;
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -211,7 +218,7 @@ int Run(const Settings& settings) {
         return 1;
     }
     ScoreFromChildren(plies, progress);
-    const std::string failure = WriteBook(plies, progress, settings.book);
+    const std::string failure = WriteBook(progress, settings.book);
     if (!failure.empty()) {
         std::cerr << "error: " << failure << '\n';
         return 1;
