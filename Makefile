@@ -77,7 +77,7 @@ perfect-bench: release
 # the best of their children's scores. Each score is kept in $(BOOK_PROGRESS) as it comes and the
 # book's own scores count as known, so that a build stopped at any point resumes where it
 # stopped; the book is written anew after every position.
-BOOK_DEPTH    ?= 5
+BOOK_DEPTH    ?= 6
 BOOK_THREADS  ?= 2
 BOOK_TABLE_MB ?= 2048
 BOOK_PROGRESS ?= build/book.progress
