@@ -12,8 +12,8 @@
 // beyond D keeps its deeper positions.
 
 #include <algorithm>
-#include <bit>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
