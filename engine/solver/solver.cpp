@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 
 #include "threat_bounds.h"
@@ -65,9 +66,23 @@ int Solver::Bisect(const Position& position, Precision precision) {
     NarrowByThreats(position, bounds);
     int low = std::max(bounds.lower, -(kCells - discs) / 2);
     int high = std::min(bounds.upper, ImmediateWinScore(discs + 1));
+    // A position one disc beyond the book: the disc just played scored at most as well as the
+    // best there was before it, which the book knows. Most often the two are equal, and one
+    // search at that bound settles the score.
+    int fromBook = book_ && discs == book_->Depth() + 1 ? LowestAfterBook(position) : low;
     if (precision == Precision::WinDrawLoss) {
         low = std::clamp(low, -1, 1);
         high = std::clamp(high, -1, 1);
+        fromBook = std::clamp(fromBook, -1, 1);
+    }
+    if (fromBook > low && fromBook < high) {
+        const int found = Search(position, fromBook, fromBook + 1);
+        if (found <= fromBook) {
+            high = fromBook;
+            low = fromBook;
+        } else {
+            low = found;
+        }
     }
     // Each null-window search asks "is the score above middle?" and answers with a bound that
     // narrows [low, high]; the middle leans to 0 first, where most scores lie.
@@ -86,6 +101,18 @@ int Solver::Bisect(const Position& position, Precision precision) {
         }
     }
     return precision == Precision::Exact ? low : (low > 0) - (low < 0);
+}
+
+int Solver::LowestAfterBook(const Position& position) const {
+    int lowest = -kCells;
+    for (int column = 0; column < kWidth; ++column) {
+        const Bitboard top = std::bit_floor(position.All() & cells::Column(column));
+        if ((top & position.Opponent()) == 0) continue;
+        // Before the opponent's disc on top: the opponent to move.
+        const Position before(position.Opponent() & ~top, position.All() & ~top);
+        if (const auto score = book_->Find(before)) lowest = std::max(lowest, -*score);
+    }
+    return lowest;
 }
 
 // Returns the score if it lies in (alpha, beta); otherwise a bound on the far side of the window:

@@ -51,6 +51,9 @@ class Solver {
 
   private:
     int Bisect(const Position& position, Precision precision);
+    // For a position one disc beyond the book: the best of minus the book's score of each
+    // position before one of the opponent's top discs (−kCells when the book has none).
+    int LowestAfterBook(const Position& position) const;
     int Search(const Position& position, int alpha, int beta);
 
     TranspositionTable table_;

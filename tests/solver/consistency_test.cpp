@@ -1,6 +1,6 @@
 // The solver against itself on positions of random games: a position's score is the best of
 // its moves', the win-draw-loss answer has the score's sign, the columns said to keep the score
-// are those that score it, and a book gives what the search gives.
+// are those that score it, and a book gives what the search gives, in the book and beyond it.
 
 #include <gtest/gtest.h>
 
@@ -106,9 +106,19 @@ TEST(SolverConsistencyTest, TheBookGivesWhatTheSearchGives) {
         EXPECT_EQ(fromBook.nodes, 0u);
         EXPECT_FALSE(fromSearch.fromBook);
         for (int column = 0; column < kWidth; ++column) {
-            if (parent.CanPlay(column)) {
-                EXPECT_EQ(withBook.KeepsScore(parent, column, fromSearch.score),
-                          fromSearch.columns[column] == fromSearch.score);
+            if (!parent.CanPlay(column)) continue;
+            EXPECT_EQ(withBook.KeepsScore(parent, column, fromSearch.score),
+                      fromSearch.columns[column] == fromSearch.score);
+            // A disc beyond the book, whose score starts from the bound the book gives.
+            Position child = parent;
+            child.Play(column);
+            for (int reply = 0; reply < kWidth; ++reply) {
+                if (!child.CanPlay(reply) || child.IsWinningMove(reply)) continue;
+                Position beyond = child;
+                beyond.Play(reply);
+                if (beyond.CanWinNext()) continue;
+                EXPECT_EQ(withBook.Score(beyond), search.Score(beyond));
+                EXPECT_EQ(withBook.WinDrawLoss(beyond), search.WinDrawLoss(beyond));
             }
         }
     }
