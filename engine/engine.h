@@ -134,7 +134,8 @@ class Engine : private solver::SolveObserver {
     void PrepareSearch();
     // Level 9: the column of the best exact value, and the exact analysis of the replies.
     void PerfectMove();
-    void SolveReplies(int column);
+    // `position`: the computer to move, before its disc in `column`.
+    void SolveReplies(solver::Position position, int column);
     solver::Solver& ExactSolver();
     // solver::SolveObserver: a long solve steps the bar, then keeps the window painted.
     void OnProgress(std::uint64_t nodes) override;

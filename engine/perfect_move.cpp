@@ -80,11 +80,10 @@ void Engine::PerfectMove() {
     search_.plyBound[1] = 0;  // Finish overrides the column only after an immediate win found
 
     // Perfect 4. With the analysis on, the exact outcome of each reply of the player.
-    if (window_.IsAnalysisDown()) SolveReplies(search_.bestColumn);
+    if (window_.IsAnalysisDown()) SolveReplies(position, search_.bestColumn);
 }
 
-void Engine::SolveReplies(int column) {
-    solver::Position position = ExactPositionOf(position_, kComputerSide);
+void Engine::SolveReplies(solver::Position position, int column) {
     // The disc ends the game: there is no reply.
     if (position.IsWinningMove(column - 1)) return;
     position.Play(column - 1);
