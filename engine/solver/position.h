@@ -89,11 +89,13 @@ struct MoveOutlook {
     // Whether every answer of the opponent loses at once: the side wins with its next disc.
     bool WinsNext() const { return cells::NonLosing(playable, threats) == 0; }
     // How promising the disc looks, given the opponent's threats: by the side's threats that can
-    // still win (not right above an opponent's threat), those the opponent's next disc could
-    // make playable counting double.
+    // still win (not right above an opponent's threat). One right above a playable cell counts
+    // most, as the opponent can no longer play under it; one playable at once counts less, as
+    // the opponent's answer blocks it.
     int Promise(Bitboard opponentThreats) const {
         const Bitboard useful = threats & ~(opponentThreats << 1);
-        return 2 * std::popcount(useful) + std::popcount(useful & (playable | playable << 1));
+        return 2 * std::popcount(useful) + std::popcount(useful & playable) +
+               3 * std::popcount(useful & playable << 1);
     }
 };
 

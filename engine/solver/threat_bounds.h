@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 
 #include "position.h"
 #include "transposition_table.h"
@@ -8,10 +9,9 @@
 namespace solver {
 
 // Narrows `bounds` on the score of `position` without searching, by who can still complete a
-// four and by the even-row rule: when every column has an even number of empty cells, the side
-// not to move can answer every disc on top of it, taking every empty cell of rows 2, 4 and 6
-// (counted from 1) and leaving rows 1, 3 and 5 to the side to move. Assumes the side to move
-// cannot win at once.
+// four and by follow-up: a side that answers every disc right on top of it, in a column whose
+// empty cells pair up from its next free cell, gets the upper cell of every pair, and the other
+// side the lower. Assumes the side to move cannot win at once.
 inline void NarrowByThreats(const Position& position, Bounds& bounds) {
     const Bitboard own = position.Own();
     const Bitboard opponent = position.Opponent();
@@ -21,20 +21,57 @@ inline void NarrowByThreats(const Position& position, Bounds& bounds) {
     if (!cells::HasFour(opponent | empty)) bounds.lower = std::max(bounds.lower, 0);
     if (!cells::HasFour(own | empty)) bounds.upper = std::min(bounds.upper, 0);
 
-    // Columns holding an odd number of discs, whose next free cell is on an odd row from 0.
+    // Follow-up needs every column but one to hold an even number of empty cells: those are
+    // the columns whose next free cell lies on an even row from 0.
     const Bitboard oddColumns = position.Playable() & cells::kOddRows;
-    const Bitboard lowCells = empty & cells::kEvenRows;
-    const Bitboard highCells = empty & cells::kOddRows;
+    if (oddColumns & (oddColumns - 1)) return;
+    const Bitboard oddColumn =
+        oddColumns ? cells::Column(std::countr_zero(oddColumns) / (kHeight + 1)) : 0;
+    // In every column, the empty cells on the rows of its next free cell, the second above it
+    // and so on: the lower cell of every pair; and the upper ones.
+    const Bitboard lower =
+        empty & ((cells::kEvenRows & ~oddColumn) | (cells::kOddRows & oddColumn));
+    const Bitboard upper = empty & ~lower;
+
     if (oddColumns == 0) {
-        // The opponent answers on top: the side to move gets the low cell of every pair.
-        if (!cells::HasFour(own | lowCells)) {
-            bounds.upper = std::min(bounds.upper, cells::HasFour(opponent | highCells) ? -1 : 0);
+        // The opponent answers on top everywhere: the side to move gets the lower cells.
+        if (!cells::HasFour(own | lower)) {
+            bounds.upper = std::min(bounds.upper, cells::HasFour(opponent | upper) ? -1 : 0);
         }
-    } else if ((oddColumns & (oddColumns - 1)) == 0) {
+    } else {
         // A disc in the one odd column leaves every column even with the opponent to move; the
-        // side to move then answers on top, taking that disc's cell and every high cell.
-        if (!cells::HasFour(opponent | lowCells)) {
-            bounds.lower = std::max(bounds.lower, cells::HasFour(own | highCells) ? 1 : 0);
+        // side to move then answers on top, taking that disc's cell and every upper cell.
+        const Bitboard opponentCells = (lower & ~oddColumn) | (upper & oddColumn);
+        if (!cells::HasFour(opponent | opponentCells)) {
+            bounds.lower =
+                std::max(bounds.lower, cells::HasFour(own | (empty & ~opponentCells)) ? 1 : 0);
+        }
+    }
+
+    // A threat that follow-up would give its side ends the game there at the latest: the cells
+    // above it never matter, which also lets the top cell of an odd column go unpaired. The
+    // side to move plays first in the threat's column, then answers on top everywhere; the
+    // opponent answers on top everywhere, the threat's column being the only odd one if any.
+    for (Bitboard threats = position.OwnThreats() & lower; threats;) {
+        const Bitboard column = cells::Column(std::countr_zero(threats) / (kHeight + 1));
+        const Bitboard below = column & ((threats & -threats) - 1);
+        threats &= ~column;
+        if (oddColumn && column != oddColumn) continue;
+        const Bitboard opponentCells = (lower & ~column) | (upper & below);
+        if (!cells::HasFour(opponent | opponentCells)) {
+            bounds.lower = std::max(bounds.lower, 1);
+            break;
+        }
+    }
+    for (Bitboard threats = position.OpponentThreats() & upper; threats;) {
+        const Bitboard column = cells::Column(std::countr_zero(threats) / (kHeight + 1));
+        const Bitboard below = column & ((threats & -threats) - 1);
+        threats &= ~column;
+        if (oddColumn && column != oddColumn) continue;
+        const Bitboard ownCells = (lower & ~column) | (lower & below);
+        if (!cells::HasFour(own | ownCells)) {
+            bounds.upper = std::min(bounds.upper, -1);
+            break;
         }
     }
 }
