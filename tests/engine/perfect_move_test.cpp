@@ -149,16 +149,18 @@ class PaintedWindow : public QuietWindow {
 
 TEST(PerfectMove, ALongSolveStepsTheBarThenKeepsTheWindowPainted) {
     FixedGameSource game;
-    ASSERT_EQ(ParseColumns("XO///O/O/XX/XO", game.position), "");
-    game.moveCount = 9;
+    // Ten discs: beyond what the book's bounds reach, so that the solve stays long as the book
+    // grows.
+    ASSERT_EQ(ParseColumns("OO/XX/O/O//X/XXO", game.position), "");
+    game.moveCount = 11;
     PaintedWindow window;
     SetTickClock clock;
     const auto engine = std::make_unique<Engine>(game, window, clock);
     engine->InitEngine();
     ASSERT_EQ(engine->LoadOpeningBook(), "");
     engine->UpdateSearchDepth(kPerfectLevel);
-    EXPECT_EQ(engine->SearchMove(), 3);  // 3 and 6 both win; the strategy prefers 3
-    // About 7 million positions: some 106 calls of the observer, one per 65,536. The first 49
+    EXPECT_EQ(engine->SearchMove(), 4);  // the only column that wins
+    // About 7 million positions: some 104 calls of the observer, one per 65,536. The first 49
     // step the bar after the strategy's 7 steps, the others only let the window repaint.
     const int calls =
         static_cast<int>(engine->PliesEntered() / solver::SolveObserver::kNodesPerCall);

@@ -57,7 +57,7 @@ TEST(OpeningBookTest, TheShippedBookKnowsTheFirstMoves) {
         child.Play(column);
         EXPECT_EQ(book.Find(child), -firstMoves[column]) << "column " << column + 1;
     }
-    EXPECT_FALSE(book.Find(Played("44444433"))) << "beyond the book's plies";
+    EXPECT_FALSE(book.Find(Played("444444333"))) << "beyond the book's plies";
 }
 
 TEST(OpeningBookTest, EveryScoreIsTheBestOfItsChildrensWhereTheBookHoldsThem) {
