@@ -10,8 +10,8 @@ namespace solver {
 
 // Narrows `bounds` on the score of `position` without searching, by who can still complete a
 // four and by follow-up: a side that answers every disc right on top of it, in a column whose
-// empty cells pair up from its next free cell, gets the upper cell of every pair, and the other
-// side the lower. Assumes the side to move cannot win at once.
+// empty cells pair up from its next free cell, gets the upper cell of every pair, and the
+// other side the lower. Assumes the side to move cannot win at once.
 inline void NarrowByThreats(const Position& position, Bounds& bounds) {
     const Bitboard own = position.Own();
     const Bitboard opponent = position.Opponent();
@@ -29,50 +29,48 @@ inline void NarrowByThreats(const Position& position, Bounds& bounds) {
         oddColumns ? cells::Column(std::countr_zero(oddColumns) / (kHeight + 1)) : 0;
     // In every column, the empty cells on the rows of its next free cell, the second above it
     // and so on: the lower cell of every pair; and the upper ones.
-    const Bitboard lower =
+    const Bitboard lowerCells =
         empty & ((cells::kEvenRows & ~oddColumn) | (cells::kOddRows & oddColumn));
-    const Bitboard upper = empty & ~lower;
+    const Bitboard upperCells = empty & ~lowerCells;
 
     if (oddColumns == 0) {
         // The opponent answers on top everywhere: the side to move gets the lower cells.
-        if (!cells::HasFour(own | lower)) {
-            bounds.upper = std::min(bounds.upper, cells::HasFour(opponent | upper) ? -1 : 0);
+        if (!cells::HasFour(own | lowerCells)) {
+            bounds.upper = std::min(bounds.upper, cells::HasFour(opponent | upperCells) ? -1 : 0);
         }
     } else {
         // A disc in the one odd column leaves every column even with the opponent to move; the
         // side to move then answers on top, taking that disc's cell and every upper cell.
-        const Bitboard opponentCells = (lower & ~oddColumn) | (upper & oddColumn);
+        const Bitboard opponentCells = (lowerCells & ~oddColumn) | (upperCells & oddColumn);
         if (!cells::HasFour(opponent | opponentCells)) {
             bounds.lower =
                 std::max(bounds.lower, cells::HasFour(own | (empty & ~opponentCells)) ? 1 : 0);
         }
     }
 
-    // A threat that follow-up would give its side ends the game there at the latest: the cells
-    // above it never matter, which also lets the top cell of an odd column go unpaired. The
-    // side to move plays first in the threat's column, then answers on top everywhere; the
-    // opponent answers on top everywhere, the threat's column being the only odd one if any.
-    for (Bitboard threats = position.OwnThreats() & lower; threats;) {
-        const Bitboard column = cells::Column(std::countr_zero(threats) / (kHeight + 1));
-        const Bitboard below = column & ((threats & -threats) - 1);
-        threats &= ~column;
-        if (oddColumn && column != oddColumn) continue;
-        const Bitboard opponentCells = (lower & ~column) | (upper & below);
-        if (!cells::HasFour(opponent | opponentCells)) {
-            bounds.lower = std::max(bounds.lower, 1);
-            break;
+    // A threat that follow-up gives its side ends the game there at the latest: the cells above
+    // it never matter, which also lets the top cell of an odd column go unpaired. The side to
+    // move plays first in its threat's column, taking the lower cells there, then answers on
+    // top everywhere; the opponent answers on top everywhere, taking the upper cells. Either
+    // wins when the other side cannot complete a four with its `discs`, the lower cells of the
+    // other columns and its `cellsInColumn` below the threat. The threat's column must be the odd
+    // one, if any.
+    const auto threatWins = [&](Bitboard threats, Bitboard discs, Bitboard cellsInColumn) {
+        while (threats) {
+            const Bitboard column = cells::Column(std::countr_zero(threats) / (kHeight + 1));
+            const Bitboard below = column & ((threats & -threats) - 1);
+            threats &= ~column;
+            if (oddColumn && column != oddColumn) continue;
+            if (!cells::HasFour(discs | (lowerCells & ~column) | (cellsInColumn & below)))
+                return true;
         }
+        return false;
+    };
+    if (threatWins(position.OwnThreats() & lowerCells, opponent, upperCells)) {
+        bounds.lower = std::max(bounds.lower, 1);
     }
-    for (Bitboard threats = position.OpponentThreats() & upper; threats;) {
-        const Bitboard column = cells::Column(std::countr_zero(threats) / (kHeight + 1));
-        const Bitboard below = column & ((threats & -threats) - 1);
-        threats &= ~column;
-        if (oddColumn && column != oddColumn) continue;
-        const Bitboard ownCells = (lower & ~column) | (lower & below);
-        if (!cells::HasFour(own | ownCells)) {
-            bounds.upper = std::min(bounds.upper, -1);
-            break;
-        }
+    if (threatWins(position.OpponentThreats() & upperCells, own, lowerCells)) {
+        bounds.upper = std::min(bounds.upper, -1);
     }
 }
 
