@@ -7,9 +7,10 @@
 // their work; every shallower position then takes the best of its children's scores, without a
 // search. Every score is appended to the progress file as it comes, and the scores of the book
 // already there are taken as known, so that a build stopped at any point resumes where it
-// stopped; the book is written anew after each position, so that one cut short still holds the
-// plies of the book before it and the positions of D discs solved so far. A book that reaches
-// beyond D keeps its deeper positions.
+// stopped; the book is written anew once a minute (a book of a deep ply grows to megabytes,
+// which take as long to sort and write as a position takes to solve), so that one cut short still
+// holds the plies of the book before it and nearly all positions of D discs solved so far. A book
+// that reaches beyond D keeps its deeper positions.
 
 #include <algorithm>
 #include <atomic>
@@ -36,6 +37,9 @@ namespace {
 
 using solver::Bitboard;
 using solver::Position;
+
+// How often a build writes the book of what it has solved so far.
+constexpr std::chrono::seconds kWriteEvery{60};
 
 struct Settings {
     int depth = 4;
@@ -191,6 +195,7 @@ int Run(const Settings& settings) {
     std::cerr << todo.size() << " positions of " << settings.depth << " discs left to solve on "
               << settings.threads << " threads\n";
     std::atomic<std::size_t> next = 0;
+    auto lastWritten = start;
     auto work = [&](solver::Solver& solver) {
         for (std::size_t i; (i = next++) < todo.size();) {
             const std::uint64_t nodesBefore = solver.Nodes();
@@ -198,10 +203,13 @@ int Run(const Settings& settings) {
             const std::uint64_t nodes = solver.Nodes() - nodesBefore;
             progress.Add(todo[i].SymmetricKey(), score);
             const std::lock_guard lock(bookMutex);
-            const std::string failure = WriteBook(progress, settings.book);
-            if (!failure.empty()) error = failure;
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const auto now = std::chrono::steady_clock::now();
+            if (now - lastWritten >= kWriteEvery) {
+                const std::string failure = WriteBook(progress, settings.book);
+                if (!failure.empty()) error = failure;
+                lastWritten = now;
+            }
+            const double seconds = std::chrono::duration<double>(now - start).count();
             std::fprintf(stderr,
                          "position %zu of %zu (%d discs): score %d, %llu nodes, after %.0f s\n",
                          i + 1, todo.size(), todo[i].Moves(), score,
