@@ -65,7 +65,7 @@ int Solver::Bisect(const Position& position, Precision precision) {
     }
     // What is known without a search narrows the interval the search has to close.
     Bounds bounds = table_.Get(position.SymmetricKey());
-    NarrowByThreats(position, bounds);
+    NarrowByThreats(position, position.OpponentThreats(), bounds);
     int low = std::max(bounds.lower, -(kCells - discs) / 2);
     int high = std::min(bounds.upper, ImmediateWinScore(discs + 1));
     // A position whose ply before is in the book (one disc beyond it, or in a last ply the book
@@ -84,7 +84,17 @@ int Solver::Bisect(const Position& position, Precision precision) {
             high = fromBook;
             low = fromBook;
         } else {
+            // The score lies above the book's bound: most often at the bound the search found,
+            // which the next search then settles at once.
             low = found;
+            if (low < high) {
+                const int next = Search(position, low, low + 1);
+                if (next <= low) {
+                    high = low;
+                } else {
+                    low = next;
+                }
+            }
         }
     }
     // Each null-window search asks "is the score above middle?" and answers with a bound that
@@ -184,7 +194,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     if (bounds.lower >= beta) return bounds.lower;
     if (bounds.upper <= alpha) return bounds.upper;
     // Step 7. The threats, and what the table knows.
-    NarrowByThreats(position, bounds);
+    NarrowByThreats(position, opponentThreats, bounds);
     if (bounds.lower >= beta) return bounds.lower;
     if (bounds.upper <= alpha) return bounds.upper;
 

@@ -54,7 +54,7 @@ TEST(ThreatBoundsTest, TheBoundsHoldTheOutcome) {
         if (!position) continue;
         ++tested;
         Bounds bounds;
-        NarrowByThreats(*position, bounds);
+        NarrowByThreats(*position, position->OpponentThreats(), bounds);
         std::unordered_map<Bitboard, int> known;
         const int outcome = Outcome(*position, known);
         EXPECT_LE(std::min(bounds.lower, 1), outcome) << tested;
