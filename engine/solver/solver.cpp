@@ -84,17 +84,7 @@ int Solver::Bisect(const Position& position, Precision precision) {
             high = fromBook;
             low = fromBook;
         } else {
-            // The score lies above the book's bound: most often at the bound the search found,
-            // which the next search then settles at once.
             low = found;
-            if (low < high) {
-                const int next = Search(position, low, low + 1);
-                if (next <= low) {
-                    high = low;
-                } else {
-                    low = next;
-                }
-            }
         }
     }
     // Each null-window search asks "is the score above middle?" and answers with a bound that
