@@ -3,14 +3,19 @@
 // table kept from one move to the next), without the progress bar's waits:
 //
 //   kolomix-perfect-bench [--positions N] [--seed S] [--least-discs D] [--most-discs D]
+//                         [--analysis 0|1]
 //
 // Each position comes from a game of D random discs, D drawn evenly from the range (0 to 41 by
-// default), that nobody has won yet. Prints the median and the maximum, and the slowest move of
-// each number of discs. A plain loop rather than Google Benchmark: each position is timed once,
-// and what matters is the spread over the positions, not a mean over repetitions of one.
+// default), that nobody has won yet. With --analysis 1, each move also solves the player's
+// replies, as the game does with the analysis on. Prints the median and the maximum, the
+// slowest move of each number of discs and the positions searched in all, which unlike the
+// times stay the same from run to run. A plain loop rather than Google Benchmark: each position
+// is timed once, and what matters is the spread over the positions, not a mean over repetitions
+// of one.
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -32,6 +37,7 @@ struct Settings {
     unsigned seed = 27;
     int leastDiscs = 0;
     int mostDiscs = 41;
+    bool analysis = false;
 };
 
 std::optional<Settings> ReadSettings(int argc, char** argv) {
@@ -50,6 +56,8 @@ std::optional<Settings> ReadSettings(int argc, char** argv) {
             settings.leastDiscs = value;
         } else if (name == "--most-discs") {
             settings.mostDiscs = value;
+        } else if (name == "--analysis" && value <= 1) {
+            settings.analysis = value == 1;
         } else {
             return {};
         }
@@ -94,7 +102,7 @@ int main(int argc, char** argv) {
     if (!settings) {
         std::fputs(
             "usage: kolomix-perfect-bench [--positions N] [--seed S] [--least-discs D] "
-            "[--most-discs D] (discs 0 to 41)\n",
+            "[--most-discs D] [--analysis 0|1] (discs 0 to 41)\n",
             stderr);
         return 2;
     }
@@ -109,6 +117,7 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     std::map<int, double> slowestByDiscs;
     std::string slowestPosition;
+    std::uint64_t positionsSearched = 0;
     while (static_cast<int>(times.size()) < settings->positions) {
         const int discs =
             std::uniform_int_distribution<int>(settings->leastDiscs, settings->mostDiscs)(random);
@@ -118,12 +127,13 @@ int main(int argc, char** argv) {
                                       5,
                                       static_cast<std::uint8_t>(times.size() % 8),
                                       static_cast<std::uint32_t>(times.size()),
-                                      false,
+                                      settings->analysis,
                                       true};
         if (!standalone->SetUp(request).empty()) continue;
         const double start = ThreadMilliseconds();
         standalone->engine.SearchMove();
         const double took = ThreadMilliseconds() - start;
+        positionsSearched += standalone->engine.PliesEntered();
         if (times.empty() || took > *std::max_element(times.begin(), times.end()))
             slowestPosition = *position;
         times.push_back(took);
@@ -137,8 +147,9 @@ int main(int argc, char** argv) {
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("level 9 over %zu positions of %d to %d discs (seed %u)\n", sorted.size(),
-                settings->leastDiscs, settings->mostDiscs, settings->seed);
+    std::printf("level 9%s over %zu positions of %d to %d discs (seed %u)\n",
+                settings->analysis ? " with the analysis" : "", sorted.size(), settings->leastDiscs,
+                settings->mostDiscs, settings->seed);
     std::printf("median %.3f ms, 90th percentile %.3f ms, maximum %.3f ms (%s)\n",
                 sorted[sorted.size() / 2], sorted[sorted.size() * 9 / 10], sorted.back(),
                 slowestPosition.c_str());
@@ -146,5 +157,6 @@ int main(int argc, char** argv) {
     for (const auto& [discs, slowest] : slowestByDiscs)
         std::printf(" %d:%.1f", discs, slowest);
     std::printf(" (ms)\n");
+    std::printf("positions searched: %llu\n", static_cast<unsigned long long>(positionsSearched));
     return 0;
 }
