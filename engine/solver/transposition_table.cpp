@@ -44,34 +44,47 @@ void TranspositionTable::Clear() {
     std::memset(slots_.get(), 0, size_ * sizeof(Slot));
 }
 
-TranspositionTable::Entry& TranspositionTable::EntryFor(Bitboard key, int discs) {
+template <typename Update>
+void TranspositionTable::Store(Bitboard key, int discs, Update update) {
     Slot& slot = SlotOf(key);
     const auto check = static_cast<std::uint32_t>(key);
-    if (slot.deep.key == check) return slot.deep;
-    if (slot.recent.key == check) return slot.recent;
-    const Entry fresh{check, 0, 0, 0, static_cast<std::uint8_t>(discs)};
+    Entry deep = Load(slot.deep);
+    if (deep.key == check) {
+        update(deep);
+        return Save(slot.deep, deep);
+    }
+    Entry recent = Load(slot.recent);
+    if (recent.key == check) {
+        update(recent);
+        return Save(slot.recent, recent);
+    }
+    Entry fresh{check, 0, 0, 0, static_cast<std::uint8_t>(discs)};
+    update(fresh);
     // The first entry goes to the position of fewer discs, whose search took longer; the one
     // it displaces becomes the second.
-    const bool deepEmpty = (slot.deep.lowerAbove | slot.deep.upperBelow) == 0;
-    if (deepEmpty || discs <= slot.deep.discs) {
-        if (!deepEmpty) slot.recent = slot.deep;
-        return slot.deep = fresh;
+    const bool deepEmpty = (deep.lowerAbove | deep.upperBelow) == 0;
+    if (deepEmpty || discs <= deep.discs) {
+        if (!deepEmpty) Save(slot.recent, deep);
+        return Save(slot.deep, fresh);
     }
-    return slot.recent = fresh;
+    Save(slot.recent, fresh);
 }
 
 void TranspositionTable::StoreLower(Bitboard key, int discs, int lower, int column) {
-    Entry& entry = EntryFor(key, discs);
-    entry.lowerAbove = static_cast<std::uint8_t>(std::max(lower + kUnknown, int{entry.lowerAbove}));
-    entry.columnPlusOne = static_cast<std::uint8_t>(column + 1);
+    Store(key, discs, [lower, column](Entry& entry) {
+        entry.lowerAbove =
+            static_cast<std::uint8_t>(std::max(lower + kUnknown, int{entry.lowerAbove}));
+        entry.columnPlusOne = static_cast<std::uint8_t>(column + 1);
+    });
 }
 
 void TranspositionTable::StoreUpper(Bitboard key, int discs, int upper) {
-    Entry& entry = EntryFor(key, discs);
-    const int below = kUnknown - upper;
-    if (entry.upperBelow == 0 || below > entry.upperBelow) {
-        entry.upperBelow = static_cast<std::uint8_t>(below);
-    }
+    Store(key, discs, [upper](Entry& entry) {
+        const int below = kUnknown - upper;
+        if (entry.upperBelow == 0 || below > entry.upperBelow) {
+            entry.upperBelow = static_cast<std::uint8_t>(below);
+        }
+    });
 }
 
 }  // namespace solver

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +29,10 @@ struct Bounds {
 // the latest one. An entry keeps the key modulo 2^32, and the slot is the key modulo a prime of
 // at least 2^17, which together tell every key below 2^49 apart: a position never reads
 // another's bounds.
+//
+// Solvers on several threads may share one table: an entry is read and written as one 64-bit
+// word, so that a reader sees it whole, with bounds that hold for its key. Two stores at once
+// may lose one of them, which costs work but never a wrong score.
 class TranspositionTable {
   public:
     static constexpr std::size_t kMinMegabytes = 1;
@@ -42,7 +48,8 @@ class TranspositionTable {
     Bounds Get(Bitboard key) const {
         const Slot& slot = SlotOf(key);
         const auto check = static_cast<std::uint32_t>(key);
-        const Entry& entry = slot.deep.key == check ? slot.deep : slot.recent;
+        Entry entry = Load(slot.deep);
+        if (entry.key != check) entry = Load(slot.recent);
         if (entry.key != check) return {};
         Bounds bounds;
         if (entry.lowerAbove) bounds.lower = entry.lowerAbove - kUnknown;
@@ -63,11 +70,20 @@ class TranspositionTable {
         std::uint8_t columnPlusOne;
         std::uint8_t discs;
     };
-    static_assert(sizeof(Entry) == 8);
+    static_assert(sizeof(Entry) == sizeof(std::uint64_t));
+    // The two entries as the words they are read and written as.
     struct Slot {
-        Entry deep;
-        Entry recent;
+        std::uint64_t deep;
+        std::uint64_t recent;
     };
+    static Entry Load(const std::uint64_t& word) {
+        // The table's memory is never const: only this reader's view of it is.
+        return std::bit_cast<Entry>(
+            std::atomic_ref(const_cast<std::uint64_t&>(word)).load(std::memory_order_relaxed));
+    }
+    static void Save(std::uint64_t& word, Entry entry) {
+        std::atomic_ref(word).store(std::bit_cast<std::uint64_t>(entry), std::memory_order_relaxed);
+    }
     static constexpr int kUnknown = 64;
 
     // The slot of `key`: key modulo the number of slots, by multiplying with a precomputed
@@ -81,8 +97,9 @@ class TranspositionTable {
         return slots_[static_cast<std::size_t>(product >> 64)];
     }
     Slot& SlotOf(Bitboard key) { return const_cast<Slot&>(std::as_const(*this).SlotOf(key)); }
-    // The entry of `key`, found or made: in a new one, nothing is known.
-    Entry& EntryFor(Bitboard key, int discs);
+    // Applies `update` to the entry of `key`, found or made (in a new one, nothing is known).
+    template <typename Update>
+    void Store(Bitboard key, int discs, Update update);
 
     std::size_t megabytes_;
     std::size_t size_;
