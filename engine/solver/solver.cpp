@@ -18,8 +18,14 @@
 namespace solver {
 namespace {
 
-// The columns from the centre out: the order in which equally promising moves are tried.
-constexpr std::array<int, kWidth> kCentreFirst = {3, 2, 4, 1, 5, 0, 6};
+// The columns from the centre out, in the orders in which equally promising moves are tried:
+// the solver's own first, then its helpers', which swap the sides or mix the three middle ones.
+constexpr std::array<std::array<int, kWidth>, 4> kTieOrders = {{
+    {3, 2, 4, 1, 5, 0, 6},
+    {3, 4, 2, 5, 1, 6, 0},
+    {2, 4, 3, 1, 5, 0, 6},
+    {4, 2, 3, 5, 1, 6, 0},
+}};
 // Below this many discs, the children's table entries are read before any child is searched.
 constexpr int kLookAheadBelow = 20;
 // An interval of scores at most this wide is closed from 0 outwards rather than by halving.
@@ -51,8 +57,90 @@ class MoveOrder {
 
 }  // namespace
 
-Solver::Solver(std::size_t tableMegabytes, const OpeningBook* book)
-    : table_(tableMegabytes), book_(book) {}
+Solver::Solver(std::size_t tableMegabytes, const OpeningBook* book, int helpers)
+    : table_(std::make_shared<TranspositionTable>(tableMegabytes)),
+      book_(book),
+      tieOrder_(kTieOrders[0]) {
+    for (int index = 1; index <= helpers; ++index)
+        helpers_.push_back(std::unique_ptr<Solver>(new Solver(*this, index)));
+    for (const auto& helper : helpers_)
+        threads_.emplace_back(&Solver::Help, this, std::ref(*helper));
+}
+
+Solver::Solver(Solver& lead, int index)
+    : table_(lead.table_),
+      book_(lead.book_),
+      tieOrder_(kTieOrders[index % kTieOrders.size()]),
+      stop_(&lead.stopFlag_) {}
+
+Solver::~Solver() {
+    {
+        const std::lock_guard lock(mutex_);
+        quitting_ = true;
+    }
+    posted_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+void Solver::SetBook(const OpeningBook* book) {
+    book_ = book;
+    for (const auto& helper : helpers_)
+        helper->book_ = book;
+}
+
+std::uint64_t Solver::Nodes() const {
+    std::uint64_t nodes = nodes_;
+    for (const auto& helper : helpers_)
+        nodes += helper->nodes_;
+    return nodes;
+}
+
+int Solver::Race(const Job& job) {
+    if (helpers_.empty()) return Run(job);
+    {
+        const std::lock_guard lock(mutex_);
+        job_ = job;
+        ++jobNumber_;
+        helpersBusy_ = Helpers();
+    }
+    posted_.notify_all();
+    const int answer = Run(job);
+    const bool first = !stopFlag_.exchange(true);
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return helpersBusy_ == 0; });
+    stopFlag_.store(false, std::memory_order_relaxed);
+    return first ? answer : helperAnswer_;
+}
+
+void Solver::Help(Solver& helper) {
+    std::uint64_t done = 0;
+    for (;;) {
+        Job job{};
+        {
+            std::unique_lock lock(mutex_);
+            posted_.wait(lock, [&] { return quitting_ || jobNumber_ != done; });
+            if (quitting_) return;
+            done = jobNumber_;
+            job = job_;
+        }
+        const int answer = helper.Run(job);
+        const bool first = !stopFlag_.exchange(true);
+        const std::lock_guard lock(mutex_);
+        if (first) helperAnswer_ = answer;
+        if (--helpersBusy_ == 0) finished_.notify_one();
+    }
+}
+
+int Solver::Run(const Job& job) {
+    switch (job.kind) {
+        case Job::Kind::Bisect:
+            return Bisect(job.position, job.precision);
+        case Job::Kind::Keeps:
+            return Keeps(job.position, job.column, job.score);
+    }
+    return 0;
+}
 
 int Solver::Bisect(const Position& position, Precision precision) {
     assert(position.Moves() < kCells);
@@ -64,7 +152,7 @@ int Solver::Bisect(const Position& position, Precision precision) {
         return precision == Precision::Exact ? -(kCells - discs) / 2 : -1;
     }
     // What is known without a search narrows the interval the search has to close.
-    Bounds bounds = table_.Get(position.SymmetricKey());
+    Bounds bounds = table_->Get(position.SymmetricKey());
     NarrowByThreats(position, position.OpponentThreats(), bounds);
     int low = std::max(bounds.lower, -(kCells - discs) / 2);
     int high = std::min(bounds.upper, ImmediateWinScore(discs + 1));
@@ -80,6 +168,7 @@ int Solver::Bisect(const Position& position, Precision precision) {
     }
     if (fromBook > low && fromBook < high) {
         const int found = Search(position, fromBook, fromBook + 1);
+        if (Stopped()) return 0;
         if (found <= fromBook) {
             high = fromBook;
             low = fromBook;
@@ -106,6 +195,7 @@ int Solver::Bisect(const Position& position, Precision precision) {
             middle = low >= 0 ? low : high - 1;
         }
         const int found = Search(position, middle, middle + 1);
+        if (Stopped()) return 0;
         if (found <= middle) {
             high = found;
         } else {
@@ -166,19 +256,19 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     const bool mirrored = mirroredKey < key;
     const Bitboard tableKey = mirrored ? mirroredKey : key;
     // The table's memory answers while the moves are looked at.
-    table_.Prefetch(tableKey);
+    table_->Prefetch(tableKey);
 
     // Step 6. A disc after which every answer loses at once wins with the side's next disc;
     // without one, the earliest win is a disc later.
     const Bitboard opponentThreats = position.OpponentThreats();
     std::array<MoveOutlook, kWidth> outlooks;
-    for (const int column : kCentreFirst) {
+    for (const int column : tieOrder_) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
         outlooks[column] = position.Outlook(cell);
         if (outlooks[column].WinsNext()) return highest;
     }
-    Bounds bounds = table_.Get(tableKey);
+    Bounds bounds = table_->Get(tableKey);
     bounds.lower = std::max(bounds.lower, lowest);
     bounds.upper = std::min(bounds.upper, ImmediateWinScore(discs + 4));
     if (bounds.lower >= beta) return bounds.lower;
@@ -196,18 +286,18 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     // searched; worth the look-ups where the subtrees are large.
     const bool lookAhead = discs < kLookAheadBelow;
     MoveOrder order;
-    for (const int column : kCentreFirst) {
+    for (const int column : tieOrder_) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
         Position child = position;
         child.PlayCell(cell);
         if (!lookAhead) {
-            table_.Prefetch(child.SymmetricKey());
+            table_->Prefetch(child.SymmetricKey());
         } else {
-            const int childUpper = table_.Get(child.SymmetricKey()).upper;
+            const int childUpper = table_->Get(child.SymmetricKey()).upper;
             if (-childUpper >= beta) {
-                table_.StoreLower(tableKey, discs, -childUpper,
-                                  mirrored ? kWidth - 1 - column : column);
+                table_->StoreLower(tableKey, discs, -childUpper,
+                                   mirrored ? kWidth - 1 - column : column);
                 return -childUpper;
             }
         }
@@ -221,16 +311,17 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
         Position child = position;
         child.PlayCell(order.Cell(i));
         const int score = -Search(child, -beta, -alpha);
+        if (Stopped()) return 0;
         if (score >= beta) {
             const int column = mirrored ? kWidth - 1 - order.Column(i) : order.Column(i);
-            table_.StoreLower(tableKey, discs, score, column);
+            table_->StoreLower(tableKey, discs, score, column);
             return score;
         }
         best = std::max(best, score);
     }
 
     // Step 10. Every move stays at or below alpha.
-    table_.StoreUpper(tableKey, discs, best);
+    table_->StoreUpper(tableKey, discs, best);
     return best;
 }
 
@@ -256,7 +347,7 @@ Solution Solver::Solve(const Position& position, Precision precision) {
             } else if (child.Moves() == kCells) {
                 score = 0;
             } else {
-                score = -Bisect(child, precision);
+                score = -Race({Job::Kind::Bisect, child, precision});
             }
         }
         solution.columns[column] = score;
@@ -268,7 +359,7 @@ Solution Solver::Solve(const Position& position, Precision precision) {
     return solution;
 }
 
-bool Solver::KeepsScore(const Position& position, int column, int score) {
+bool Solver::Keeps(const Position& position, int column, int score) {
     if (position.IsWinningMove(column)) return score == ImmediateWinScore(position.Moves());
     Position child = position;
     child.Play(column);

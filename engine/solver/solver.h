@@ -1,7 +1,14 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "opening_book.h"
 #include "position.h"
@@ -22,47 +29,102 @@ class SolveObserver {
 
 // The exact solver: the score of a position under perfect play on both sides, by a null-window
 // alpha-beta search that bisects on the score, with a transposition table of a fixed size, the
-// threat bounds and, where given, the opening book. One solver serves one thread; its table
-// carries over from one position to the next.
+// threat bounds and, where given, the opening book. Its table carries over from one position to
+// the next. A solver serves the thread that calls it, and may bring helpers: threads of their
+// own that search the same position at the same time, sharing the table. Each helper tries
+// equally promising moves in an order of its own, so that the searches part ways and each finds
+// in the table what the others have settled; the first to finish gives the answer and stops the
+// others. The answers are the same with helpers or without; only the time and the positions
+// searched differ.
 class Solver {
   public:
     static constexpr std::size_t kDefaultTableMegabytes = 64;
 
     explicit Solver(std::size_t tableMegabytes = kDefaultTableMegabytes,
-                    const OpeningBook* book = nullptr);
+                    const OpeningBook* book = nullptr, int helpers = 0);
+    ~Solver();
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
 
     // The score of `position`, a game in progress with a free cell left.
-    int Score(const Position& position) { return Bisect(position, Precision::Exact); }
+    int Score(const Position& position) { return Race({Job::Kind::Bisect, position}); }
     // −1, 0 or 1: who wins `position`.
-    int WinDrawLoss(const Position& position) { return Bisect(position, Precision::WinDrawLoss); }
+    int WinDrawLoss(const Position& position) {
+        return Race({Job::Kind::Bisect, position, Precision::WinDrawLoss});
+    }
     // The score of the position and of every column.
     Solution Solve(const Position& position, Precision precision);
     // Whether a disc in `column` keeps `score`, the exact score of `position`: one null-window
     // search at the known score, far less work than the column's exact score.
-    bool KeepsScore(const Position& position, int column, int score);
+    bool KeepsScore(const Position& position, int column, int score) {
+        return Race({Job::Kind::Keeps, position, Precision::Exact, column, score}) != 0;
+    }
 
-    void SetBook(const OpeningBook* book) { book_ = book; }
-    // `observer` (none: nullptr) is told of the search's progress from within it.
+    // Between searches only, as the helpers read the book too.
+    void SetBook(const OpeningBook* book);
+    // `observer` (none: nullptr) is told of the search's progress from within it, on the
+    // caller's thread.
     void SetObserver(SolveObserver* observer) { observer_ = observer; }
-    void ClearTable() { table_.Clear(); }
-    std::size_t TableMegabytes() const { return table_.Megabytes(); }
-    // Positions entered by the search since the solver was made.
-    std::uint64_t Nodes() const { return nodes_; }
+    void ClearTable() { table_->Clear(); }
+    std::size_t TableMegabytes() const { return table_->Megabytes(); }
+    int Helpers() const { return static_cast<int>(helpers_.size()); }
+    // Positions entered by the search since the solver was made, the helpers' included.
+    std::uint64_t Nodes() const;
 
   private:
+    // One question for the solver and its helpers alike.
+    struct Job {
+        enum class Kind { Bisect, Keeps };
+        Kind kind;
+        Position position;
+        Precision precision = Precision::Exact;
+        int column = 0;
+        int score = 0;
+    };
+
+    // A helper of `lead`, the `index`th: shares its table, book and stop flag.
+    Solver(Solver& lead, int index);
+
+    // The answer to `job`, from this solver and its helpers at once.
+    int Race(const Job& job);
+    int Run(const Job& job);
+    // A helper's thread: runs each job the lead posts until the lead goes.
+    void Help(Solver& helper);
+
     int Bisect(const Position& position, Precision precision);
+    bool Keeps(const Position& position, int column, int score);
     // Whether the book reaches the ply before a position of `discs` discs.
     bool BookReachesPlyBefore(int discs) const { return book_ && discs <= book_->Depth() + 1; }
     // For a position the book does not hold: the best of minus the book's score of each
     // position before one of the opponent's top discs (−kCells when the book has none).
     int LowestAfterBook(const Position& position) const;
     int Search(const Position& position, int alpha, int beta);
+    // Whether another solver of the race has answered: what this one searches now is of no use,
+    // and must not reach the table.
+    bool Stopped() const { return stop_->load(std::memory_order_relaxed); }
 
-    TranspositionTable table_;
+    std::shared_ptr<TranspositionTable> table_;
     const OpeningBook* book_;
     SolveObserver* observer_ = nullptr;
     std::uint64_t nodes_ = 0;
     std::uint64_t bookHits_ = 0;
+    // The columns in the order equally promising moves are tried: centre first, with the
+    // helpers' orders differing in which side comes first.
+    std::array<int, kWidth> tieOrder_;
+
+    // The race, kept by the lead.
+    std::atomic<bool> stopFlag_ = false;
+    const std::atomic<bool>* stop_ = &stopFlag_;
+    std::vector<std::unique_ptr<Solver>> helpers_;
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    std::condition_variable finished_;
+    Job job_{};
+    std::uint64_t jobNumber_ = 0;
+    int helpersBusy_ = 0;
+    int helperAnswer_ = 0;
+    bool quitting_ = false;
 };
 
 }  // namespace solver

@@ -73,6 +73,30 @@ TEST(SolverConsistencyTest, ScoreIsTheBestMoveScoreAndWinDrawLossItsSign) {
     }
 }
 
+// Helpers race the solver on every question, and whichever answers first, the answer is the
+// one the solver gives alone. The others are stopped mid-search, often, which must leave nothing
+// wrong in the table they share: each question after the first reads what those left.
+TEST(SolverConsistencyTest, HelpersGiveTheAnswersOfOneThread) {
+    std::mt19937 random(27);
+    Solver alone(16);
+    Solver helped(16, nullptr, 3);
+    for (int i = 0; i < 40; ++i) {
+        const Position position = RandomPosition(random, 18 + i % 17);
+        const Solution expected = alone.Solve(position, Precision::Exact);
+        EXPECT_EQ(helped.Solve(position, Precision::Exact).columns, expected.columns)
+            << "position " << i;
+        EXPECT_EQ(helped.Score(position), expected.score) << "position " << i;
+        EXPECT_EQ(helped.WinDrawLoss(position), (expected.score > 0) - (expected.score < 0))
+            << "position " << i;
+        for (int column = 0; column < kWidth; ++column) {
+            if (!position.CanPlay(column)) continue;
+            EXPECT_EQ(helped.KeepsScore(position, column, expected.score),
+                      expected.columns[column] == expected.score)
+                << "position " << i << ", column " << column;
+        }
+    }
+}
+
 // How much of its last ply, 20 discs, a small book holds.
 enum class LastPly { Whole, InPart };
 
