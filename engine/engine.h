@@ -35,6 +35,11 @@ inline constexpr int kComputerMoves = 21;
 // measured against.
 enum class SearchWalk : std::uint8_t { Fast, Literal };
 
+// The helpers the game gives the exact solver on a machine of `threads` hardware threads (0 when
+// unknown): all but the caller's, at most 7, as a few suffice for the slowest moves and a game
+// should not take every core of a large machine.
+int SolverHelpersFor(int threads);
+
 // The computer player: its copy of the position, the line table, the strategy chooser, the
 // look-ahead search, the perfect play of level 9 and the read-outs they drive. One object holds
 // the whole state of the engine; nothing is allocated after construction but the exact solver
@@ -67,6 +72,10 @@ class Engine : private solver::SolveObserver {
     // not. Level 9 is offered only with the book: without it a move can take minutes.
     std::string LoadOpeningBook();
     bool HasOpeningBook() const { return openingBook_.has_value(); }
+    // Threads beside the caller's that the exact solver searches on at level 9, from the first
+    // level-9 move on: none by default, which keeps the positions searched the same from one
+    // run to the next.
+    void SetSolverHelpers(int helpers) { solverHelpers_ = helpers; }
 
     // The column the computer plays (1..7). The game has already counted this move and at
     // least one hole is empty. Makes exactly 100 progress steps, then records the analysis
@@ -165,6 +174,7 @@ class Engine : private solver::SolveObserver {
     bool perfectPlay_ = false;
     std::optional<solver::OpeningBook> openingBook_;
     std::unique_ptr<solver::Solver> solver_;
+    int solverHelpers_ = 0;
     // The last perfect move's read-outs, and the progress steps its solve has made so far.
     int exactScore_ = 0;
     std::array<std::optional<int>, kColumns> exactReplyScores_{};

@@ -15,12 +15,20 @@ namespace {
 // them, the bar is never full before the column is known; Finish fills the rest.
 constexpr int kMostSolveSteps = 49;
 
+// See SolverHelpersFor.
+constexpr int kMostSolverThreads = 8;
+
 }  // namespace
+
+int SolverHelpersFor(int threads) {
+    return std::clamp(threads, 1, kMostSolverThreads) - 1;
+}
 
 solver::Solver& Engine::ExactSolver() {
     if (!solver_) {
         solver_ = std::make_unique<solver::Solver>(solver::Solver::kDefaultTableMegabytes,
-                                                   openingBook_ ? &*openingBook_ : nullptr);
+                                                   openingBook_ ? &*openingBook_ : nullptr,
+                                                   solverHelpers_);
         solver_->SetObserver(this);
     }
     return *solver_;

@@ -3,15 +3,17 @@
 // table kept from one move to the next), without the progress bar's waits:
 //
 //   kolomix-perfect-bench [--positions N] [--seed S] [--least-discs D] [--most-discs D]
-//                         [--analysis 0|1]
+//                         [--analysis 0|1] [--threads T]
 //
 // Each position comes from a game of D random discs, D drawn evenly from the range (0 to 41 by
 // default), that nobody has won yet. With --analysis 1, each move also solves the player's
-// replies, as the game does with the analysis on. Prints the median and the maximum, the
-// slowest move of each number of discs and the positions searched in all, which unlike the
-// times stay the same from run to run. A plain loop rather than Google Benchmark: each position
-// is timed once, and what matters is the spread over the positions, not a mean over repetitions
-// of one.
+// replies, as the game does with the analysis on. The solver searches on T threads, by default as
+// many as the game gives it on this machine; the time counted is the calling thread's, which the
+// helpers' threads shorten as they do the move's wait. Prints the median and the maximum, the
+// slowest move of each number of discs and the positions searched in all, which on one thread,
+// unlike the times, stay the same from run to run. A plain loop rather than Google Benchmark: each
+// position is timed once, and what matters is the spread over the positions, not a mean over
+// repetitions of one.
 
 #include <algorithm>
 #include <charconv>
@@ -24,8 +26,10 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/exact_position.h"
 #include "engine/solver/position.h"
 #include "engine/standalone_engine.h"
@@ -38,6 +42,8 @@ struct Settings {
     int leastDiscs = 0;
     int mostDiscs = 41;
     bool analysis = false;
+    int threads =
+        engine::SolverHelpersFor(static_cast<int>(std::thread::hardware_concurrency())) + 1;
 };
 
 std::optional<Settings> ReadSettings(int argc, char** argv) {
@@ -58,6 +64,8 @@ std::optional<Settings> ReadSettings(int argc, char** argv) {
             settings.mostDiscs = value;
         } else if (name == "--analysis" && value <= 1) {
             settings.analysis = value == 1;
+        } else if (name == "--threads" && value >= 1) {
+            settings.threads = value;
         } else {
             return {};
         }
@@ -102,11 +110,12 @@ int main(int argc, char** argv) {
     if (!settings) {
         std::fputs(
             "usage: kolomix-perfect-bench [--positions N] [--seed S] [--least-discs D] "
-            "[--most-discs D] [--analysis 0|1] (discs 0 to 41)\n",
+            "[--most-discs D] [--analysis 0|1] [--threads T] (discs 0 to 41)\n",
             stderr);
         return 2;
     }
     const auto standalone = std::make_unique<engine::StandaloneEngine>();
+    standalone->engine.SetSolverHelpers(settings->threads - 1);
     if (const std::string error = standalone->LoadBookOnce(); !error.empty()) {
         std::fprintf(stderr, "without the opening book: %s\n", error.c_str());
     }
@@ -147,9 +156,9 @@ int main(int argc, char** argv) {
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("level 9%s over %zu positions of %d to %d discs (seed %u)\n",
+    std::printf("level 9%s over %zu positions of %d to %d discs (seed %u), %d threads\n",
                 settings->analysis ? " with the analysis" : "", sorted.size(), settings->leastDiscs,
-                settings->mostDiscs, settings->seed);
+                settings->mostDiscs, settings->seed, settings->threads);
     std::printf("median %.3f ms, 90th percentile %.3f ms, maximum %.3f ms (%s)\n",
                 sorted[sorted.size() / 2], sorted[sorted.size() * 9 / 10], sorted.back(),
                 slowestPosition.c_str());

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -228,6 +229,8 @@ void MainWindow::InitialiseGame() {
     // take minutes, so the level control stops at 8.
     if (const std::string error = game_.SearchEngine().LoadOpeningBook(); !error.empty())
         std::fprintf(stderr, "kolomix: level 9 is not offered: %s\n", error.c_str());
+    // Its slowest moves search on several cores at once.
+    game_.SearchEngine().SetSolverHelpers(engine::SolverHelpersFor(QThread::idealThreadCount()));
     CreateDiscImages();
     CreateAnalysisLabels();
     game_.GameStep(game::GameEvent::Init);
