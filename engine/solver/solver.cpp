@@ -311,6 +311,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
         Position child = position;
         child.PlayCell(order.Cell(i));
         const int score = -Search(child, -beta, -alpha);
+        // Stopped, the search returns what it has, which must not reach the table.
         if (Stopped()) return 0;
         if (score >= beta) {
             const int column = mirrored ? kWidth - 1 - order.Column(i) : order.Column(i);
@@ -326,7 +327,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
 }
 
 Solution Solver::Solve(const Position& position, Precision precision) {
-    const std::uint64_t nodesBefore = nodes_;
+    const std::uint64_t nodesBefore = Nodes();
     Solution solution;
     solution.precision = precision;
     solution.discs = position.Moves();
@@ -354,7 +355,7 @@ Solution Solver::Solve(const Position& position, Precision precision) {
         solution.score = std::max(solution.score, score);
     }
     if (solution.discs == kCells) solution.score = 0;
-    solution.nodes = nodes_ - nodesBefore;
+    solution.nodes = Nodes() - nodesBefore;
     solution.fromBook = usedBook && solution.nodes == 0;
     return solution;
 }
