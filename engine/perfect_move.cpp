@@ -87,8 +87,20 @@ void Engine::PerfectMove() {
     pliesEntered_ = solver.Nodes() - nodesBefore;
     search_.plyBound[1] = 0;  // Finish overrides the column only after an immediate win found
 
-    // Perfect 4. With the analysis on, the exact outcome of each reply of the player.
-    if (window_.IsAnalysisDown()) SolveReplies(position, search_.bestColumn);
+    // Perfect 4. With the analysis on, the exact outcome of each reply of the player. Without
+    // it, the solver's helpers work the replies out while the player thinks, which most often
+    // leaves the next move's score in the table.
+    if (window_.IsAnalysisDown()) {
+        SolveReplies(position, search_.bestColumn);
+    } else {
+        PonderReplies(position, search_.bestColumn);
+    }
+}
+
+void Engine::PonderReplies(solver::Position position, int column) {
+    if (position.IsWinningMove(column - 1)) return;
+    position.Play(column - 1);
+    if (position.Moves() < solver::kCells) ExactSolver().Ponder(position);
 }
 
 void Engine::SolveReplies(solver::Position position, int column) {

@@ -77,6 +77,7 @@ Solver::~Solver() {
     {
         const std::lock_guard lock(mutex_);
         quitting_ = true;
+        stopFlag_.store(true);
     }
     posted_.notify_all();
     for (std::thread& thread : threads_)
@@ -84,20 +85,27 @@ Solver::~Solver() {
 }
 
 void Solver::SetBook(const OpeningBook* book) {
+    EndPondering();
     book_ = book;
     for (const auto& helper : helpers_)
         helper->book_ = book;
 }
 
+void Solver::ClearTable() {
+    EndPondering();
+    table_->Clear();
+}
+
 std::uint64_t Solver::Nodes() const {
-    std::uint64_t nodes = nodes_;
+    std::uint64_t nodes = nodes_.load(std::memory_order_relaxed);
     for (const auto& helper : helpers_)
-        nodes += helper->nodes_;
+        nodes += helper->nodes_.load(std::memory_order_relaxed);
     return nodes;
 }
 
 int Solver::Race(const Job& job) {
     if (helpers_.empty()) return Run(job);
+    EndPondering();
     {
         const std::lock_guard lock(mutex_);
         job_ = job;
@@ -113,6 +121,40 @@ int Solver::Race(const Job& job) {
     return first ? answer : helperAnswer_;
 }
 
+void Solver::Ponder(const Position& position) {
+    if (helpers_.empty()) return;
+    EndPondering();
+    {
+        const std::lock_guard lock(mutex_);
+        job_ = {Job::Kind::Ponder, position};
+        ++jobNumber_;
+        helpersBusy_ = Helpers();
+        pondering_ = true;
+    }
+    posted_.notify_all();
+}
+
+void Solver::EndPondering() {
+    std::unique_lock lock(mutex_);
+    if (!pondering_) return;
+    stopFlag_.store(true);
+    finished_.wait(lock, [this] { return helpersBusy_ == 0; });
+    stopFlag_.store(false, std::memory_order_relaxed);
+    pondering_ = false;
+}
+
+void Solver::Think(const Position& position) {
+    for (const int column : tieOrder_) {
+        if (Stopped()) return;
+        if (!position.CanPlay(column) || position.IsWinningMove(column)) continue;
+        Position child = position;
+        child.Play(column);
+        if (child.Moves() < kCells && !(book_ && book_->Find(child))) {
+            Bisect(child, Precision::Exact);
+        }
+    }
+}
+
 void Solver::Help(Solver& helper) {
     std::uint64_t done = 0;
     for (;;) {
@@ -123,6 +165,12 @@ void Solver::Help(Solver& helper) {
             if (quitting_) return;
             done = jobNumber_;
             job = job_;
+        }
+        if (job.kind == Job::Kind::Ponder) {
+            helper.Think(job.position);
+            const std::lock_guard lock(mutex_);
+            if (--helpersBusy_ == 0) finished_.notify_one();
+            continue;
         }
         const int answer = helper.Run(job);
         const bool first = !stopFlag_.exchange(true);
@@ -138,6 +186,8 @@ int Solver::Run(const Job& job) {
             return Bisect(job.position, job.precision);
         case Job::Kind::Keeps:
             return Keeps(job.position, job.column, job.score);
+        case Job::Kind::Ponder:
+            break;
     }
     return 0;
 }
@@ -220,8 +270,12 @@ int Solver::LowestAfterBook(const Position& position) const {
 // Returns the score if it lies in (alpha, beta); otherwise a bound on the far side of the window:
 // at most alpha, or at least beta. Assumes the side to move cannot win at once.
 KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int beta) {
-    if ((++nodes_ & (SolveObserver::kNodesPerCall - 1)) == 0 && observer_) {
-        observer_->OnProgress(nodes_);
+    // Only this solver's thread counts, so a plain load and store do; atomic, as another thread
+    // may read the count while the helpers ponder.
+    const std::uint64_t nodes = nodes_.load(std::memory_order_relaxed) + 1;
+    nodes_.store(nodes, std::memory_order_relaxed);
+    if ((nodes & (SolveObserver::kNodesPerCall - 1)) == 0 && observer_) {
+        observer_->OnProgress(nodes);
     }
     const int discs = position.Moves();
 

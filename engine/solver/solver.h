@@ -59,13 +59,16 @@ class Solver {
     bool KeepsScore(const Position& position, int column, int score) {
         return Race({Job::Kind::Keeps, position, Precision::Exact, column, score}) != 0;
     }
+    // Lets the helpers, if any, solve every move of `position` while the caller waits for
+    // something else (the player's reply), so that the table knows them when the next question
+    // comes. Returns at once; the next question, or the solver's end, stops them.
+    void Ponder(const Position& position);
 
-    // Between searches only, as the helpers read the book too.
     void SetBook(const OpeningBook* book);
     // `observer` (none: nullptr) is told of the search's progress from within it, on the
     // caller's thread.
     void SetObserver(SolveObserver* observer) { observer_ = observer; }
-    void ClearTable() { table_->Clear(); }
+    void ClearTable();
     std::size_t TableMegabytes() const { return table_->Megabytes(); }
     int Helpers() const { return static_cast<int>(helpers_.size()); }
     // Positions entered by the search since the solver was made, the helpers' included.
@@ -74,7 +77,7 @@ class Solver {
   private:
     // One question for the solver and its helpers alike.
     struct Job {
-        enum class Kind { Bisect, Keeps };
+        enum class Kind { Bisect, Keeps, Ponder };
         Kind kind;
         Position position;
         Precision precision = Precision::Exact;
@@ -90,6 +93,10 @@ class Solver {
     int Run(const Job& job);
     // A helper's thread: runs each job the lead posts until the lead goes.
     void Help(Solver& helper);
+    // Stops the helpers' pondering, if they are, and waits until they have.
+    void EndPondering();
+    // A helper's pondering: the score of every move of `position`, in its order of columns.
+    void Think(const Position& position);
 
     int Bisect(const Position& position, Precision precision);
     bool Keeps(const Position& position, int column, int score);
@@ -106,7 +113,7 @@ class Solver {
     std::shared_ptr<TranspositionTable> table_;
     const OpeningBook* book_;
     SolveObserver* observer_ = nullptr;
-    std::uint64_t nodes_ = 0;
+    std::atomic<std::uint64_t> nodes_ = 0;
     std::uint64_t bookHits_ = 0;
     // The columns in the order equally promising moves are tried: centre first, with the
     // helpers' orders differing in which side comes first.
@@ -124,6 +131,7 @@ class Solver {
     std::uint64_t jobNumber_ = 0;
     int helpersBusy_ = 0;
     int helperAnswer_ = 0;
+    bool pondering_ = false;
     bool quitting_ = false;
 };
 

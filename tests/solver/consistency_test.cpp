@@ -74,14 +74,17 @@ TEST(SolverConsistencyTest, ScoreIsTheBestMoveScoreAndWinDrawLossItsSign) {
 }
 
 // Helpers race the solver on every question, and whichever answers first, the answer is the
-// one the solver gives alone. The others are stopped mid-search, often, which must leave nothing
-// wrong in the table they share: each question after the first reads what those left.
+// one the solver gives alone. The others are stopped mid-search, often, as is the helpers'
+// pondering on the position that each question ends, which must leave nothing wrong in the
+// table they share: each question after the first reads what those left. The solver goes while
+// its helpers ponder.
 TEST(SolverConsistencyTest, HelpersGiveTheAnswersOfOneThread) {
     std::mt19937 random(27);
     Solver alone(16);
     Solver helped(16, nullptr, 3);
     for (int i = 0; i < 40; ++i) {
         const Position position = RandomPosition(random, 18 + i % 17);
+        helped.Ponder(position);
         const Solution expected = alone.Solve(position, Precision::Exact);
         EXPECT_EQ(helped.Solve(position, Precision::Exact).columns, expected.columns)
             << "position " << i;
@@ -95,6 +98,7 @@ TEST(SolverConsistencyTest, HelpersGiveTheAnswersOfOneThread) {
                 << "position " << i << ", column " << column;
         }
     }
+    helped.Ponder(RandomPosition(random, 16));
 }
 
 // How much of its last ply, 20 discs, a small book holds.
