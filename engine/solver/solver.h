@@ -106,8 +106,8 @@ class Solver {
     // position before one of the opponent's top discs (−kCells when the book has none).
     int LowestAfterBook(const Position& position) const;
     int Search(const Position& position, int alpha, int beta);
-    // Whether another solver of the race has answered: what this one searches now is of no use,
-    // and must not reach the table.
+    // Whether the search is to stop (another solver of the race has answered, or the pondering
+    // or the solver ends): what it searches now is of no use, and must not reach the table.
     bool Stopped() const { return stop_->load(std::memory_order_relaxed); }
 
     std::shared_ptr<TranspositionTable> table_;
