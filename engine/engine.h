@@ -42,8 +42,8 @@ int SolverHelpersFor(int threads);
 
 // The computer player: its copy of the position, the line table, the strategy chooser, the
 // look-ahead search, the perfect play of level 9 and the read-outs they drive. One object holds
-// the whole state of the engine; nothing is allocated after construction but the exact solver
-// and its table, at the first move of level 9.
+// the whole state of the engine; nothing is allocated after construction but the exact solver,
+// its table and its helpers' threads, at the first move of level 9.
 class Engine : private solver::SolveObserver {
   public:
     Engine(const GameSource& game, EngineWindow& window, TickClock& clock,
