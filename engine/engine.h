@@ -144,9 +144,8 @@ class Engine : private solver::SolveObserver {
     // Level 9: the column of the best exact value, and the exact analysis of the replies.
     void PerfectMove();
     // `position`: the computer to move, before its disc in `column`. The replies' exact scores
-    // now, or worked out by the solver's helpers in the background.
+    // now with the analysis on; without it, worked out by the solver's helpers in the background.
     void SolveReplies(solver::Position position, int column);
-    void PonderReplies(solver::Position position, int column);
     solver::Solver& ExactSolver();
     // solver::SolveObserver: a long solve steps the bar, then keeps the window painted.
     void OnProgress(std::uint64_t nodes) override;

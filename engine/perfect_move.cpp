@@ -87,20 +87,10 @@ void Engine::PerfectMove() {
     pliesEntered_ = solver.Nodes() - nodesBefore;
     search_.plyBound[1] = 0;  // Finish overrides the column only after an immediate win found
 
-    // Perfect 4. With the analysis on, the exact outcome of each reply of the player. Without
-    // it, the solver's helpers work the replies out while the player thinks, which most often
-    // leaves the next move's score in the table.
-    if (window_.IsAnalysisDown()) {
-        SolveReplies(position, search_.bestColumn);
-    } else {
-        PonderReplies(position, search_.bestColumn);
-    }
-}
-
-void Engine::PonderReplies(solver::Position position, int column) {
-    if (position.IsWinningMove(column - 1)) return;
-    position.Play(column - 1);
-    if (position.Moves() < solver::kCells) ExactSolver().Ponder(position);
+    // Perfect 4. The player's replies: with the analysis on, the exact outcome of each. Without
+    // it, the solver's helpers work them out while the player thinks, which most often leaves
+    // the next move's score in the table.
+    SolveReplies(position, search_.bestColumn);
 }
 
 void Engine::SolveReplies(solver::Position position, int column) {
@@ -108,6 +98,7 @@ void Engine::SolveReplies(solver::Position position, int column) {
     if (position.IsWinningMove(column - 1)) return;
     position.Play(column - 1);
     if (position.Moves() == solver::kCells) return;
+    if (!window_.IsAnalysisDown()) return ExactSolver().Ponder(position);
     const solver::Solution replies = ExactSolver().Solve(position, solver::Precision::Exact);
     pliesEntered_ += replies.nodes;
     for (int c = 1; c <= kColumns; ++c) {

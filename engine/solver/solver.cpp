@@ -85,14 +85,14 @@ Solver::~Solver() {
 }
 
 void Solver::SetBook(const OpeningBook* book) {
-    EndPondering();
+    StopHelpers();
     book_ = book;
     for (const auto& helper : helpers_)
         helper->book_ = book;
 }
 
 void Solver::ClearTable() {
-    EndPondering();
+    StopHelpers();
     table_->Clear();
 }
 
@@ -105,7 +105,21 @@ std::uint64_t Solver::Nodes() const {
 
 int Solver::Race(const Job& job) {
     if (helpers_.empty()) return Run(job);
-    EndPondering();
+    StopHelpers();
+    Post(job);
+    const int answer = Run(job);
+    const bool first = !stopFlag_.exchange(true);
+    StopHelpers();
+    return first ? answer : helperAnswer_;
+}
+
+void Solver::Ponder(const Position& position) {
+    if (helpers_.empty()) return;
+    StopHelpers();
+    Post({Job::Kind::Ponder, position});
+}
+
+void Solver::Post(const Job& job) {
     {
         const std::lock_guard lock(mutex_);
         job_ = job;
@@ -113,34 +127,13 @@ int Solver::Race(const Job& job) {
         helpersBusy_ = Helpers();
     }
     posted_.notify_all();
-    const int answer = Run(job);
-    const bool first = !stopFlag_.exchange(true);
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return helpersBusy_ == 0; });
-    stopFlag_.store(false, std::memory_order_relaxed);
-    return first ? answer : helperAnswer_;
 }
 
-void Solver::Ponder(const Position& position) {
-    if (helpers_.empty()) return;
-    EndPondering();
-    {
-        const std::lock_guard lock(mutex_);
-        job_ = {Job::Kind::Ponder, position};
-        ++jobNumber_;
-        helpersBusy_ = Helpers();
-        pondering_ = true;
-    }
-    posted_.notify_all();
-}
-
-void Solver::EndPondering() {
+void Solver::StopHelpers() {
     std::unique_lock lock(mutex_);
-    if (!pondering_) return;
     stopFlag_.store(true);
     finished_.wait(lock, [this] { return helpersBusy_ == 0; });
     stopFlag_.store(false, std::memory_order_relaxed);
-    pondering_ = false;
 }
 
 void Solver::Think(const Position& position) {
@@ -149,9 +142,7 @@ void Solver::Think(const Position& position) {
         if (!position.CanPlay(column) || position.IsWinningMove(column)) continue;
         Position child = position;
         child.Play(column);
-        if (child.Moves() < kCells && !(book_ && book_->Find(child))) {
-            Bisect(child, Precision::Exact);
-        }
+        if (child.Moves() < kCells) Bisect(child, Precision::Exact);
     }
 }
 
@@ -166,14 +157,9 @@ void Solver::Help(Solver& helper) {
             done = jobNumber_;
             job = job_;
         }
-        if (job.kind == Job::Kind::Ponder) {
-            helper.Think(job.position);
-            const std::lock_guard lock(mutex_);
-            if (--helpersBusy_ == 0) finished_.notify_one();
-            continue;
-        }
         const int answer = helper.Run(job);
-        const bool first = !stopFlag_.exchange(true);
+        // Pondering answers nothing, so it stops no one.
+        const bool first = job.kind != Job::Kind::Ponder && !stopFlag_.exchange(true);
         const std::lock_guard lock(mutex_);
         if (first) helperAnswer_ = answer;
         if (--helpersBusy_ == 0) finished_.notify_one();
@@ -187,6 +173,7 @@ int Solver::Run(const Job& job) {
         case Job::Kind::Keeps:
             return Keeps(job.position, job.column, job.score);
         case Job::Kind::Ponder:
+            Think(job.position);
             break;
     }
     return 0;

@@ -93,8 +93,11 @@ class Solver {
     int Run(const Job& job);
     // A helper's thread: runs each job the lead posts until the lead goes.
     void Help(Solver& helper);
-    // Stops the helpers' pondering, if they are, and waits until they have.
-    void EndPondering();
+    // Hands `job` to every helper.
+    void Post(const Job& job);
+    // Stops whatever the helpers are doing (a race, pondering, nothing) and waits until every
+    // one is idle.
+    void StopHelpers();
     // A helper's pondering: the score of every move of `position`, in its order of columns.
     void Think(const Position& position);
 
@@ -131,7 +134,6 @@ class Solver {
     std::uint64_t jobNumber_ = 0;
     int helpersBusy_ = 0;
     int helperAnswer_ = 0;
-    bool pondering_ = false;
     bool quitting_ = false;
 };
 
