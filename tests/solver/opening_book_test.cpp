@@ -57,7 +57,10 @@ TEST(OpeningBookTest, TheShippedBookKnowsTheFirstMoves) {
         child.Play(column);
         EXPECT_EQ(book.Find(child), -firstMoves[column]) << "column " << column + 1;
     }
-    EXPECT_FALSE(book.Find(Played("444444333"))) << "beyond the book's plies";
+    // One disc beyond the book's last ply, however deep the book reaches.
+    const std::string beyond = std::string("44444433332222").substr(0, book.Depth() + 1);
+    ASSERT_EQ(static_cast<int>(beyond.size()), book.Depth() + 1);
+    EXPECT_FALSE(book.Find(Played(beyond))) << "beyond the book's plies";
 }
 
 TEST(OpeningBookTest, EveryScoreIsTheBestOfItsChildrensWhereTheBookHoldsThem) {
