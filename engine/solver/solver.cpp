@@ -274,10 +274,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
 
     // Step 3. The book, which knows the score.
     if (book_ && discs <= book_->Depth()) {
-        if (const auto score = book_->Find(position)) {
-            ++bookHits_;
-            return *score;
-        }
+        if (const auto score = book_->Find(position)) return *score;
     }
 
     // Step 4. Bounds: neither side wins at once.

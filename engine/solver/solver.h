@@ -117,7 +117,6 @@ class Solver {
     const OpeningBook* book_;
     SolveObserver* observer_ = nullptr;
     std::atomic<std::uint64_t> nodes_ = 0;
-    std::uint64_t bookHits_ = 0;
     // The columns in the order equally promising moves are tried: centre first, with the
     // helpers' orders differing in which side comes first.
     std::array<int, kWidth> tieOrder_;
