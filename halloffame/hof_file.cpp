@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstddef>
@@ -96,13 +97,15 @@ void EncodeHofRecord(const HofRecord& record, std::span<std::uint8_t, kHofRecord
 }
 
 std::vector<std::uint8_t> EncodeHofFile(const StoredRecords& table, const HofTail& tail) {
-    std::vector<std::uint8_t> bytes(kHofFileSize);
+    // Sized once, the tail copied behind the records: GCC 12 warns falsely about a vector that
+    // grows by an insert at the end.
+    std::vector<std::uint8_t> bytes(kHofFileSize + tail.size());
     std::span<std::uint8_t> rest(bytes);
     for (const HofRecord& record : table) {
         EncodeHofRecord(record, rest.first<kHofRecordSize>());
         rest = rest.subspan(kHofRecordSize);
     }
-    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    std::copy(tail.begin(), tail.end(), rest.begin());
     return bytes;
 }
 
