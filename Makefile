@@ -76,7 +76,7 @@ perfect-bench: release
 # discs. Those of BOOK_DEPTH discs are searched on BOOK_THREADS threads, the shallower ones take
 # the best of their children's scores. Each score is kept in $(BOOK_PROGRESS) as it comes and the
 # book's own scores count as known, so that a build stopped at any point resumes where it
-# stopped; the book is written anew after every position.
+# stopped; the book is written anew once a minute.
 BOOK_DEPTH    ?= 6
 BOOK_THREADS  ?= 2
 BOOK_TABLE_MB ?= 2048
