@@ -9,9 +9,8 @@ namespace {
 // FourInRow for both sides in the next free cell of every column of a middle-game
 // position, as the search's immediate-win test asks it.
 void BM_FourInRow(benchmark::State& state) {
-    FixedGameSource game;
-    if (const std::string error = ParseColumns("XO/XOXXOO/OX//XO/XO/OX", game.position);
-        !error.empty()) {
+    GamePosition game;
+    if (const std::string error = ParseColumns("XO/XOXXOO/OX//XO/XO/OX", game); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }

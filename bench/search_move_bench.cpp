@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/search_sets.h"
+#include "engine/reference/literal_walk.h"
 #include "engine/standalone_engine.h"
 
 namespace engine {
@@ -26,13 +27,17 @@ struct WalkTally {
     double seconds = 0;
     double slowest = 0;
 
-    void Search(StandaloneEngine& standalone) {
+    // Returns "" or why the position cannot be searched.
+    std::string Search(StandaloneEngine& standalone, const SearchRequest& request) {
+        MoveResult result;
         const double start = ThreadSeconds();
-        benchmark::DoNotOptimize(standalone.engine.SearchMove());
+        std::string error = standalone.Search(request, result);
+        benchmark::DoNotOptimize(result.column);
         const double took = ThreadSeconds() - start;
-        plies += static_cast<double>(standalone.engine.PliesEntered());
+        plies += static_cast<double>(result.positionsSearched);
         seconds += took;
         slowest = std::max(slowest, took);
+        return error;
     }
 };
 
@@ -50,21 +55,20 @@ void BM_SearchSet(benchmark::State& state) {
     const std::span<const BenchPosition> set =
         level == 8 ? std::span<const BenchPosition>(kLevel8Set) : kLevel6Set;
     const auto depth = static_cast<std::uint8_t>(2 * level + 1);
-    const auto fast = std::make_unique<StandaloneEngine>(SearchWalk::Fast);
-    const auto literal = std::make_unique<StandaloneEngine>(SearchWalk::Literal);
+    const auto fast = std::make_unique<StandaloneEngine>(FastWalk);
+    const auto literal = std::make_unique<StandaloneEngine>(LiteralWalk);
 
     WalkTally fastTally;
     WalkTally literalTally;
     for (auto _ : state) {
         for (const BenchPosition& position : set) {
             const SearchRequest request = RequestFor(position, depth);
-            if (std::string error = fast->SetUp(request) + literal->SetUp(request);
+            if (std::string error =
+                    fastTally.Search(*fast, request) + literalTally.Search(*literal, request);
                 !error.empty()) {
                 state.SkipWithError(error.c_str());
                 return;
             }
-            fastTally.Search(*fast);
-            literalTally.Search(*literal);
         }
     }
     state.counters["fast_plies_per_second"] = fastTally.plies / fastTally.seconds;

@@ -22,14 +22,4 @@ solver::Position ExactPositionOf(const SearchPosition& position, std::uint8_t si
     return solver::Position(own, all);
 }
 
-std::string ColumnNotationOf(const solver::Position& position) {
-    std::string text;
-    for (int c = 1; c <= kColumns; ++c) {
-        if (c > 1) text += '/';
-        for (int r = 1; r <= kRows && (position.All() & CellBit(c, r)) != 0; ++r)
-            text += (position.Own() & CellBit(c, r)) != 0 ? 'X' : 'O';
-    }
-    return text;
-}
-
 }  // namespace engine

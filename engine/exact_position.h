@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/search_position.h"
 #include "engine/solver/position.h"
@@ -10,8 +9,5 @@ namespace engine {
 
 // The engine's position for the exact solver, `side` (kComputerSide or kPlayerSide) to move.
 solver::Position ExactPositionOf(const SearchPosition& position, std::uint8_t side);
-
-// `position` in column notation (see ParseColumns), 'X' the discs of the side to move.
-std::string ColumnNotationOf(const solver::Position& position);
 
 }  // namespace engine

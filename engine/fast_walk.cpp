@@ -2,7 +2,7 @@
 #include <cassert>
 
 #include "engine/bit_board.h"
-#include "engine/engine.h"
+#include "engine/tree_walk.h"
 
 // LiteralWalk's steps, in the same order and with the same values, made fast. Both walks number
 // the parts of their steps the same way (`Enter 3.`, `Back up 4.`).
@@ -89,17 +89,17 @@ struct Entry {
 
 }  // namespace
 
-void Engine::FastWalk() {
+void FastWalk(WalkContext& walk) {
     using namespace bit_board;
-    SearchState& s = search_;
-    const SearchTables& tables = tables_;
+    SearchState& s = walk.search;
+    const SearchTables& tables = walk.tables;
     const bool analysisOn = s.analysisOn;
     const int memoDepth = s.memoDepth;
-    const PlyRules rules = DecidePlyRules(tables, searchDepth_, memoDepth, analysisOn);
+    const PlyRules rules = DecidePlyRules(tables, walk.depth, memoDepth, analysisOn);
 
     // The discs of the side to move at ply p; the computer moves at ply 1.
-    std::uint64_t mover = DiscsOf(position_, kComputerSide);
-    std::uint64_t occupied = mover | DiscsOf(position_, kPlayerSide);
+    std::uint64_t mover = DiscsOf(walk.position, kComputerSide);
+    std::uint64_t occupied = mover | DiscsOf(walk.position, kPlayerSide);
 
     // The per-ply arrays of the search state, as PrepareSearch left them.
     std::array<std::uint8_t, kPlies> column = s.plyColumn;
@@ -173,7 +173,7 @@ try_column:  // Next 3.-7., for column c: from Next 2. and, with the ply's first
         // Next 5.3. A new line of play below ply p + 3.
         ++stamp[p + 3];
     }
-    assert(p < searchDepth_ || p == 1);
+    assert(p < walk.depth || p == 1);
     {
         // Enter 2.-5. of the child, before its disc is played. From ply 4 on, a child that is
         // left at once is only counted: Leave has nothing to do beyond ply 3, and there is no
@@ -201,7 +201,7 @@ leave:  // Leave, from Enter (an immediate win, an empty window), Next (every co
         // Leave 2. The player completes four at once while no computer column survives that
         // yet.
         if (p == 2 && bound[2] == kWinNow) {
-            analysisTable_[column[1]][winColumn] = kReplyWins;
+            walk.analyses[column[1]][winColumn] = kReplyWins;
             if (winColumn != column[1]) {
                 // The computer must fill the player's winning hole itself.
                 bestColumn = winColumn;
@@ -209,10 +209,10 @@ leave:  // Leave, from Enter (an immediate win, an empty window), Next (every co
             }
         }
         // Leave 3. A finished ply 3 is one step of the bar and, with the analysis on, one
-        // reply's value.
+        // reply's value. A search that is to stop ends here: its answer is not used.
         if (p == 3) {
-            DrawProgress(ProgressMode::Step);
-            if (analysisOn) analysisTable_[column[1]][column[2]] = bound[3];
+            if (!walk.progress.Step()) goto finish;
+            if (analysisOn) walk.analyses[column[1]][column[2]] = bound[3];
         }
     }
     // Leave 4., Back up 1. The parent ply and its column.
@@ -253,7 +253,7 @@ finish:  // Leave 1. and 2. end the walk: the search state as Finish reads it.
     s.ply = static_cast<std::uint8_t>(p);
     s.bestColumn = bestColumn;
     s.winColumn = winColumn;
-    pliesEntered_ = plies;
+    walk.pliesEntered = plies;
 }
 
 }  // namespace engine

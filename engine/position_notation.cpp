@@ -2,8 +2,8 @@
 
 namespace engine {
 
-std::string ParseColumns(std::string_view text, ColumnPosition& position) {
-    position = ColumnPosition{};
+std::string ParseColumns(std::string_view text, GamePosition& position) {
+    position = GamePosition{};
     int column = 0;
     for (char ch : text) {
         if (ch == '/') {
@@ -23,14 +23,6 @@ std::string ParseColumns(std::string_view text, ColumnPosition& position) {
     }
     if (column != kColumns - 1) return "a position has 7 columns separated by '/'";
     return {};
-}
-
-std::uint8_t FixedGameSource::ColumnFillOf(int column) const {
-    return column >= 1 && column <= kColumns ? position.fill[column - 1] : 0;
-}
-
-CellCode FixedGameSource::CellCodeOf(int column, int row) const {
-    return position.cells[column - 1][row - 1];
 }
 
 }  // namespace engine

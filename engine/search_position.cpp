@@ -17,7 +17,7 @@ std::uint8_t SideOf(CellCode code) {
 
 }  // namespace
 
-void SearchPosition::LoadSearchBoard(const GameSource& game) {
+void SearchPosition::LoadSearchBoard(const GamePosition& game) {
     for (int c = 0; c <= 8; ++c) {
         searchFill[c] = game.ColumnFillOf(c);
         for (int r = 0; r <= 7; ++r) {

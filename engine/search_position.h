@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/game_source.h"
+#include "engine/game_position.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ struct SearchPosition {
 
     // Replaces the whole position, border included, by the game's current one. Winning discs
     // and the hover marker load as empty cells.
-    void LoadSearchBoard(const GameSource& game);
+    void LoadSearchBoard(const GamePosition& game);
 
     // Whether a disc of `side` (1 or 2) in (column, row) makes four or more in one line with
     // the discs of `side` already on the board. The cell itself is never read, so the answer

@@ -25,7 +25,7 @@ inline constexpr int kMemoSlots = 106;
 inline constexpr int kFirstMoveKey = 0x111;
 inline constexpr int kLastMoveKey = 0x777;
 
-// The search's fixed tables, built once by InitEngine and read-only afterwards.
+// The search's fixed tables, built once by the look-ahead's construction and read-only afterwards.
 struct SearchTables {
     // The memo slot (1..105) of each MoveKey from 0x111 to 0x777, at element key - 0x111, or 0
     // when its sequence of columns is not memoised.

@@ -1,6 +1,7 @@
 #include "engine/standalone_engine.h"
 
-#include <algorithm>
+#include "engine/position_notation.h"
+#include "engine/search_position.h"
 
 namespace engine {
 
@@ -20,55 +21,12 @@ std::uint8_t SideWithFour(const SearchPosition& position) {
 
 }  // namespace
 
-void QuietWindow::PaintProgress(ProgressMode mode, std::uint8_t) {
-    if (mode == ProgressMode::Reset) stepsPainted_ = 0;
-    if (mode == ProgressMode::Step) ++stepsPainted_;
-}
-
-void QuietWindow::SetAnalysisLabel(int column, std::string_view text, LabelColor color) {
-    Label& label = labels_[column - 1];
-    label.length = static_cast<std::uint8_t>(std::min(text.size(), label.text.size()));
-    std::copy_n(text.begin(), label.length, label.text.begin());
-    label.color = color;
-}
-
-void QuietWindow::ClearLabels() {
-    labels_.fill(Label{});
-}
-
-std::string_view QuietWindow::LabelText(int column) const {
-    const Label& label = labels_[column - 1];
-    return {label.text.data(), label.length};
-}
-
-std::string StandaloneEngine::SetUp(const SearchRequest& request) {
-    if (std::string error = SetComputerTurn(request.position); !error.empty()) return error;
-    game.strategy = request.strategy;
-    clock.ticks = request.ticks;
-    window.analysisDown = request.analysis;
-    window.ClearLabels();
-    if (request.perfect) {
-        engine.UpdateSearchDepth(kPerfectLevel);
-    } else {
-        engine.SetSearchDepth(request.depth);
-    }
-    return {};
-}
-
-std::string StandaloneEngine::LoadBookOnce() {
-    if (bookTried_) return {};
-    bookTried_ = true;
-    return engine.LoadOpeningBook();
-}
-
-std::string StandaloneEngine::SetComputerTurn(std::string_view columns) {
-    ColumnPosition position;
-    if (std::string error = ParseColumns(columns, position); !error.empty()) return error;
-    if (position.discs == kHoles) return "the board is full";
-    FixedGameSource trial;
-    trial.position = position;
+std::string ComputerTurnOf(std::string_view columns, GamePosition& position) {
+    GamePosition parsed;
+    if (std::string error = ParseColumns(columns, parsed); !error.empty()) return error;
+    if (parsed.discs == kHoles) return "the board is full";
     SearchPosition board;
-    board.LoadSearchBoard(trial);
+    board.LoadSearchBoard(parsed);
     switch (SideWithFour(board)) {
         case kComputerSide:
             return "the computer (X) already has four in a row";
@@ -77,10 +35,27 @@ std::string StandaloneEngine::SetComputerTurn(std::string_view columns) {
         default:
             break;
     }
-    game.position = position;
-    game.moveCount = static_cast<std::uint8_t>(position.discs + 1);
-    window.firstMoveIndex = position.discs % 2 == 0 ? 1 : 0;
+    position = parsed;
     return {};
+}
+
+std::string StandaloneEngine::Search(const SearchRequest& request, MoveResult& result) {
+    MoveRequest move;
+    if (std::string error = ComputerTurnOf(request.position, move.position); !error.empty())
+        return error;
+    move.strength = request.perfect ? StrengthOfLevel(kPerfectLevel) : Strength{request.depth};
+    move.strategy = request.strategy;
+    move.analysis = request.analysis;
+    clock.ticks = request.ticks;
+    control = QuietControl{};
+    result = player.Play(move, control);
+    return {};
+}
+
+std::string StandaloneEngine::LoadBookOnce() {
+    if (bookTried_) return {};
+    bookTried_ = true;
+    return player.LoadOpeningBook();
 }
 
 }  // namespace engine

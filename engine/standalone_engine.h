@@ -1,44 +1,27 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "engine/engine.h"
-#include "engine/position_notation.h"
+#include "engine/computer_player.h"
+#include "engine/game_position.h"
+#include "engine/move_request.h"
+#include "engine/search_control.h"
+#include "engine/tick_clock.h"
+#include "engine/tree_walk.h"
 
 namespace engine {
 
-// A window without a screen: the bar is not drawn and its steps do not wait; the labels keep
-// their texts for reading back.
-class QuietWindow : public EngineWindow {
+// A control without a screen: the steps are counted, not shown, and the search never stops.
+class QuietControl : public SearchControl {
   public:
-    bool analysisDown = false;
-    int firstMoveIndex = 0;
-
-    void PaintProgress(ProgressMode mode, std::uint8_t step) override;
-    // Keeps up to three characters, which every label text fits.
-    void SetAnalysisLabel(int column, std::string_view text, LabelColor color) override;
-    bool IsAnalysisDown() const override { return analysisDown; }
-    int FirstMoveIndex() const override { return firstMoveIndex; }
-
-    // Blanks every label to "" in black.
-    void ClearLabels();
-    // The text and colour of label `column` (1..7).
-    std::string_view LabelText(int column) const;
-    LabelColor LabelColorOf(int column) const { return labels_[column - 1].color; }
-    // The ProgressMode::Step paints since the last ProgressMode::Reset.
-    int StepsPainted() const { return stepsPainted_; }
+    void OnProgressStep(int stepsMade) override { stepsMade_ = stepsMade; }
+    bool StopRequested() const override { return false; }
+    int StepsMade() const { return stepsMade_; }
 
   private:
-    struct Label {
-        std::array<char, 3> text{};
-        std::uint8_t length = 0;
-        LabelColor color{};
-    };
-    std::array<Label, kColumns> labels_{};
-    int stepsPainted_ = 0;
+    int stepsMade_ = 0;
 };
 
 // A tick count that stands still where it is set.
@@ -60,36 +43,31 @@ struct SearchRequest {
     bool perfect = false;  // level 9: the exact solver's move, whatever the depth
 };
 
-// The engine outside the game, for the command-line tool, the tests and the benchmarks: a
-// fixed position in which the computer is to move, a quiet window and a set clock.
+// Reads `columns` as a position in which the computer is to move. Returns "" or what makes it
+// unplayable: a full board, four in a row already on it, or what ParseColumns finds.
+std::string ComputerTurnOf(std::string_view columns, GamePosition& position);
+
+// The computer player outside the game, for the command-line tool, the tests and the
+// benchmarks: a set clock and a quiet control.
 class StandaloneEngine {
   public:
-    FixedGameSource game;
-    QuietWindow window;
     SetTickClock clock;
-    Engine engine;
+    QuietControl control;  // the last search's steps
+    ComputerPlayer player;
 
-    explicit StandaloneEngine(SearchWalk walk = SearchWalk::Fast)
-        : engine(game, window, clock, walk) {
-        engine.InitEngine();
-    }
+    explicit StandaloneEngine(TreeWalk walk = FastWalk) : player(clock, walk) {}
     StandaloneEngine(const StandaloneEngine&) = delete;
     StandaloneEngine& operator=(const StandaloneEngine&) = delete;
 
-    // Sets up `request` for the next SearchMove: the computer's turn in its position (MoveCount
-    // the number of discs plus one, the computer having begun when that number is even), its
-    // strategy, tick count, analysis setting and depth, with every label blank. Returns "" or
-    // what makes the position unplayable (also a full board or four in a row already on it),
-    // leaving the engine as it was.
-    std::string SetUp(const SearchRequest& request);
+    // The computer's move in `request`, into `result`. Returns "" or what makes the position
+    // unplayable, leaving `result` as it was.
+    std::string Search(const SearchRequest& request, MoveResult& result);
 
     // Reads the opening book of level 9 the first time it is called; returns "" or, that first
     // time, why it could not (level 9 then solves without it, correct but slow).
     std::string LoadBookOnce();
 
   private:
-    std::string SetComputerTurn(std::string_view columns);
-
     bool bookTried_ = false;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
-
 namespace engine {
 
 namespace {
@@ -129,18 +127,19 @@ std::uint8_t BreakTie(const ColumnScores& scores, std::uint32_t ticks) {
     }
 }
 
-ColumnScores Engine::StrategyScores() {
-    ColumnScores scores{};
-    for (int c = 1; c <= kColumns; ++c) {
-        if (position_.searchFill[c] == kRows) continue;
-        DrawProgress(ProgressMode::Step);
-        scores[c] = ScoreColumn(position_, lineTable_, game_.CurrentStrategy(), c);
-    }
-    return scores;
+StrategyChooser::StrategyChooser() {
+    BuildLineTable(lines_);
 }
 
-std::uint8_t Engine::StrategyMove() {
-    return BreakTie(StrategyScores(), clock_.GetTickCount());
+ColumnScores StrategyChooser::Scores(SearchPosition& position, std::uint8_t strategy,
+                                     ProgressSteps& progress) const {
+    ColumnScores scores{};
+    for (int c = 1; c <= kColumns; ++c) {
+        if (position.searchFill[c] == kRows) continue;
+        progress.Step();
+        scores[c] = ScoreColumn(position, lines_, strategy, c);
+    }
+    return scores;
 }
 
 }  // namespace engine

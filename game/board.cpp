@@ -6,7 +6,7 @@ namespace game {
 
 using namespace engine;
 
-Board::Board(BoardView& view, Engine& engine) : view_(view), engine_(engine) {}
+Board::Board(BoardView& view) : view_(view) {}
 
 void Board::ClearBoard() {
     columnFill_.fill(0);
@@ -24,9 +24,10 @@ bool Board::PlayDisc(int column, CellCode code) {
     } else {
         view_.DrawCell(column, row, code);
     }
-    engine_.LoadSearchBoard();
+    SearchPosition position;
+    position.LoadSearchBoard(Position());
     const LineDirection direction =
-        engine_.FourInRow(code == CellCode::Computer ? kComputerSide : kPlayerSide, column, row);
+        position.FourInRow(code == CellCode::Computer ? kComputerSide : kPlayerSide, column, row);
     if (direction == LineDirection::None) return false;
     MarkLine(column, row, code, direction);
     return true;
@@ -96,6 +97,14 @@ std::uint8_t Board::ColumnFillOf(int column) const {
 
 int Board::DiscCount() const {
     return std::accumulate(columnFill_.begin(), columnFill_.end(), 0);
+}
+
+GamePosition Board::Position() const {
+    GamePosition position;
+    position.cells = gameBoard_;
+    position.fill = columnFill_;
+    position.discs = DiscCount();
+    return position;
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "engine/game_position.h"
+#include "engine/search_position.h"
 #include "game/board_view.h"
 
 namespace game {
@@ -20,15 +21,15 @@ using engine::kRows;
 // except while a turn has begun and its disc is not yet played, when it is one less.
 class Board {
   public:
-    Board(BoardView& view, engine::Engine& engine);
+    explicit Board(BoardView& view);
 
     // Empties every hole and redraws the whole board.
     void ClearBoard();
 
     // Drops a disc of `code` (CellCode::Computer or CellCode::Player) into `column`, which must not
-    // be full, as move MoveCount(): draws it (the computer's with the drop), hands the position to
-    // the engine and asks it whether the disc made four in a row. If so, marks every connected disc
-    // of the line it reports with the winning code and returns true.
+    // be full, as move MoveCount(): draws it (the computer's with the drop) and asks whether the
+    // disc made four in a row. If so, marks every connected disc of the line with the winning
+    // code and returns true.
     bool PlayDisc(int column, CellCode code);
 
     // Turns the winning discs of a finished game back into plain discs, redrawing each.
@@ -43,13 +44,14 @@ class Board {
     std::uint8_t MoveHistoryOf(int move) const { return moveHistory_[move]; }
     // The number of discs on the board.
     int DiscCount() const;
+    // The discs on the board, as the computer players are asked about them.
+    engine::GamePosition Position() const;
 
   private:
     void MarkLine(int column, int row, CellCode code, engine::LineDirection direction);
     void SetCell(int column, int row, CellCode code) { gameBoard_[column - 1][row - 1] = code; }
 
     BoardView& view_;
-    engine::Engine& engine_;
 
     std::array<std::array<CellCode, kRows>, kColumns> gameBoard_{};  // [column - 1][row - 1]
     std::array<std::uint8_t, kColumns> columnFill_{};                // [column - 1]

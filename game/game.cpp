@@ -3,7 +3,7 @@
 namespace game {
 
 Game::Game(GameWindow& window, engine::TickClock& clock)
-    : window_(window), engine_(*this, window, clock), board_(window, engine_) {}
+    : window_(window), computer_(clock), board_(window) {}
 
 void Game::ScheduleStep(int ms) {
     window_.StartTimer(Timer::Step, ms);
@@ -12,6 +12,22 @@ void Game::ScheduleStep(int ms) {
 void Game::SetFameState(FameState state) {
     fameState_ = state;
     window_.DrawFameGlyph(state);
+}
+
+int Game::ComputerMoveNumber() const {
+    const int firstMover = window_.ChosenFirstMover() == FirstMover::Computer ? 1 : 0;
+    return (firstMover + board_.MoveCount()) / 2;
+}
+
+std::uint8_t Game::DrawProgress(ProgressMode mode) {
+    if (mode == ProgressMode::Reset) progressStep_ = 0;
+    window_.PaintProgress(mode, progressStep_);
+    if (mode == ProgressMode::Step) ++progressStep_;
+    return progressStep_;
+}
+
+void Game::OnProgressStep(int) {
+    DrawProgress(ProgressMode::Step);
 }
 
 }  // namespace game

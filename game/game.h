@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/engine.h"
-#include "engine/game_source.h"
+#include "engine/computer_player.h"
+#include "engine/move_request.h"
+#include "engine/search_control.h"
+#include "engine/tick_clock.h"
+#include "game/analysis_history.h"
 #include "game/board.h"
 #include "game/game_window.h"
 
@@ -58,13 +61,12 @@ struct HitResult {
 std::string_view StrategyName(int strategy);
 
 // The game logic of the main window: the state machine, the settings, the player's input and
-// the take-back, over the game's board and the engine. All it needs of the window goes
+// the take-back, over the game's board and the computer player. All it needs of the window goes
 // through GameWindow.
-class Game : public engine::GameSource {
+class Game : private engine::SearchControl {
   public:
-    // Draws nothing: the window's creation then sets the FameState, builds the engine's
-    // tables (SearchEngine().InitEngine()), draws the empty board (GameBoard().ClearBoard()) and
-    // starts with GameStep(GameEvent::Init).
+    // Draws nothing: the window's creation then sets the FameState, draws the empty board
+    // (GameBoard().ClearBoard()) and starts with GameStep(GameEvent::Init).
     Game(GameWindow& window, engine::TickClock& clock);
 
     // The state machine's single entry.
@@ -108,6 +110,9 @@ class Game : public engine::GameSource {
     // The take-back button.
     void TakeBack();
 
+    // The progress bar's step protocol; returns the steps drawn since the last reset.
+    std::uint8_t DrawProgress(ProgressMode mode);
+
     GameState CurrentState() const { return gameState_; }
     StepResult CurrentStepResult() const { return lastStepResult_; }
     bool PlayerMayMove() const { return playerMayMove_; }
@@ -118,17 +123,18 @@ class Game : public engine::GameSource {
     RepeatAction CurrentRepeatAction() const { return repeatAction_; }
     Board& GameBoard() { return board_; }
     const Board& GameBoard() const { return board_; }
-    engine::Engine& SearchEngine() { return engine_; }
-
-    // engine::GameSource
-    std::uint8_t ColumnFillOf(int column) const override { return board_.ColumnFillOf(column); }
-    CellCode CellCodeOf(int column, int row) const override {
-        return board_.CellCodeOf(column, row);
-    }
-    std::uint8_t CurrentMoveCount() const override { return board_.MoveCount(); }
-    std::uint8_t CurrentStrategy() const override { return strategy_; }
+    engine::ComputerPlayer& Computer() { return computer_; }
+    // The computer's last move as the computer player answered it.
+    const engine::MoveResult& LastComputerMove() const { return lastComputerMove_; }
+    // The number of the last computer move on the board, 1..21, or 0 (or less) when the computer
+    // has not moved yet.
+    int ComputerMoveNumber() const;
 
   private:
+    // engine::SearchControl: the computer's search paints the bar as it goes.
+    void OnProgressStep(int stepsMade) override;
+    bool StopRequested() const override { return false; }
+
     bool WelcomeStep();
     StepResult SetupStep(GameEvent event);
     StepResult PlayerStep(GameEvent event);
@@ -137,8 +143,11 @@ class Game : public engine::GameSource {
     void EraseHover();
 
     GameWindow& window_;
-    engine::Engine engine_;
+    engine::ComputerPlayer computer_;
     Board board_;
+    AnalysisHistory analysisHistory_;
+    engine::MoveResult lastComputerMove_;
+    std::uint8_t progressStep_ = 0;
 
     GameState gameState_ = GameState::Welcome;
     StepResult lastStepResult_ = StepResult::EntryPending;

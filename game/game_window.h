@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/engine_window.h"
+#include "game/analysis_look.h"
 #include "game/board_view.h"
 
 namespace game {
@@ -28,23 +28,48 @@ enum class Timer : std::uint8_t {
     Repeat,  // the repeat of a held step button
 };
 
+// Who makes the first move of a game.
+enum class FirstMover : std::uint8_t {
+    Player = 0,
+    Computer = 1,
+};
+
+// The mode of a paint of the progress bar.
+enum class ProgressMode : std::uint8_t {
+    Reset = 0,    // draw the empty bar; the count of steps starts again at 0
+    Step = 1,     // draw the next step, then wait
+    Repaint = 2,  // draw the empty bar and the steps drawn so far
+};
+
 enum class FameState : std::uint8_t {
     Barred = 0,    // this game can no longer earn a hall-of-fame entry
     Eligible = 1,  // the game is clean so far
     Winner = 2,    // the player has won a clean game and may enter a name
 };
 
-// Everything the game logic needs of the main window: the board view, the engine's read-outs,
-// and plain operations on its controls and timers. The window implements it; tests fake it.
-class GameWindow : public BoardView, public engine::EngineWindow {
+// Everything the game logic needs of the main window: the board view, the progress bar and the
+// analysis labels, and plain operations on its controls and timers. The window implements it;
+// tests fake it.
+class GameWindow : public BoardView {
   public:
+    // Draws the progress bar. ProgressMode::Reset and ProgressMode::Repaint draw the empty bar,
+    // ProgressMode::Repaint then the first `step` steps; ProgressMode::Step draws step number
+    // `step` (0..99) and then waits at least 4 ms by the tick count.
+    virtual void PaintProgress(ProgressMode mode, std::uint8_t step) = 0;
+    // Sets the text and font colour of the analysis label above `column` (1..7).
+    virtual void SetAnalysisLabel(int column, std::string_view text, LabelColor color) = 0;
+    // Whether the analysis toggle is down.
+    virtual bool IsAnalysisDown() const = 0;
+    // Who begins, as the first-move choice shows it.
+    virtual FirstMover ChosenFirstMover() const = 0;
+
     // Sets the text of a label, or the caption of a button.
     virtual void SetText(Control control, std::string_view text) = 0;
     virtual void SetEnabled(Control control, bool enabled) = 0;
     // Sets the hint (tooltip) of a control.
     virtual void SetHint(Control control, std::string_view hint) = 0;
-    // Selects an item of the first-move choice; FirstMoveIndex reads it.
-    virtual void SetFirstMoveIndex(int index) = 0;
+    // Selects who begins in the first-move choice.
+    virtual void SetFirstMover(FirstMover mover) = 0;
 
     // Sets the timer's interval and starts it (again).
     virtual void StartTimer(Timer timer, int intervalMs) = 0;

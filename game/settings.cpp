@@ -51,7 +51,7 @@ void Game::ChangeStrategy(int delta) {
 }
 
 int Game::MaxLevel() const {
-    return engine_.HasOpeningBook() ? engine::kPerfectLevel : kDeepestSearchLevel;
+    return computer_.HasOpeningBook() ? engine::kPerfectLevel : kDeepestSearchLevel;
 }
 
 void Game::ChangeLevel(int delta) {
@@ -60,7 +60,6 @@ void Game::ChangeLevel(int delta) {
     level_ = static_cast<std::uint8_t>(n);
     window_.SetText(Control::LevelDisplay, DecimalText(n).View());
     SetLevelHint();
-    engine_.UpdateSearchDepth(level_);
     if (gameState_ != GameState::Setup || fameState_ == FameState::Winner)
         SetFameState(FameState::Barred);
 }

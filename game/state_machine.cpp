@@ -33,8 +33,9 @@ void Game::GameStep(GameEvent event) {
         case GameState::Setup:
             lastStepResult_ = SetupStep(event);
             if (lastStepResult_ == StepResult::EntryPending) {
-                gameState_ =
-                    window_.FirstMoveIndex() != 0 ? GameState::ComputerTurn : GameState::PlayerTurn;
+                gameState_ = window_.ChosenFirstMover() == FirstMover::Computer
+                                 ? GameState::ComputerTurn
+                                 : GameState::PlayerTurn;
                 ScheduleStep(kFirstTurnMs);
             }
             break;
@@ -89,7 +90,7 @@ bool Game::WelcomeStep() {
     window_.SetText(Control::LevelDisplay, "2");
     SetLevelHint();
     SetStrategyHint();
-    window_.SetFirstMoveIndex(0);
+    window_.SetFirstMover(FirstMover::Player);
     welcomePending_ = false;
     return true;
 }
@@ -112,13 +113,12 @@ StepResult Game::SetupStep(GameEvent event) {
         SetFameState(FameState::Eligible);
         ClearAnalysisLabels();
         board_.SetMoveCount(0);
-        engine_.DrawProgress(ProgressMode::Reset);
+        DrawProgress(ProgressMode::Reset);
         return StepResult::Waiting;
     }
     if (event == GameEvent::StartButton) {
         window_.SetEnabled(Control::FirstMoveChoice, false);
         window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "nieuw"));
-        engine_.UpdateSearchDepth(level_);
         return StepResult::EntryPending;
     }
     return StepResult::Waiting;
@@ -159,7 +159,13 @@ StepResult Game::ComputerStep() {
     ClearAnalysisLabels();
     board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
     window_.SetText(Control::MoveNumberDisplay, DecimalText(board_.MoveCount()).View());
-    const int column = engine_.SearchMove();
+    DrawProgress(ProgressMode::Reset);
+    const bool analysisOn = window_.IsAnalysisDown();
+    const MoveRequest request{board_.Position(), StrengthOfLevel(level_), strategy_, analysisOn};
+    lastComputerMove_ = computer_.Play(request, *this);
+    const int column = lastComputerMove_.column;
+    analysisHistory_.Record(ComputerMoveNumber(), lastComputerMove_);
+    if (analysisOn) analysisHistory_.Show(ComputerMoveNumber(), window_);
     window_.SetEnabled(Control::StartButton, true);
     if (!board_.PlayDisc(column, CellCode::Computer)) return StepResult::EntryPending;
     SetFameState(FameState::Barred);

@@ -18,8 +18,6 @@ void Game::TakeBack() {
     playerMayMove_ = false;
     EraseHover();
     window_.SetEnabled(Control::TakeBackButton, false);
-    // The search may have lowered the depth near the end of the game.
-    engine_.UpdateSearchDepth(level_);
     ClearAnalysisLabels();
     if (gameState_ == GameState::Setup)
         board_.RevertWinningLine();  // a finished game is on the board
@@ -40,7 +38,7 @@ void Game::TakeBack() {
 
     gameState_ = GameState::PlayerTurn;
     lastStepResult_ = StepResult::EntryPending;
-    engine_.ShowAnalysis();
+    if (window_.IsAnalysisDown()) analysisHistory_.Show(ComputerMoveNumber(), window_);
     SetFameState(FameState::Barred);
     ScheduleStep(kResumeMs);
 }

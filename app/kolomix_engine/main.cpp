@@ -13,8 +13,8 @@
 
 #include "app/kolomix_engine/engine_request.h"
 #include "app/kolomix_engine/solve_command.h"
-#include "engine/analysis.h"
 #include "engine/standalone_engine.h"
+#include "game/analysis_look.h"
 
 namespace {
 
@@ -81,34 +81,42 @@ std::string ErrorJson(std::string_view message) {
 
 // Searches the request's position and describes the result; `error` is set instead when the
 // position cannot be played.
+// What the analysis label above `column` (1..7) shows after `result`: blank with the analysis off.
+std::string_view LabelText(const engine::MoveResult& result, int column, bool analysis) {
+    if (!analysis) return {};
+    const game::LabelLook* label = game::AnalysisLabelFor(result.analysis[column - 1]);
+    if (label == nullptr) label = game::ExactLabelFor(result.exactReplies[column - 1]);
+    return label != nullptr ? label->text : std::string_view{};
+}
+
 std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& request,
                    std::string& error) {
     engine::SearchRequest search = request.search;
     if (request.realTicks) search.ticks = RealTickCount();
-    error = standalone.SetUp(search);
+    engine::GamePosition position;
+    error = engine::ComputerTurnOf(search.position, position);
     if (!error.empty()) return {};
     if (search.perfect) {
         if (const std::string warning = standalone.LoadBookOnce(); !warning.empty())
             std::cerr << "warning: level 9 without the opening book: " << warning << '\n';
     }
-
-    engine::Engine& engine = standalone.engine;
-    const int column = engine.SearchMove();
+    engine::MoveResult result;
+    error = standalone.Search(search, result);
+    if (!error.empty()) return {};
 
     // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string.
     std::string out = "{\"column\":";
-    out += std::to_string(column);
+    out += std::to_string(result.column);
     out += ",\"strategyColumn\":";
-    out += std::to_string(engine.StrategyColumn());
+    out += std::to_string(result.strategyColumn);
     out += ",\"depth\":";
-    out += std::to_string(engine.SearchDepth());
+    out += std::to_string(result.depth);
     out += ",\"analysis\":[";
-    const engine::AnalysisRecord& record = engine.AnalysisRecordOf(engine.ComputerMoveNumber());
     for (int c = 1; c <= engine::kColumns; ++c) {
         if (c > 1) out += ',';
         if (!search.perfect) {
-            out += std::to_string(record[c - 1]);
-        } else if (const std::optional<int> score = engine.ExactReplyScores()[c - 1]) {
+            out += std::to_string(result.analysis[c - 1]);
+        } else if (const std::optional<int> score = result.exactReplyScores[c - 1]) {
             out += std::to_string(*score);
         } else {
             out += "null";
@@ -117,15 +125,15 @@ std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& re
     out += "],\"labels\":[";
     for (int c = 1; c <= engine::kColumns; ++c) {
         if (c > 1) out += ',';
-        out += JsonString(standalone.window.LabelText(c));
+        out += JsonString(LabelText(result, c, search.analysis));
     }
     out += "],\"nodes\":";
-    out += std::to_string(engine.PliesEntered());
+    out += std::to_string(result.positionsSearched);
     out += ",\"progressSteps\":";
-    out += std::to_string(engine.StepsBeforeFinish());
+    out += std::to_string(result.stepsBeforeFinish);
     if (search.perfect) {
         out += ",\"score\":";
-        out += std::to_string(engine.ExactScore());
+        out += std::to_string(result.exactScore);
     }
     out += '}';
     return out;

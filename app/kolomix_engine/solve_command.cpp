@@ -56,8 +56,8 @@ std::string PositionOfMoves(std::string_view moves, solver::Position& position) 
 
 // The position of column notation `text`, X to move.
 std::string PositionOfColumns(std::string_view text, solver::Position& position) {
-    engine::FixedGameSource game;
-    std::string error = engine::ParseColumns(text, game.position);
+    engine::GamePosition game;
+    std::string error = engine::ParseColumns(text, game);
     if (!error.empty()) return error;
     engine::SearchPosition board;
     board.LoadSearchBoard(game);

@@ -29,8 +29,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/engine.h"
-#include "engine/exact_position.h"
+#include "engine/perfect_player.h"
+#include "engine/reference/column_notation.h"
 #include "engine/solver/position.h"
 #include "engine/standalone_engine.h"
 
@@ -115,13 +115,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto standalone = std::make_unique<engine::StandaloneEngine>();
-    standalone->engine.SetSolverHelpers(settings->threads - 1);
+    standalone->player.SetSolverHelpers(settings->threads - 1);
     if (const std::string error = standalone->LoadBookOnce(); !error.empty()) {
         std::fprintf(stderr, "without the opening book: %s\n", error.c_str());
     }
     // The first move makes the solver and clears its table: not counted.
-    standalone->SetUp({"//////", 5, 0, 0, false, true});
-    standalone->engine.SearchMove();
+    engine::MoveResult result;
+    standalone->Search({"//////", 5, 0, 0, false, true}, result);
     std::mt19937 random(settings->seed);
     std::vector<double> times;
     std::map<int, double> slowestByDiscs;
@@ -138,11 +138,11 @@ int main(int argc, char** argv) {
                                       static_cast<std::uint32_t>(times.size()),
                                       settings->analysis,
                                       true};
-        if (!standalone->SetUp(request).empty()) continue;
+        if (engine::GamePosition game; !engine::ComputerTurnOf(*position, game).empty()) continue;
         const double start = ThreadMilliseconds();
-        standalone->engine.SearchMove();
+        standalone->Search(request, result);
         const double took = ThreadMilliseconds() - start;
-        positionsSearched += standalone->engine.PliesEntered();
+        positionsSearched += result.positionsSearched;
         if (times.empty() || took > *std::max_element(times.begin(), times.end()))
             slowestPosition = *position;
         times.push_back(took);

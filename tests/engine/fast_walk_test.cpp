@@ -46,8 +46,8 @@ constexpr int kFewestDiscs[] = {0, 0, 0, 0, 4, 8, 12, 16, 20};
 
 TEST(FastWalk, GivesWhatTheLiteralWalkGivesOnRandomPositions) {
     std::mt19937 random(20261217);
-    SearchRig fast(SearchWalk::Fast);
-    SearchRig literal(SearchWalk::Literal);
+    SearchRig fast(Walk::Fast);
+    SearchRig literal(Walk::Literal);
     std::uint64_t plies = 0;
     for (int trial = 0; trial < 4000; ++trial) {
         const int level = std::uniform_int_distribution<int>(1, 8)(random);
@@ -61,7 +61,7 @@ TEST(FastWalk, GivesWhatTheLiteralWalkGivesOnRandomPositions) {
         ASSERT_EQ(fast.Search(setup), expected)
             << columns << " level " << level << " strategy " << int(setup.strategy) << " ticks "
             << setup.ticks << " analysis " << setup.analysis;
-        ASSERT_EQ(fast.window().StepsPainted(), literal.window().StepsPainted());
+        ASSERT_EQ(fast.StepsMade(), literal.StepsMade());
         plies += expected.plies;
     }
     // The positions must make the walks work, not only end at the first immediate win.

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "engine/move_request.h"
 
 namespace engine {
 

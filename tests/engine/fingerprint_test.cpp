@@ -11,7 +11,7 @@ namespace {
 using namespace test;
 
 // Both walks of the search leave the same fingerprint.
-class Fingerprints : public testing::TestWithParam<std::tuple<SearchWalk, int, int>> {};
+class Fingerprints : public testing::TestWithParam<std::tuple<Walk, int, int>> {};
 
 TEST_P(Fingerprints, AreUnchanged) {
     const auto [walk, index, level] = GetParam();
@@ -24,18 +24,18 @@ TEST_P(Fingerprints, AreUnchanged) {
     EXPECT_EQ(outcome.column, expected.column);
     EXPECT_EQ(outcome.row, expected.row);
     EXPECT_EQ(outcome.plies, expected.plies);
-    EXPECT_EQ(rig.window().StepsPainted(), 100);
+    EXPECT_EQ(rig.StepsMade(), 100);
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<SearchWalk, int, int>>& info) {
+std::string CaseName(const testing::TestParamInfo<std::tuple<Walk, int, int>>& info) {
     const auto [walk, index, level] = info.param;
-    return std::string(walk == SearchWalk::Fast ? "fast" : "literal") + "_position" +
+    return std::string(walk == Walk::Fast ? "fast" : "literal") + "_position" +
            std::to_string(index + 1) + "_level" + std::to_string(kFingerprintLevels[level]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Fingerprints,
-    testing::Combine(testing::Values(SearchWalk::Fast, SearchWalk::Literal),
+    testing::Combine(testing::Values(Walk::Fast, Walk::Literal),
                      testing::Range(0, static_cast<int>(std::size(kFingerprints))),
                      testing::Range(0, static_cast<int>(kFingerprintLevels.size()))),
     CaseName);

@@ -5,15 +5,18 @@
 #include <set>
 #include <string>
 
-#include "engine/analysis.h"
 #include "engine/solver/solution.h"
-#include "label_colors.h"
+#include "game/analysis_look.h"
+#include "game/label_colors.h"
 #include "search_rig.h"
 
 namespace engine {
 namespace {
 
 using namespace test;
+using game::ExactLabelFor;
+using game::LabelColor;
+using game::LabelLook;
 
 TEST(ExactOutcomeOf, CountsThePlayersOwnDiscsToTheEndThisOneFirst) {
     struct Case {
@@ -95,7 +98,7 @@ TEST_F(PerfectMoveTest, OpensInTheCentreWhateverTheStrategyAndTicks) {
     for (int strategy = 0; strategy < 8; ++strategy) {
         EXPECT_EQ(ColumnsOverTicks("//////", strategy), std::set<int>{4}) << strategy;
     }
-    EXPECT_EQ(rig.SearchEngine().ExactScore(), 1);  // the beginner wins with its 21st disc
+    EXPECT_EQ(rig.Result().exactScore, 1);  // the beginner wins with its 21st disc
 }
 
 TEST_F(PerfectMoveTest, TakesTheBestExactValueOverTheStrategysOwnColumn) {
@@ -135,39 +138,22 @@ TEST_F(PerfectMoveTest, AmongEqualValuesTheStrategyChoosesThenTheTicks) {
 
 TEST_F(PerfectMoveTest, TheBarMakesItsHundredStepsAndTheDepthMeansNothing) {
     const SearchOutcome outcome = Play("OO/X/XX/OOX/OO/XO/OXX", 0, 0);
-    EXPECT_EQ(rig.window().StepsPainted(), 100);
+    EXPECT_EQ(rig.StepsMade(), 100);
     EXPECT_EQ(outcome.depth, 0);
     EXPECT_EQ(outcome.row, AnalysisRecord{});  // the look-ahead's codes stay empty
 }
 
-// A window that counts how often the engine lets it repaint beside the bar's steps.
-class PaintedWindow : public QuietWindow {
-  public:
-    void KeepPainted() override { ++passes; }
-    int passes = 0;
-};
-
-TEST(PerfectMove, ALongSolveStepsTheBarThenKeepsTheWindowPainted) {
-    FixedGameSource game;
+TEST_F(PerfectMoveTest, ALongSolveStepsTheBarAtMostFortyNineTimes) {
     // Ten discs: beyond what the book's bounds reach, so that the solve stays long as the book
     // grows.
-    ASSERT_EQ(ParseColumns("OO/XX/O/O//X/XXO", game.position), "");
-    game.moveCount = 11;
-    PaintedWindow window;
-    SetTickClock clock;
-    const auto engine = std::make_unique<Engine>(game, window, clock);
-    engine->InitEngine();
-    ASSERT_EQ(engine->LoadOpeningBook(), "");
-    engine->UpdateSearchDepth(kPerfectLevel);
-    EXPECT_EQ(engine->SearchMove(), 4);  // the only column that wins
+    const SearchOutcome outcome = Play("OO/XX/O/O//X/XXO", 0, 0);
+    EXPECT_EQ(outcome.column, 4);  // the only column that wins
     // About 7 million positions: some 104 calls of the observer, one per 65,536. The first 49
-    // step the bar after the strategy's 7 steps, the others only let the window repaint.
-    const int calls =
-        static_cast<int>(engine->PliesEntered() / solver::SolveObserver::kNodesPerCall);
+    // step the bar after the strategy's 7 steps; the bar's fill makes the rest.
+    const int calls = static_cast<int>(outcome.plies / solver::SolveObserver::kNodesPerCall);
     EXPECT_GT(calls, 49);
-    EXPECT_EQ(engine->StepsBeforeFinish(), 7 + std::min(calls, 49));
-    EXPECT_EQ(window.passes, std::max(calls - 49, 0));
-    EXPECT_EQ(window.StepsPainted(), 100);
+    EXPECT_EQ(outcome.stepsBeforeFinish, 7 + 49);
+    EXPECT_EQ(rig.StepsMade(), 100);
 }
 
 TEST_F(PerfectMoveTest, TheAnalysisShowsTheExactOutcomeOfEachReply) {
@@ -177,45 +163,36 @@ TEST_F(PerfectMoveTest, TheAnalysisShowsTheExactOutcomeOfEachReply) {
     ASSERT_EQ(first.column, 4);
     const char* const opening[] = {"V17", "V19", "V19", "V20", "V19", "V19", "V17"};
     for (int c = 1; c <= kColumns; ++c) {
-        EXPECT_EQ(rig.window().LabelText(c), opening[c - 1]) << c;
-        EXPECT_EQ(rig.window().LabelColorOf(c), kRed) << c;
+        EXPECT_EQ(rig.LabelText(c), opening[c - 1]) << c;
+        EXPECT_EQ(rig.LabelColorOf(c), kRed) << c;
     }
     // A draw shows as a column without decision; a full column keeps its blank label.
     Play("XO//OOX/XOXO/OOXOOX//XX", 2, 0, true);
-    const ExactRecord& record =
-        rig.SearchEngine().ExactRecordOf(rig.SearchEngine().ComputerMoveNumber());
+    const ExactRecord& record = rig.Result().exactReplies;
     for (int c = 1; c <= kColumns; ++c) {
-        const std::optional<int> score = rig.SearchEngine().ExactReplyScores()[c - 1];
+        const std::optional<int> score = rig.Result().exactReplyScores[c - 1];
         if (!score) {
             EXPECT_EQ(record[c - 1].result, ExactResult::None) << c;
-            EXPECT_EQ(rig.window().LabelText(c), "") << c;
+            EXPECT_EQ(rig.LabelText(c), "") << c;
         } else if (*score == 0) {
-            EXPECT_EQ(rig.window().LabelText(c), " ==") << c;
+            EXPECT_EQ(rig.LabelText(c), " ==") << c;
         }
     }
-    EXPECT_EQ(rig.window().LabelText(5), "");  // full
+    EXPECT_EQ(rig.LabelText(5), "");  // full
 }
 
-TEST_F(PerfectMoveTest, ATakeBackShowsTheKeptExactLabelsAgain) {
+TEST_F(PerfectMoveTest, TheExactOutcomesComeWithTheAnalysisAlone) {
     Play("//////", 0, 0, true);
-    const int move = rig.SearchEngine().ComputerMoveNumber();
-    const ExactRecord kept = rig.SearchEngine().ExactRecordOf(move);
-    EXPECT_EQ(kept[3], (ExactOutcome{ExactResult::ComputerWins, 20}));
-    rig.window().ClearLabels();
-    rig.SearchEngine().ShowAnalysis();
-    EXPECT_EQ(rig.window().LabelText(4), "V20");
-    // A later move with the analysis off clears what its own number kept.
+    EXPECT_EQ(rig.Result().exactReplies[3], (ExactOutcome{ExactResult::ComputerWins, 20}));
     Play("//////", 0, 0, false);
-    EXPECT_EQ(rig.SearchEngine().ExactRecordOf(move), ExactRecord{});
+    EXPECT_EQ(rig.Result().exactReplies, ExactRecord{});
 }
 
 TEST_F(PerfectMoveTest, TheLevelsBelowNineLeaveTheExactRecordEmpty) {
     Play("//////", 0, 0, true);
     const SearchOutcome searched = rig.Search(SearchRequest{"XX/XX/O/OOO/OX/XOO/X", 5, 0, 0, true});
     EXPECT_EQ(searched.row, (AnalysisRecord{0, 10, 20, 10, 10, 1, 0}));
-    EXPECT_EQ(rig.SearchEngine().ExactRecordOf(rig.SearchEngine().ComputerMoveNumber()),
-              ExactRecord{});
-    EXPECT_FALSE(rig.SearchEngine().PlaysPerfectly());
+    EXPECT_EQ(rig.Result().exactReplies, ExactRecord{});
 }
 
 }  // namespace

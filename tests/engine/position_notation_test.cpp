@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 TEST(ParseColumns, ReadsEachColumnFromTheBottomUp) {
-    ColumnPosition position;
+    GamePosition position;
     ASSERT_EQ(ParseColumns("XO/XOXXOO/OX//XO/XO/OX", position), "");
     EXPECT_EQ(position.discs, 16);
     EXPECT_EQ(position.fill[1], 6);
@@ -19,7 +19,7 @@ TEST(ParseColumns, ReadsEachColumnFromTheBottomUp) {
 TEST(ParseColumns, RejectsImpossiblePositions) {
     const char* bad[] = {"", "//////X/", "X/O/X", "XO/XOXXOOX/////", "XA//////"};
     for (const char* text : bad) {
-        ColumnPosition position;
+        GamePosition position;
         EXPECT_NE(ParseColumns(text, position), "") << text;
     }
 }

@@ -19,9 +19,8 @@ TEST(SearchMove, TheFirstThreeDiscsAreTheStrategysWithoutLookAhead) {
         EXPECT_EQ(outcome.plies, 0u) << columns;
         EXPECT_EQ(outcome.stepsBeforeFinish, 7) << columns;
         EXPECT_EQ(outcome.row, kNothing) << columns;
-        EXPECT_EQ(rig.SearchEngine().Analyses(), AnalysisTable{}) << columns;
-        EXPECT_EQ(rig.SearchEngine().ProgressStep(), 100);
-        EXPECT_EQ(rig.window().StepsPainted(), 100);
+        EXPECT_EQ(rig.Analyses(), AnalysisTable{}) << columns;
+        EXPECT_EQ(rig.StepsMade(), 100);
     }
 }
 
@@ -47,12 +46,12 @@ TEST(SearchMove, AColumnThatWinsByAForcedThreatReachesTheCapOfPlyOne) {
     }
     const SearchOutcome analysed = rig.Search({"/XO/XO////", 7, 0, 6, true});
     EXPECT_EQ(analysed.column, 4);
-    const AnalysisTable& table = rig.SearchEngine().Analyses();
+    const AnalysisTable& table = rig.Analyses();
     EXPECT_EQ(table[5], table[0]) << "column 5 is not tried";
     EXPECT_EQ(table[6], table[0]) << "column 6 is not tried";
     for (int c = 1; c <= 7; ++c) {
-        EXPECT_EQ(rig.window().LabelText(c), "V1");
-        EXPECT_EQ(rig.window().LabelColorOf(c), (LabelColor{220, 0, 0}));
+        EXPECT_EQ(rig.LabelText(c), "V1");
+        EXPECT_EQ(rig.LabelColorOf(c), (game::LabelColor{220, 0, 0}));
     }
 }
 
@@ -64,7 +63,7 @@ TEST(SearchMove, ThePlayersImmediateWinIsFilledAtTheFirstPlyTwo) {
     EXPECT_EQ(outcome.column, 4);
     EXPECT_EQ(outcome.stepsBeforeFinish, 7) << "only the strategy chooser's steps";
     EXPECT_EQ(outcome.plies, 2u);
-    EXPECT_EQ(rig.SearchEngine().Analyses()[6][4], kReplyWins);
+    EXPECT_EQ(rig.Analyses()[6][4], kReplyWins);
 }
 
 struct AnalysedCase {
@@ -85,9 +84,9 @@ TEST_P(AnalysedSearches, GiveTheColumnTheRowAndTheLabels) {
     EXPECT_EQ(outcome.strategyColumn, c.strategyColumn);
     EXPECT_EQ(outcome.column, c.column);
     EXPECT_EQ(outcome.row, c.row);
-    EXPECT_EQ(rig.window().StepsPainted(), 100);
+    EXPECT_EQ(rig.StepsMade(), 100);
     for (int column = 1; column <= 7; ++column) {
-        EXPECT_EQ(rig.window().LabelText(column), c.labels[column - 1]) << "label " << column;
+        EXPECT_EQ(rig.LabelText(column), c.labels[column - 1]) << "label " << column;
     }
 }
 
@@ -131,7 +130,7 @@ TEST(SearchMove, WithTwoHolesLeftThePlayersWinningHoleIsFilled) {
         rig.Search({"OXXOOX/XOXOO/XOXOXX/XXOXOO/OXOXOO/XOXOX/XXXOOO", 17, 0, 0, false});
     EXPECT_EQ(threat.strategyColumn, 2);
     EXPECT_EQ(threat.column, 6);
-    EXPECT_EQ(rig.SearchEngine().Analyses()[2][6], kReplyWins);
+    EXPECT_EQ(rig.Analyses()[2][6], kReplyWins);
 }
 
 TEST(SearchMove, WithOneHoleLeftItIsPlayedAndPlyTwoIsLeftAtOnce) {
@@ -143,23 +142,12 @@ TEST(SearchMove, WithOneHoleLeftItIsPlayedAndPlyTwoIsLeftAtOnce) {
     EXPECT_EQ(outcome.plies, 2u);
 }
 
-TEST(SearchMove, TheDepthIsLoweredNearTheEndUntilTheGameSetsItAgain) {
+TEST(SearchMove, TheDepthIsLoweredNearTheEndForThatMoveAlone) {
     SearchRig rig;
     const SearchOutcome outcome =
         rig.Search({"OXXOO/XOXOO/OOXOX/XXOXO/OXOXOX/XOXOX/XXXOOO", 17, 7, 0, false});
     EXPECT_EQ(outcome.depth, 5);  // five empty holes
-    EXPECT_EQ(rig.SearchEngine().SearchDepth(), 5);
-    rig.SearchEngine().UpdateSearchDepth(8);
-    EXPECT_EQ(rig.SearchEngine().SearchDepth(), 17);
-}
-
-TEST(SearchMove, LeavesThePositionAsLoaded) {
-    SearchRig rig;
-    rig.Search({"XO/XOXXOO/OX//XO/XO/OX", 9, 3, 0, true});
-    const SearchPosition searched = rig.SearchEngine().Position();
-    rig.SearchEngine().LoadSearchBoard();
-    EXPECT_EQ(searched.searchBoard, rig.SearchEngine().Position().searchBoard);
-    EXPECT_EQ(searched.searchFill, rig.SearchEngine().Position().searchFill);
+    EXPECT_EQ(rig.Search({"XO/XOXXOO/OX//XO/XO/OX", 9, 3, 0, true}).depth, 9);
 }
 
 TEST(SearchMove, NoStateLeaksFromOneSearchToTheNext) {

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 SearchPosition Loaded(std::string_view columns) {
-    FixedGameSource game;
-    const std::string error = ParseColumns(columns, game.position);
+    GamePosition game;
+    const std::string error = ParseColumns(columns, game);
     EXPECT_EQ(error, "") << columns;
     SearchPosition position;
     position.LoadSearchBoard(game);
@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FourCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadSearchBoard, WinningDiscsLoadAsEmptyAndTheBorderStaysZero) {
-    FixedGameSource game;
-    ASSERT_EQ(ParseColumns("XO/O/////X", game.position), "");
-    game.position.cells[0][0] = CellCode::ComputerWin;
-    game.position.cells[1][0] = CellCode::PlayerWin;
+    GamePosition game;
+    ASSERT_EQ(ParseColumns("XO/O/////X", game), "");
+    game.cells[0][0] = CellCode::ComputerWin;
+    game.cells[1][0] = CellCode::PlayerWin;
     SearchPosition position;
     position.searchBoard.fill(7);  // whatever an earlier load left behind
     position.LoadSearchBoard(game);

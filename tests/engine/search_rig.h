@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/reference/literal_walk.h"
 #include "engine/standalone_engine.h"
+#include "engine/tree_walk.h"
+#include "game/analysis_look.h"
 
 namespace test {
 
@@ -21,35 +25,67 @@ struct SearchOutcome {
     friend bool operator==(const SearchOutcome&, const SearchOutcome&) = default;
 };
 
-// An engine with a quiet window, kept on the heap: its tables are about 45 KB.
+// The whole analysis table of the last walk, which the move's answer keeps one row of.
+inline engine::AnalysisTable lastAnalyses;
+
+template <engine::TreeWalk walk>
+void RecordingWalk(engine::WalkContext& context) {
+    walk(context);
+    lastAnalyses = context.analyses;
+}
+
+// The walk a rig searches with: the game's, or the reference it is held to.
+enum class Walk { Fast, Literal };
+
+// A computer player outside the game, kept on the heap: its tables are about 45 KB.
 class SearchRig {
   public:
-    explicit SearchRig(engine::SearchWalk walk = engine::SearchWalk::Fast)
-        : standalone_(std::make_unique<engine::StandaloneEngine>(walk)) {}
+    explicit SearchRig(Walk walk = Walk::Fast)
+        : standalone_(std::make_unique<engine::StandaloneEngine>(
+              walk == Walk::Literal ? RecordingWalk<engine::LiteralWalk>
+                                    : RecordingWalk<engine::FastWalk>)) {}
 
     engine::StandaloneEngine& standalone() { return *standalone_; }
-    engine::Engine& SearchEngine() { return standalone_->engine; }
-    engine::QuietWindow& window() { return standalone_->window; }
-
-    // Sets up the position as the computer's turn; fails the test on an impossible one.
-    void Load(const engine::SearchRequest& request) {
-        ASSERT_EQ(standalone_->SetUp(request), "") << request.position;
-    }
 
     SearchOutcome Search(const engine::SearchRequest& request) {
-        Load(request);
+        lastAnalyses = {};
+        analysis_ = request.analysis;
+        EXPECT_EQ(standalone_->Search(request, result_), "") << request.position;
         SearchOutcome outcome;
-        outcome.column = SearchEngine().SearchMove();
-        outcome.strategyColumn = SearchEngine().StrategyColumn();
-        outcome.depth = SearchEngine().SearchDepth();
-        outcome.row = SearchEngine().AnalysisRecordOf(SearchEngine().ComputerMoveNumber());
-        outcome.plies = SearchEngine().PliesEntered();
-        outcome.stepsBeforeFinish = SearchEngine().StepsBeforeFinish();
+        outcome.column = result_.column;
+        outcome.strategyColumn = result_.strategyColumn;
+        outcome.depth = result_.depth;
+        outcome.row = result_.analysis;
+        outcome.plies = result_.positionsSearched;
+        outcome.stepsBeforeFinish = result_.stepsBeforeFinish;
         return outcome;
     }
 
+    const engine::MoveResult& Result() const { return result_; }
+    // The progress steps the last search made, the bar's fill included.
+    int StepsMade() const { return standalone_->control.StepsMade(); }
+    const engine::AnalysisTable& Analyses() const { return lastAnalyses; }
+    // What the analysis label above `column` (1..7) shows after the last search: nothing with
+    // the analysis off.
+    std::string_view LabelText(int column) const {
+        const game::LabelLook* label = Label(column);
+        return label != nullptr ? label->text : std::string_view{};
+    }
+    game::LabelColor LabelColorOf(int column) const {
+        const game::LabelLook* label = Label(column);
+        return label != nullptr ? label->color : game::LabelColor{};
+    }
+
   private:
+    const game::LabelLook* Label(int column) const {
+        if (!analysis_) return nullptr;
+        const game::LabelLook* label = game::AnalysisLabelFor(result_.analysis[column - 1]);
+        return label != nullptr ? label : game::ExactLabelFor(result_.exactReplies[column - 1]);
+    }
+
     std::unique_ptr<engine::StandaloneEngine> standalone_;
+    engine::MoveResult result_;
+    bool analysis_ = false;
 };
 
 }  // namespace test

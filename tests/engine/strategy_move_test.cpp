@@ -2,13 +2,20 @@
 
 #include <array>
 
+#include "engine/position_notation.h"
+#include "engine/standalone_engine.h"
 #include "engine/strategy_move.h"
-#include "search_rig.h"
 
 namespace engine {
 namespace {
 
-using namespace test;
+SearchPosition Loaded(const char* columns) {
+    GamePosition game;
+    EXPECT_EQ(ParseColumns(columns, game), "");
+    SearchPosition position;
+    position.LoadSearchBoard(game);
+    return position;
+}
 
 struct ScoreCase {
     const char* name;
@@ -22,18 +29,19 @@ class StrategyScores : public testing::TestWithParam<ScoreCase> {};
 
 TEST_P(StrategyScores, ScoreEveryColumnAndPickTheHighest) {
     const ScoreCase& c = GetParam();
-    SearchRig rig;
-    rig.Load({c.columns, 5, c.strategy, 0, false});
-    rig.SearchEngine().LoadSearchBoard();
-    SearchPosition position = rig.SearchEngine().Position();
+    const StrategyChooser chooser;
+    const SearchPosition loaded = Loaded(c.columns);
+    SearchPosition position = loaded;
     for (int column = 1; column <= 7; ++column) {
-        EXPECT_EQ(ScoreColumn(position, rig.SearchEngine().Lines(), c.strategy, column) - 10000,
+        EXPECT_EQ(ScoreColumn(position, chooser.Lines(), c.strategy, column) - 10000,
                   c.differences[column - 1])
             << "column " << column;
     }
-    EXPECT_EQ(position.searchBoard, rig.SearchEngine().Position().searchBoard);
-    EXPECT_EQ(position.searchFill, rig.SearchEngine().Position().searchFill);
-    EXPECT_EQ(rig.SearchEngine().StrategyMove(), c.result);
+    EXPECT_EQ(position.searchBoard, loaded.searchBoard);
+    EXPECT_EQ(position.searchFill, loaded.searchFill);
+    QuietControl control;
+    ProgressSteps progress(control);
+    EXPECT_EQ(BreakTie(chooser.Scores(position, c.strategy, progress), 0), c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,13 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 TEST(StrategyMove, AFullColumnScoresNothingAndMakesNoProgressStep) {
-    SearchRig rig;
-    rig.Load({"XOXOXO//////", 5, 1, 0, false});
-    rig.SearchEngine().LoadSearchBoard();
-    rig.SearchEngine().DrawProgress(ProgressMode::Reset);
-    EXPECT_NE(rig.SearchEngine().StrategyMove(), 1);
-    EXPECT_EQ(rig.SearchEngine().ProgressStep(), 6);
-    EXPECT_EQ(rig.window().StepsPainted(), 6);
+    const StrategyChooser chooser;
+    SearchPosition position = Loaded("XOXOXO//////");
+    QuietControl control;
+    ProgressSteps progress(control);
+    const ColumnScores full = chooser.Scores(position, 1, progress);
+    EXPECT_EQ(full[1], 0);
+    EXPECT_NE(BreakTie(full, 0), 1);
+    EXPECT_EQ(control.StepsMade(), 6);
 
     ColumnScores scores{0, 0, 0, 0, 0, 0, 0, 0};  // every column full: all tie at 0
     EXPECT_EQ(BreakTie(scores, 0), 1);

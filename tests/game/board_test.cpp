@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/position_notation.h"
-#include "engine/standalone_engine.h"
 #include "game/board.h"
 
 namespace game {
@@ -28,21 +27,9 @@ class RecordingView : public BoardView {
     void DrawBoard() override { calls.push_back({'b', 0, 0, CellCode::Empty}); }
 };
 
-// The engine reads the board it is testing.
-class BoardSource : public GameSource {
-  public:
-    const Board* board = nullptr;
-    std::uint8_t ColumnFillOf(int c) const override { return board->ColumnFillOf(c); }
-    CellCode CellCodeOf(int c, int r) const override { return board->CellCodeOf(c, r); }
-    std::uint8_t CurrentMoveCount() const override { return board->MoveCount(); }
-    std::uint8_t CurrentStrategy() const override { return 0; }
-};
-
 class BoardTest : public testing::Test {
   protected:
     BoardTest() {
-        source.board = &board;
-        engine.InitEngine();
         board.ClearBoard();
         view.calls.clear();
     }
@@ -50,7 +37,7 @@ class BoardTest : public testing::Test {
     // Plays the discs of a position in column notation row by row from the bottom, as moves
     // 1, 2, ...; then forgets the drawing that took.
     void Play(std::string_view columns) {
-        ColumnPosition position;
+        GamePosition position;
         ASSERT_EQ(ParseColumns(columns, position), "");
         for (int r = 1; r <= kRows; ++r) {
             for (int c = 1; c <= kColumns; ++c) {
@@ -73,11 +60,7 @@ class BoardTest : public testing::Test {
     }
 
     RecordingView view;
-    QuietWindow window;
-    SetTickClock clock;
-    BoardSource source;
-    Engine engine{source, window, clock};
-    Board board{view, engine};
+    Board board{view};
 };
 
 TEST_F(BoardTest, DiscsFallToTheNextFreeHole) {

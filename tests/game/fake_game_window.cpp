@@ -123,7 +123,8 @@ void FakeGameWindow::SetHint(Control control, std::string_view hint) {
     Log(std::string(ControlName(control)) + " hint " + Quoted(hint));
 }
 
-void FakeGameWindow::SetFirstMoveIndex(int index) {
+void FakeGameWindow::SetFirstMover(FirstMover mover) {
+    const int index = mover == FirstMover::Computer ? 1 : 0;
     firstMoveIndex = index;
     Log("firstMoveChoice index " + std::to_string(index));
 }

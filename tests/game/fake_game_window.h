@@ -15,6 +15,7 @@ namespace test {
 using engine::CellCode;
 using game::Control;
 using game::FameState;
+using game::FirstMover;
 using game::Game;
 using game::GameWindow;
 using game::Timer;
@@ -45,15 +46,17 @@ class FakeGameWindow : public GameWindow {
     void AnimateCell(int column, int row, CellCode code) override;
     void DrawBoard() override;
     // EngineWindow
-    void PaintProgress(engine::ProgressMode mode, std::uint8_t step) override;
-    void SetAnalysisLabel(int column, std::string_view text, engine::LabelColor color) override;
+    void PaintProgress(game::ProgressMode mode, std::uint8_t step) override;
+    void SetAnalysisLabel(int column, std::string_view text, game::LabelColor color) override;
     bool IsAnalysisDown() const override { return analysisDown; }
-    int FirstMoveIndex() const override { return firstMoveIndex; }
+    FirstMover ChosenFirstMover() const override {
+        return firstMoveIndex == 1 ? FirstMover::Computer : FirstMover::Player;
+    }
     // GameWindow
     void SetText(Control control, std::string_view text) override;
     void SetEnabled(Control control, bool enabled) override;
     void SetHint(Control control, std::string_view hint) override;
-    void SetFirstMoveIndex(int index) override;
+    void SetFirstMover(FirstMover mover) override;
     void StartTimer(Timer timer, int intervalMs) override;
     void StopTimer(Timer timer) override;
     int TimerInterval(Timer timer) const override;
@@ -68,7 +71,7 @@ class FakeGameWindow : public GameWindow {
     std::array<std::string, 7> labels;  // columns 1..7 at elements 0..6
     bool labelsVisible = false;
     bool analysisDown = false;
-    int firstMoveIndex = -1;
+    int firstMoveIndex = -1;  // the choice's item: 0 the player, 1 the computer
     FameState fameGlyph = FameState::Barred;
     std::array<std::array<CellCode, 6>, 7>
         screen{};  // the image of each hole [column - 1][row - 1]

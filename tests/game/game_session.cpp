@@ -30,7 +30,6 @@ GameSession::GameSession() {
 
 void GameSession::StartUp() {
     game.SetFameState(FameState::Eligible);
-    game.SearchEngine().InitEngine();
     game.GameBoard().ClearBoard();
     game.GameStep(GameEvent::Init);
     game.SetFameState(FameState::Barred);

@@ -11,25 +11,23 @@ using namespace engine;
 using namespace test;
 
 TEST_F(GameTest, WithTheBookTheLevelControlStopsAtNineWhichPlaysPerfectly) {
-    ASSERT_EQ(game.SearchEngine().LoadOpeningBook(), "");
+    ASSERT_EQ(game.Computer().LoadOpeningBook(), "");
     ToSetUp();
     for (int i = 0; i < 10; ++i)
         game.ChangeLevel(+1);
     EXPECT_EQ(game.Level(), 9);
     EXPECT_EQ(Text(Control::LevelDisplay), "9");
     EXPECT_EQ(window.hints[Control::LevelDisplay], "computer speelt foutloos");
-    EXPECT_TRUE(game.SearchEngine().PlaysPerfectly());
 
     game.ChangeLevel(-1);
     EXPECT_EQ(Text(Control::LevelDisplay), "8");
     EXPECT_EQ(window.hints[Control::LevelDisplay], "computer zoekt 17 zetten vooruit");
-    EXPECT_FALSE(game.SearchEngine().PlaysPerfectly());
-    EXPECT_EQ(game.SearchEngine().SearchDepth(), 17);
+    EXPECT_EQ(game.Level(), 8);
 }
 
 TEST_F(GameTest, WithoutABookTheLevelControlStopsAtEight) {
     ::setenv("KOLOMIX_BOOK", "/nonexistent/kolomix.book", 1);
-    const std::string error = game.SearchEngine().LoadOpeningBook();
+    const std::string error = game.Computer().LoadOpeningBook();
     ::unsetenv("KOLOMIX_BOOK");
     EXPECT_NE(error.find("/nonexistent/kolomix.book"), std::string::npos) << error;
     ToSetUp();
@@ -40,7 +38,7 @@ TEST_F(GameTest, WithoutABookTheLevelControlStopsAtEight) {
 }
 
 TEST_F(GameTest, AtLevelNineTheComputersFirstDiscIsPerfectNotTheStrategys) {
-    ASSERT_EQ(game.SearchEngine().LoadOpeningBook(), "");
+    ASSERT_EQ(game.Computer().LoadOpeningBook(), "");
     ToSetUp();
     game.ChangeLevel(+7);  // from 2 to 9
     ASSERT_EQ(game.Level(), 9);
@@ -50,7 +48,7 @@ TEST_F(GameTest, AtLevelNineTheComputersFirstDiscIsPerfectNotTheStrategys) {
 }
 
 TEST_F(GameTest, AWinAtLevelNineIsEligibleForTheHallOfFameUnderLevelNine) {
-    ASSERT_EQ(game.SearchEngine().LoadOpeningBook(), "");
+    ASSERT_EQ(game.Computer().LoadOpeningBook(), "");
     ToSetUp();
     game.ChangeLevel(+7);
     StartGame();

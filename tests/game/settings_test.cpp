@@ -29,7 +29,6 @@ TEST_F(GameTest, HoldingLevelUpStepsAtOnceAfter800MsThenEvery300Ms) {
         EXPECT_EQ(game.Level(), e.level) << e.msSincePress << " ms";
     }
     EXPECT_EQ(Text(Control::LevelDisplay), "8");
-    EXPECT_EQ(game.SearchEngine().SearchDepth(), 17);
     game.StopRepeating();
     EXPECT_EQ(window.Pending(Timer::Repeat), -1);
     EXPECT_EQ(game.CurrentFameState(), FameState::Eligible);  // all in the set-up
@@ -110,7 +109,6 @@ TEST_F(GameTest, TheHintsNameTheLevelAndTheStrategy) {
     EXPECT_EQ(window.hints[Control::LevelDisplay], "computer zoekt 17 zetten vooruit");
     game.ChangeLevel(-1);
     EXPECT_EQ(window.hints[Control::LevelDisplay], "computer zoekt 15 zetten vooruit");
-    EXPECT_EQ(game.SearchEngine().SearchDepth(), 15);
 }
 
 TEST_F(GameTest, TheAnalysisLabelsFollowTheToggle) {

@@ -57,7 +57,6 @@ TEST_F(GameTest, ThePlayerWinsAGame) {
     EXPECT_TRUE(window.enabled[Control::TakeBackButton]);
     EXPECT_EQ(Text(Control::MoveNumberDisplay), "1");
     EXPECT_TRUE(game.PlayerMayMove());
-    EXPECT_EQ(game.SearchEngine().SearchDepth(), 5);
 
     // Three in the bottom row, open at both ends: whatever the computer answers, one end wins.
     LoadMoves("3344");
@@ -140,7 +139,7 @@ TEST_F(GameTest, TheComputerBeginsAndNieuwAbandonsTheGame) {
         window.Advance(10);
         EXPECT_EQ(Text(Control::MoveNumberDisplay), std::to_string(move + 2));
     }
-    EXPECT_GT(game.SearchEngine().PliesEntered(), 0u);  // disc 5 was searched ahead
+    EXPECT_GT(game.LastComputerMove().positionsSearched, 0u);  // disc 5 was searched ahead
 
     Hover(1);
     EXPECT_EQ(window.screen[0][game.GameBoard().ColumnFillOf(1)], CellCode::Hover);

@@ -61,23 +61,22 @@ void DrawFill(Canvas& bar, int x0, int x1) {
 
 }  // namespace
 
-void DrawProgressBar(Canvas& bar, engine::ProgressMode mode, std::uint8_t step,
+void DrawProgressBar(Canvas& bar, game::ProgressMode mode, std::uint8_t step,
                      engine::TickClock& clock) {
     // The width of one step, held in single precision (3.16 for the bar's 321 pixels); the
     // products below are formed in double.
     const float stepWidth = static_cast<float>((bar.Width() - 5) * 0.01);
-    if (mode == engine::ProgressMode::Reset || mode == engine::ProgressMode::Repaint)
-        DrawEmptyBar(bar);
-    if (mode == engine::ProgressMode::Repaint && step > 0) {
+    if (mode == game::ProgressMode::Reset || mode == game::ProgressMode::Repaint) DrawEmptyBar(bar);
+    if (mode == game::ProgressMode::Repaint && step > 0) {
         DrawFill(bar, 0, static_cast<int>(std::trunc(step * double(stepWidth))));
     }
-    if (mode == engine::ProgressMode::Step) {
+    if (mode == game::ProgressMode::Step) {
         const int x0 = static_cast<int>(std::trunc(step * double(stepWidth)));
         const int x1 = static_cast<int>(std::trunc(x0 + double(stepWidth) + 0.999));
         DrawFill(bar, x0, x1);
     }
     bar.Flush();
-    if (mode == engine::ProgressMode::Step) WaitTicks(clock, kStepPauseMs);
+    if (mode == game::ProgressMode::Step) WaitTicks(clock, kStepPauseMs);
 }
 
 }  // namespace ui

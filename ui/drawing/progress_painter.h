@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/engine_window.h"
 #include "engine/tick_clock.h"
+#include "game/game_window.h"
 #include "ui/drawing/canvas.h"
 
 namespace ui {
@@ -16,7 +16,7 @@ namespace ui {
 // ProgressMode::Repaint draws the empty bar and then the fill of the first `step` steps (0..100);
 // ProgressMode::Step draws step number `step` (0..99), flushes it, and then waits at least 4 ms by
 // the tick count, handling no input. The other modes flush and return at once.
-void DrawProgressBar(Canvas& bar, engine::ProgressMode mode, std::uint8_t step,
+void DrawProgressBar(Canvas& bar, game::ProgressMode mode, std::uint8_t step,
                      engine::TickClock& clock);
 
 }  // namespace ui

@@ -82,12 +82,14 @@ void MainWindow::SetHint(game::Control control, std::string_view hint) {
     SetHintText(*Widget(control), TranslatedText("game", hint));
 }
 
-void MainWindow::SetFirstMoveIndex(int index) {
-    firstMoveChoice_->setCurrentIndex(index);
+// The first-move choice lists "speler" (item 0) before "computer" (item 1).
+void MainWindow::SetFirstMover(game::FirstMover mover) {
+    firstMoveChoice_->setCurrentIndex(mover == game::FirstMover::Computer ? 1 : 0);
 }
 
-int MainWindow::FirstMoveIndex() const {
-    return firstMoveChoice_->currentIndex();
+game::FirstMover MainWindow::ChosenFirstMover() const {
+    return firstMoveChoice_->currentIndex() == 1 ? game::FirstMover::Computer
+                                                 : game::FirstMover::Player;
 }
 
 void MainWindow::StartTimer(game::Timer timer, int intervalMs) {
@@ -108,7 +110,7 @@ void MainWindow::SetAnalysisLabelText(int column, std::string_view text) {
     label->repaint();
 }
 
-void MainWindow::SetAnalysisLabel(int column, std::string_view text, engine::LabelColor color) {
+void MainWindow::SetAnalysisLabel(int column, std::string_view text, game::LabelColor color) {
     AnalysisLabel* label = analysisLabels_[column - 1];
     SetTextColor(*label, QColor(color.red, color.green, color.blue));
     label->setText(Text(text));
@@ -153,8 +155,8 @@ void MainWindow::DrawBoard() {
 // A step of the bar is a step of the search, which blocks the thread for a second or more at the
 // highest levels: at each step the windows repaint what the window system asks for, so that a
 // window uncovered or moved meanwhile shows the game and not garbage.
-void MainWindow::PaintProgress(engine::ProgressMode mode, std::uint8_t step) {
-    if (mode != engine::ProgressMode::Step) {
+void MainWindow::PaintProgress(game::ProgressMode mode, std::uint8_t step) {
+    if (mode != game::ProgressMode::Step) {
         DrawProgressBar(progressBar_, mode, step, clock_);
         return;
     }

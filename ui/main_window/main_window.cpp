@@ -224,13 +224,12 @@ void MainWindow::InitialiseGame() {
     setPalette(palette);
     game_.SetFameState(game::FameState::Eligible);
     SetTextColor(*messageLine_, QColor(192, 146, 0));
-    game_.SearchEngine().InitEngine();
     // Level 9 plays from the exact solver with its opening book; without the book a move could
     // take minutes, so the level control stops at 8.
-    if (const std::string error = game_.SearchEngine().LoadOpeningBook(); !error.empty())
+    if (const std::string error = game_.Computer().LoadOpeningBook(); !error.empty())
         std::fprintf(stderr, "kolomix: level 9 is not offered: %s\n", error.c_str());
     // Its slowest moves search on several cores at once.
-    game_.SearchEngine().SetSolverHelpers(engine::SolverHelpersFor(QThread::idealThreadCount()));
+    game_.Computer().SetSolverHelpers(engine::SolverHelpersFor(QThread::idealThreadCount()));
     CreateDiscImages();
     CreateAnalysisLabels();
     game_.GameStep(game::GameEvent::Init);
@@ -265,7 +264,7 @@ void MainWindow::PaintBackground() {
 }
 
 void MainWindow::PaintProgressBar() {
-    game_.SearchEngine().DrawProgress(engine::ProgressMode::Repaint);
+    game_.DrawProgress(game::ProgressMode::Repaint);
 }
 
 // On a screen of another scale the canvas, the disc pictures and the logo are made again at its

@@ -49,7 +49,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void SetText(game::Control control, std::string_view text) override;
     void SetEnabled(game::Control control, bool enabled) override;
     void SetHint(game::Control control, std::string_view hint) override;
-    void SetFirstMoveIndex(int index) override;
+    void SetFirstMover(game::FirstMover mover) override;
     void StartTimer(game::Timer timer, int intervalMs) override;
     void StopTimer(game::Timer timer) override;
     int TimerInterval(game::Timer timer) const override;
@@ -60,12 +60,11 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void DrawCell(int column, int row, engine::CellCode code) override;
     void AnimateCell(int column, int row, engine::CellCode code) override;
     void DrawBoard() override;
-    // engine::EngineWindow
-    void PaintProgress(engine::ProgressMode mode, std::uint8_t step) override;
-    void KeepPainted() override;
-    void SetAnalysisLabel(int column, std::string_view text, engine::LabelColor color) override;
+    void PaintProgress(game::ProgressMode mode, std::uint8_t step) override;
+    void KeepPainted();
+    void SetAnalysisLabel(int column, std::string_view text, game::LabelColor color) override;
     bool IsAnalysisDown() const override;
-    int FirstMoveIndex() const override;
+    game::FirstMover ChosenFirstMover() const override;
     // MainWindowAccess
     void DisableMainWindow() override;
     void EnableMainWindow() override;

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "engine/exact_position.h"
+#include "engine/reference/column_notation.h"
 #include "engine/solver/position.h"
 #include "engine_process.h"
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "engine/engine_window.h"
+#include "game/game_window.h"
 #include "support/fake_tick_clock.h"
 #include "ui/drawing/fonts.h"
 #include "ui/drawing/progress_painter.h"
@@ -34,9 +34,9 @@ QImage BarAfterSteps(int steps) {
     image.fill(kPaper);
     ui::Canvas bar(image, kBar);
     test::FakeTickClock clock(0, 4);
-    ui::DrawProgressBar(bar, engine::ProgressMode::Reset, 0, clock);
+    ui::DrawProgressBar(bar, game::ProgressMode::Reset, 0, clock);
     for (int step = 0; step < steps; ++step) {
-        ui::DrawProgressBar(bar, engine::ProgressMode::Step, std::uint8_t(step), clock);
+        ui::DrawProgressBar(bar, game::ProgressMode::Step, std::uint8_t(step), clock);
     }
     return image;
 }
@@ -46,7 +46,7 @@ QImage BarRepainted(int steps) {
     image.fill(kPaper);
     ui::Canvas bar(image, kBar);
     test::FakeTickClock clock(0, 4);
-    ui::DrawProgressBar(bar, engine::ProgressMode::Repaint, std::uint8_t(steps), clock);
+    ui::DrawProgressBar(bar, game::ProgressMode::Repaint, std::uint8_t(steps), clock);
     return image;
 }
 
@@ -112,7 +112,7 @@ class ProgressPainterTest : public QObject {
         QImage image = full;
         ui::Canvas bar(image, kBar);
         test::FakeTickClock clock(0, 1);
-        ui::DrawProgressBar(bar, engine::ProgressMode::Reset, 0, clock);
+        ui::DrawProgressBar(bar, game::ProgressMode::Reset, 0, clock);
         QCOMPARE(image, BarAfterSteps(0));
     }
 
@@ -127,12 +127,12 @@ class ProgressPainterTest : public QObject {
         std::uint32_t paintTime = 0;
         surface.OnPaint([&] { paintTime = clock.Peek(); });
 
-        ui::DrawProgressBar(bar, engine::ProgressMode::Reset, 0, clock);
-        ui::DrawProgressBar(bar, engine::ProgressMode::Repaint, 50, clock);
+        ui::DrawProgressBar(bar, game::ProgressMode::Reset, 0, clock);
+        ui::DrawProgressBar(bar, game::ProgressMode::Repaint, 50, clock);
         QCOMPARE(clock.Reads(), 0);
         QCOMPARE(surface.Painted().size(), std::size_t(2));
 
-        ui::DrawProgressBar(bar, engine::ProgressMode::Step, 50, clock);
+        ui::DrawProgressBar(bar, game::ProgressMode::Step, 50, clock);
         QCOMPARE(surface.Painted().size(), std::size_t(3));
         QCOMPARE(surface.Painted().back(), kBar);
         QCOMPARE(paintTime, start);

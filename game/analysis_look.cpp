@@ -1,11 +1,12 @@
-#include "engine/analysis.h"
+#include "game/analysis_look.h"
 
 #include <array>
 #include <cassert>
 
-#include "engine/engine.h"
 
-namespace engine {
+namespace game {
+
+using namespace engine;
 
 namespace {
 
@@ -77,40 +78,4 @@ const LabelLook* ExactLabelFor(ExactOutcome outcome) {
     return nullptr;
 }
 
-int Engine::ComputerMoveNumber() const {
-    return (window_.FirstMoveIndex() + static_cast<int>(game_.CurrentMoveCount())) / 2;
-}
-
-const AnalysisRecord& Engine::AnalysisRecordOf(int moveNumber) const {
-    assert(moveNumber >= 1 && moveNumber <= kComputerMoves);
-    return analysisHistory_[moveNumber - 1];
-}
-
-const ExactRecord& Engine::ExactRecordOf(int moveNumber) const {
-    assert(moveNumber >= 1 && moveNumber <= kComputerMoves);
-    return exactHistory_[moveNumber - 1];
-}
-
-void Engine::RecordAnalysis() {
-    const int a = ComputerMoveNumber();
-    if (a < 1 || a > kComputerMoves) return;
-    AnalysisRecord& record = analysisHistory_[a - 1];
-    record.fill(0);
-    // Empty but at level 9 with the analysis on, where the codes stay 0.
-    exactHistory_[a - 1] = exactReplies_;
-    if (!window_.IsAnalysisDown()) return;
-    for (int c = 1; c <= kColumns; ++c)
-        record[c - 1] = analysisTable_[search_.bestColumn][c];
-}
-
-void Engine::ShowAnalysis() {
-    const int a = ComputerMoveNumber();
-    if (a < 1 || a > kComputerMoves || !window_.IsAnalysisDown()) return;
-    for (int c = 1; c <= kColumns; ++c) {
-        const LabelLook* label = AnalysisLabelFor(analysisHistory_[a - 1][c - 1]);
-        if (label == nullptr) label = ExactLabelFor(exactHistory_[a - 1][c - 1]);
-        if (label != nullptr) window_.SetAnalysisLabel(c, label->text, label->color);
-    }
-}
-
-}  // namespace engine
+}  // namespace game

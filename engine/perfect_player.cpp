@@ -1,18 +1,20 @@
+#include "engine/perfect_player.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <limits>
 
-#include "engine/engine.h"
 #include "engine/exact_position.h"
+#include "engine/opening_book_location.h"
 
 namespace engine {
 
 namespace {
 
-// A long solve steps the bar at most this many times, as the search steps it at most once for
+// A long solve steps the bar at most this many times, as the look-ahead steps it at most once for
 // each of the 49 pairs of columns at plies 1 and 2. With the strategy's steps (at most 7) before
-// them, the bar is never full before the column is known; Finish fills the rest.
+// them, the bar is never full before the column is known; the move fills the rest.
 constexpr int kMostSolveSteps = 49;
 
 // See SolverHelpersFor.
@@ -24,43 +26,51 @@ int SolverHelpersFor(int threads) {
     return std::clamp(threads, 1, kMostSolverThreads) - 1;
 }
 
-solver::Solver& Engine::ExactSolver() {
+PerfectPlayer::PerfectPlayer(const StrategyChooser& strategy, TickClock& clock)
+    : strategy_(strategy), clock_(clock) {}
+
+PerfectPlayer::~PerfectPlayer() = default;
+
+std::string PerfectPlayer::LoadOpeningBook() {
+    std::string error;
+    book_ = engine::LoadOpeningBook(error);
+    if (solver_) solver_->SetBook(book_ ? &*book_ : nullptr);
+    return error;
+}
+
+solver::Solver& PerfectPlayer::ExactSolver() {
     if (!solver_) {
         solver_ = std::make_unique<solver::Solver>(solver::Solver::kDefaultTableMegabytes,
-                                                   openingBook_ ? &*openingBook_ : nullptr,
-                                                   solverHelpers_);
+                                                   book_ ? &*book_ : nullptr, helpers_);
         solver_->SetObserver(this);
     }
     return *solver_;
 }
 
-void Engine::OnProgress(std::uint64_t) {
-    if (solveSteps_ < kMostSolveSteps) {
+void PerfectPlayer::OnProgress(std::uint64_t) {
+    if (progress_ != nullptr && solveSteps_ < kMostSolveSteps) {
         ++solveSteps_;
-        DrawProgress(ProgressMode::Step);
-    } else {
-        window_.KeepPainted();
+        progress_->Step();
     }
 }
 
-// Level 9, from the first disc of a game on. The strategy and the tick count only choose among
-// columns of the same exact value.
-void Engine::PerfectMove() {
-    DrawProgress(ProgressMode::Reset);
-    LoadSearchBoard();
-    analysisTable_ = AnalysisTable{};
+MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& control) {
+    ProgressSteps progress(control);
+    progress_ = &progress;
     solveSteps_ = 0;
+    position_.LoadSearchBoard(request.position);
+    MoveResult result;
 
     // Perfect 1. The strategy's scores and its own column, as at the other levels.
-    ColumnScores scores = StrategyScores();
+    const ColumnScores scores = strategy_.Scores(position_, request.strategy, progress);
     const std::uint32_t ticks = clock_.GetTickCount();
-    strategyColumn_ = BreakTie(scores, ticks);
+    result.strategyColumn = BreakTie(scores, ticks);
 
     // Perfect 2. The position's exact value.
     solver::Solver& solver = ExactSolver();
     const solver::Position position = ExactPositionOf(position_, kComputerSide);
     const std::uint64_t nodesBefore = solver.Nodes();
-    exactScore_ = solver.Score(position);
+    result.exactScore = solver.Score(position);
 
     // Perfect 3. The strategy's scores from the highest down: the first with a column that keeps
     // the exact value decides, and among its columns that keep it the tick count. The columns the
@@ -77,34 +87,41 @@ void Engine::PerfectMove() {
         // Some column keeps the value, and the strategy scores every open column above 0.
         assert(next > 0);
         for (int c = 1; c <= kColumns; ++c) {
-            if (scores[c] == next && solver.KeepsScore(position, c - 1, exactScore_)) {
+            if (scores[c] == next && solver.KeepsScore(position, c - 1, result.exactScore)) {
                 keeping[c] = next;
             }
         }
         above = next;
     }
-    search_.bestColumn = BreakTie(keeping, ticks);
-    pliesEntered_ = solver.Nodes() - nodesBefore;
-    search_.plyBound[1] = 0;  // Finish overrides the column only after an immediate win found
+    result.column = BreakTie(keeping, ticks);
+    result.positionsSearched = solver.Nodes() - nodesBefore;
 
     // Perfect 4. The player's replies: with the analysis on, the exact outcome of each. Without
     // it, the solver's helpers work them out while the player thinks, which most often leaves
     // the next move's score in the table.
-    SolveReplies(position, search_.bestColumn);
+    SolveReplies(position, result.column, request.analysis, result);
+
+    // Fill the bar.
+    result.stepsBeforeFinish = static_cast<std::uint8_t>(progress.Made());
+    while (progress.Made() < kProgressSteps)
+        progress.Step();
+    progress_ = nullptr;
+    return result;
 }
 
-void Engine::SolveReplies(solver::Position position, int column) {
+void PerfectPlayer::SolveReplies(solver::Position position, int column, bool analysis,
+                                 MoveResult& result) {
     // The disc ends the game: there is no reply.
     if (position.IsWinningMove(column - 1)) return;
     position.Play(column - 1);
     if (position.Moves() == solver::kCells) return;
-    if (!window_.IsAnalysisDown()) return ExactSolver().Ponder(position);
+    if (!analysis) return ExactSolver().Ponder(position);
     const solver::Solution replies = ExactSolver().Solve(position, solver::Precision::Exact);
-    pliesEntered_ += replies.nodes;
+    result.positionsSearched += replies.nodes;
     for (int c = 1; c <= kColumns; ++c) {
         const std::optional<int> score = replies.columns[c - 1];
-        exactReplyScores_[c - 1] = score;
-        if (score) exactReplies_[c - 1] = ExactOutcomeOf(*score, position.Moves());
+        result.exactReplyScores[c - 1] = score;
+        if (score) result.exactReplies[c - 1] = ExactOutcomeOf(*score, position.Moves());
     }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "engine/move_request.h"
+#include "game/game_window.h"
+
+namespace game {
+
+// The analysis of every computer move of a game, kept so that the labels can show it again
+// after a take-back returns to that move.
+class AnalysisHistory {
+  public:
+    static constexpr int kComputerMoves = 21;
+
+    // Keeps the analysis of computer move `moveNumber` (1..21) that `result` brought; out of
+    // range, nothing.
+    void Record(int moveNumber, const engine::MoveResult& result);
+    // Writes the analysis kept for `moveNumber` into the labels; labels whose record shows
+    // nothing are left as they are, and so are all of them out of range.
+    void Show(int moveNumber, GameWindow& window) const;
+
+  private:
+    // Moves 1..21 at elements 0..20; they live as long as the game.
+    std::array<engine::AnalysisRecord, kComputerMoves> records_{};
+    std::array<engine::ExactRecord, kComputerMoves> exactRecords_{};
+};
+
+}  // namespace game
