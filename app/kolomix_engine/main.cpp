@@ -3,7 +3,6 @@
 // the search plays and what it found on the way; --batch answers one request per input line.
 
 #include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line/json_writer.h"
 #include "app/kolomix_engine/engine_request.h"
 #include "app/kolomix_engine/solve_command.h"
 #include "engine/analysis.h"
@@ -54,29 +54,8 @@ std::uint32_t RealTickCount() {
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
-    return out;
-}
-
 std::string ErrorJson(std::string_view message) {
-    std::string out = "{\"error\":";
-    out += JsonString(message);
-    out += '}';
-    return out;
+    return command_line::JsonObject().String("error", message).Text();
 }
 
 // Searches the request's position and describes the result; `error` is set instead when the
@@ -95,40 +74,29 @@ std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& re
     engine::Engine& engine = standalone.engine;
     const int column = engine.SearchMove();
 
-    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string.
-    std::string out = "{\"column\":";
-    out += std::to_string(column);
-    out += ",\"strategyColumn\":";
-    out += std::to_string(engine.StrategyColumn());
-    out += ",\"depth\":";
-    out += std::to_string(engine.SearchDepth());
-    out += ",\"analysis\":[";
     const engine::AnalysisRecord& record = engine.AnalysisRecordOf(engine.ComputerMoveNumber());
+    command_line::JsonArray analysis;
+    command_line::JsonArray labels;
     for (int c = 1; c <= engine::kColumns; ++c) {
-        if (c > 1) out += ',';
         if (!search.perfect) {
-            out += std::to_string(record[c - 1]);
+            analysis.Integer(record[c - 1]);
         } else if (const std::optional<int> score = engine.ExactReplyScores()[c - 1]) {
-            out += std::to_string(*score);
+            analysis.Integer(*score);
         } else {
-            out += "null";
+            analysis.Null();
         }
+        labels.String(standalone.window.LabelText(c));
     }
-    out += "],\"labels\":[";
-    for (int c = 1; c <= engine::kColumns; ++c) {
-        if (c > 1) out += ',';
-        out += JsonString(standalone.window.LabelText(c));
-    }
-    out += "],\"nodes\":";
-    out += std::to_string(engine.PliesEntered());
-    out += ",\"progressSteps\":";
-    out += std::to_string(engine.StepsBeforeFinish());
-    if (search.perfect) {
-        out += ",\"score\":";
-        out += std::to_string(engine.ExactScore());
-    }
-    out += '}';
-    return out;
+    command_line::JsonObject out;
+    out.Integer("column", column)
+        .Integer("strategyColumn", engine.StrategyColumn())
+        .Integer("depth", engine.SearchDepth())
+        .Array("analysis", analysis)
+        .Array("labels", labels)
+        .Integer("nodes", engine.PliesEntered())
+        .Integer("progressSteps", engine.StepsBeforeFinish());
+    if (search.perfect) out.Integer("score", engine.ExactScore());
+    return out.Text();
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
