@@ -83,7 +83,7 @@ BOOK_TABLE_MB ?= 2048
 BOOK_PROGRESS ?= build/book.progress
 book: release
 	cmake --build $(RELEASE_DIR) --target kolomix-make-book
-	nice -n 15 $(RELEASE_DIR)/engine/solver/book/kolomix-make-book --depth $(BOOK_DEPTH) \
+	nice -n 15 $(RELEASE_DIR)/app/kolomix_make_book/kolomix-make-book --depth $(BOOK_DEPTH) \
 	  --threads $(BOOK_THREADS) --table-mb $(BOOK_TABLE_MB) --progress $(BOOK_PROGRESS) \
 	  engine/solver/book/kolomix.book
 

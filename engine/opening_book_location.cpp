@@ -7,17 +7,21 @@ namespace engine {
 
 std::vector<std::filesystem::path> OpeningBookPlaces() {
     if (const char* path = std::getenv("KOLOMIX_BOOK")) return {path};
-    std::vector<std::filesystem::path> places;
     std::error_code failure;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", failure);
-    if (!failure) places.push_back(program.parent_path() / "../share/kolomix/kolomix.book");
-    places.emplace_back(KOLOMIX_SOURCE_BOOK);
-    return places;
+    if (failure) return {};
+    const std::filesystem::path folder = program.parent_path();
+    return {folder / "../share/kolomix/kolomix.book", folder / "../../share/kolomix/kolomix.book"};
 }
 
 std::optional<solver::OpeningBook> LoadOpeningBook(std::string& error) {
     error.clear();
-    for (const auto& place : OpeningBookPlaces()) {
+    const std::vector<std::filesystem::path> places = OpeningBookPlaces();
+    if (places.empty()) {
+        error = "the program cannot tell where it lies (/proc/self/exe), nor so where its book is";
+        return std::nullopt;
+    }
+    for (const auto& place : places) {
         std::string failure;
         if (auto book = solver::OpeningBook::Load(place, failure)) {
             error.clear();

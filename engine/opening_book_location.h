@@ -10,8 +10,10 @@
 namespace engine {
 
 // Where the exact solver's opening book is looked for, in order: $KOLOMIX_BOOK alone when it is
-// set; otherwise beside the installed program (<program dir>/../share/kolomix/kolomix.book), then
-// in the source tree the program was built from.
+// set; otherwise <program dir>/../share/kolomix/kolomix.book, where an installed program finds
+// it, then <program dir>/../../share/kolomix/kolomix.book. A program run from the build tree
+// finds the build's own copy, <build>/share/kolomix/kolomix.book, the one way or the other: the
+// tests from <build>/tests/, the programs from <build>/app/<program>/.
 std::vector<std::filesystem::path> OpeningBookPlaces();
 
 // The first book of OpeningBookPlaces that reads; none when none does, with why in `error`.

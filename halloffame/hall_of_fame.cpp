@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "halloffame/hof_paths.h"
+
 namespace halloffame {
 
 namespace {
@@ -16,7 +18,7 @@ HofRecord& Place(StoredRecords& table, int strategy, int place) {
 HallOfFame::HallOfFame(HofMessages& messages, HofCalendar& calendar,
                        const std::filesystem::path& startDirectory,
                        std::chrono::milliseconds lockWait)
-    : HallOfFame(messages, calendar, HofFilePath{startDirectory / kHofFileLeafName}, lockWait) {}
+    : HallOfFame(messages, calendar, HofFilePath{startDirectory / kHofFileName}, lockWait) {}
 
 HallOfFame::HallOfFame(HofMessages& messages, HofCalendar& calendar, const HofFilePath& hofFile,
                        std::chrono::milliseconds lockWait)

@@ -12,8 +12,6 @@
 
 namespace halloffame {
 
-inline constexpr std::string_view kHofFileLeafName = "connect4.hof";
-
 // The hall of fame: the ten best winners of each strategy, kept in memory as 80 records and on
 // disk as "connect4.hof", byte for byte the same records. The file is read at the first showing
 // of the hall-of-fame window and written after a repair and with each new entry. It is never

@@ -6,6 +6,10 @@
 
 namespace halloffame {
 
+// The hall of fame's file where no other is named: in the working directory and in the data
+// folder.
+inline constexpr std::string_view kHofFileName = "connect4.hof";
+
 // The names of the files beside the hall of fame's file: each is the file's own path with a
 // suffix, so a table kept elsewhere under another name keeps its side files to itself.
 inline constexpr std::string_view kLockSuffix = ".lock";             // FILE.lock

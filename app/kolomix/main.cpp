@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/kolomix/command_line.h"
+#include "halloffame/hof_location.h"
 #include "ui/drawing/fonts.h"
 #include "ui/hall_of_fame_window/hall_of_fame_window.h"
-#include "ui/hall_of_fame_window/hof_location.h"
 #include "ui/help_window/help_window.h"
 #include "ui/language.h"
 #include "ui/main_window/main_window.h"
@@ -41,7 +41,8 @@ int main(int argc, char* argv[]) {
             break;
     }
     // Fixed before anything can change the working directory.
-    const ui::HofLocation hofLocation = ui::FindHofLocation(commandLine.hallOfFameFile);
+    const halloffame::HofLocation hofLocation =
+        halloffame::FindHofLocation(commandLine.hallOfFameFile);
 
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLOMIX_APP_ID));

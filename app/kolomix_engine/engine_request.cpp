@@ -1,33 +1,10 @@
 #include "app/kolomix_engine/engine_request.h"
 
-#include <charconv>
-#include <optional>
+#include <cstdint>
 
-namespace {
+#include "app/command_line/argument_reader.h"
 
-// A whole decimal number within [low, high], or none.
-std::optional<std::uint32_t> NumberIn(std::string_view text, std::uint32_t low,
-                                      std::uint32_t high) {
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// `what` followed by `text` in quotes. Built by appending: GCC 12 warns falsely about
-// "literal" + std::string.
-std::string Quoting(std::string_view what, std::string_view text) {
-    std::string message(what);
-    message += " '";
-    message += text;
-    message += "'";
-    return message;
-}
-
-}  // namespace
+using command_line::Quoted;
 
 std::string ParseRequest(std::span<const std::string_view> words, bool batchAllowed,
                          EngineRequest& request) {
@@ -37,12 +14,13 @@ std::string ParseRequest(std::span<const std::string_view> words, bool batchAllo
     bool position = false;
     for (const std::string_view word : words) {
         if (word != "--help" && word != "--version") continue;
-        if (!batchAllowed) return Quoting("cannot be given inside a batch:", word);
+        if (!batchAllowed) return Quoted("cannot be given inside a batch:", word);
         request.command = word == "--help" ? EngineCommand::Help : EngineCommand::Version;
         return {};
     }
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string_view word = words[i];
+    command_line::ArgumentReader reader(words);
+    while (reader.More()) {
+        const std::string_view word = reader.Next();
         if (word == "--batch") {
             if (!batchAllowed) return "--batch cannot be given inside a batch";
             if (words.size() != 1) return "--batch takes no other arguments";
@@ -51,41 +29,37 @@ std::string ParseRequest(std::span<const std::string_view> words, bool batchAllo
         }
         if (word == "--analysis") {
             request.search.analysis = true;
-            continue;
-        }
-        if (word == "--level" || word == "--depth" || word == "--strategy" || word == "--ticks") {
-            if (i + 1 == words.size()) return Quoting("a value is missing after", word);
-            const std::string_view text = words[++i];
-            if (word == "--level") {
-                const auto value = NumberIn(text, 1, engine::kPerfectLevel);
-                if (!value) return Quoting("--level takes 1 to 9, not", text);
+        } else if (word == "--level") {
+            if (const auto value = reader.Integer(1, engine::kPerfectLevel)) {
                 request.search.perfect = *value == engine::kPerfectLevel;
                 if (!request.search.perfect)
                     request.search.depth = static_cast<std::uint8_t>(2 * *value + 1);
                 level = true;
-            } else if (word == "--depth") {
-                const auto value = NumberIn(text, 1, 17);
-                if (!value) return Quoting("--depth takes 1 to 17, not", text);
+            }
+        } else if (word == "--depth") {
+            if (const auto value = reader.Integer(1, 17)) {
                 request.search.depth = static_cast<std::uint8_t>(*value);
                 depth = true;
-            } else if (word == "--strategy") {
-                const auto value = NumberIn(text, 0, 7);
-                if (!value) return Quoting("--strategy takes 0 to 7, not", text);
+            }
+        } else if (word == "--strategy") {
+            if (const auto value = reader.Integer(0, 7))
                 request.search.strategy = static_cast<std::uint8_t>(*value);
-            } else {
-                const auto value = NumberIn(text, 0, UINT32_MAX);
-                if (!value) return Quoting("--ticks takes 0 to 4294967295, not", text);
-                request.search.ticks = *value;
+        } else if (word == "--ticks") {
+            if (const auto value = reader.Integer(0, UINT32_MAX)) {
+                request.search.ticks = static_cast<std::uint32_t>(*value);
                 request.realTicks = false;
             }
-            if (level && depth) return "--level and --depth exclude each other";
-            continue;
+        } else if (word.starts_with("--")) {
+            reader.Fail(Quoted("unknown option", word));
+        } else if (position) {
+            reader.Fail(Quoted("more than one POSITION:", word));
+        } else {
+            request.search.position = std::string(word);
+            position = true;
         }
-        if (word.starts_with("--")) return Quoting("unknown option", word);
-        if (position) return Quoting("more than one POSITION:", word);
-        request.search.position = std::string(word);
-        position = true;
+        if (level && depth) reader.Fail("--level and --depth exclude each other");
     }
+    if (!reader.Error().empty()) return reader.Error();
     if (!position) return "missing POSITION (seven columns joined by '/', e.g. XO/O/////)";
     return {};
 }

@@ -3,7 +3,6 @@
 // the search plays and what it found on the way; --batch answers one request per input line.
 
 #include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line/json_writer.h"
 #include "app/kolomix_engine/engine_request.h"
 #include "app/kolomix_engine/solve_command.h"
 #include "engine/standalone_engine.h"
@@ -54,33 +54,10 @@ std::uint32_t RealTickCount() {
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
-    return out;
-}
-
 std::string ErrorJson(std::string_view message) {
-    std::string out = "{\"error\":";
-    out += JsonString(message);
-    out += '}';
-    return out;
+    return command_line::JsonObject().String("error", message).Text();
 }
 
-// Searches the request's position and describes the result; `error` is set instead when the
-// position cannot be played.
 // What the analysis label above `column` (1..7) shows after `result`: blank with the analysis off.
 std::string_view LabelText(const engine::MoveResult& result, int column, bool analysis) {
     if (!analysis) return {};
@@ -89,6 +66,8 @@ std::string_view LabelText(const engine::MoveResult& result, int column, bool an
     return label != nullptr ? label->text : std::string_view{};
 }
 
+// Searches the request's position and describes the result; `error` is set instead when the
+// position cannot be played.
 std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& request,
                    std::string& error) {
     engine::SearchRequest search = request.search;
@@ -104,39 +83,28 @@ std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& re
     error = standalone.Search(search, result);
     if (!error.empty()) return {};
 
-    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string.
-    std::string out = "{\"column\":";
-    out += std::to_string(result.column);
-    out += ",\"strategyColumn\":";
-    out += std::to_string(result.strategyColumn);
-    out += ",\"depth\":";
-    out += std::to_string(result.depth);
-    out += ",\"analysis\":[";
+    command_line::JsonArray analysis;
+    command_line::JsonArray labels;
     for (int c = 1; c <= engine::kColumns; ++c) {
-        if (c > 1) out += ',';
         if (!search.perfect) {
-            out += std::to_string(result.analysis[c - 1]);
+            analysis.Integer(result.analysis[c - 1]);
         } else if (const std::optional<int> score = result.exactReplyScores[c - 1]) {
-            out += std::to_string(*score);
+            analysis.Integer(*score);
         } else {
-            out += "null";
+            analysis.Null();
         }
+        labels.String(LabelText(result, c, search.analysis));
     }
-    out += "],\"labels\":[";
-    for (int c = 1; c <= engine::kColumns; ++c) {
-        if (c > 1) out += ',';
-        out += JsonString(LabelText(result, c, search.analysis));
-    }
-    out += "],\"nodes\":";
-    out += std::to_string(result.positionsSearched);
-    out += ",\"progressSteps\":";
-    out += std::to_string(result.stepsBeforeFinish);
-    if (search.perfect) {
-        out += ",\"score\":";
-        out += std::to_string(result.exactScore);
-    }
-    out += '}';
-    return out;
+    command_line::JsonObject out;
+    out.Integer("column", result.column)
+        .Integer("strategyColumn", result.strategyColumn)
+        .Integer("depth", result.depth)
+        .Array("analysis", analysis)
+        .Array("labels", labels)
+        .Integer("nodes", result.positionsSearched)
+        .Integer("progressSteps", result.stepsBeforeFinish);
+    if (search.perfect) out.Integer("score", result.exactScore);
+    return out.Text();
 }
 
 std::vector<std::string_view> Words(std::string_view line) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <iostream>
 #include <vector>
 
+#include "app/command_line/argument_reader.h"
+#include "app/command_line/json_writer.h"
 #include "engine/exact_position.h"
 #include "engine/opening_book_location.h"
 #include "engine/position_notation.h"
@@ -13,27 +14,23 @@
 
 namespace {
 
+using command_line::Quoted;
+
 constexpr std::size_t kMaxTableMegabytes = 4096;
 constexpr std::string_view kExcluded[] = {"--level", "--depth", "--strategy", "--ticks",
                                           "--analysis"};
 
-std::string Quoted(std::string_view what, std::string_view text) {
-    std::string message(what);
-    message += " '";
-    message += text;
-    message += "'";
-    return message;
-}
-
-std::optional<std::size_t> Megabytes(std::string_view text) {
-    std::size_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    if (text.empty() || failure != std::errc() || stop != end || value < 1 ||
-        value > kMaxTableMegabytes) {
-        return std::nullopt;
+// Reads `word` into `settings` where it is --table-mb N or --no-book; false for any other word.
+bool ReadSetting(std::string_view word, command_line::ArgumentReader& reader,
+                 SolveCommand::Settings& settings) {
+    if (word == "--no-book") {
+        settings.noBook = true;
+        return true;
     }
-    return value;
+    if (word != "--table-mb") return false;
+    if (const auto megabytes = reader.Integer(1, kMaxTableMegabytes))
+        settings.tableMegabytes = *megabytes;
+    return true;
 }
 
 // The position after `moves`, columns 1–7 from the empty board.
@@ -75,38 +72,27 @@ std::string PositionOfColumns(std::string_view text, solver::Position& position)
     return {};
 }
 
-std::string Score(std::optional<int> score) {
-    return score ? std::to_string(*score) : "null";
-}
-
 std::string Json(const solver::Solution& solution) {
     static constexpr const char* kResults[] = {"loss", "draw", "win"};
-    std::string out = "{\"score\":";
-    out += std::to_string(solution.score);
-    out += ",\"columns\":[";
-    for (int c = 0; c < solver::kWidth; ++c) {
-        if (c > 0) out += ',';
-        out += Score(solution.columns[c]);
+    command_line::JsonArray columns;
+    for (const std::optional<int> score : solution.columns) {
+        if (score) {
+            columns.Integer(*score);
+        } else {
+            columns.Null();
+        }
     }
-    out += "],\"best\":[";
-    const std::vector<int> best = solution.BestColumns();
-    for (std::size_t i = 0; i < best.size(); ++i) {
-        if (i > 0) out += ',';
-        out += std::to_string(best[i] + 1);
-    }
-    out += "],\"result\":\"";
-    out += kResults[static_cast<int>(solution.Result())];
-    out += '"';
-    if (const auto plies = solution.MovesToEnd()) {
-        out += ",\"moves_to_end\":";
-        out += std::to_string(*plies);
-    }
-    out += ",\"nodes\":";
-    out += std::to_string(solution.nodes);
-    out += ",\"book\":";
-    out += solution.fromBook ? "true" : "false";
-    out += '}';
-    return out;
+    command_line::JsonArray best;
+    for (const int column : solution.BestColumns())
+        best.Integer(column + 1);
+    command_line::JsonObject out;
+    out.Integer("score", solution.score)
+        .Array("columns", columns)
+        .Array("best", best)
+        .String("result", kResults[static_cast<int>(solution.Result())]);
+    if (const auto plies = solution.MovesToEnd()) out.Integer("moves_to_end", *plies);
+    out.Integer("nodes", solution.nodes).Boolean("book", solution.fromBook);
+    return out.Text();
 }
 
 }  // namespace
@@ -114,8 +100,7 @@ std::string Json(const solver::Solution& solution) {
 struct SolveCommand::Request {
     solver::Position position;
     solver::Precision precision = solver::Precision::Exact;
-    std::size_t tableMegabytes = 0;
-    bool noBook = false;
+    Settings settings;
 };
 
 bool SolveCommand::IsFor(std::span<const std::string_view> words) {
@@ -128,19 +113,16 @@ std::string SolveCommand::TakeBatchSettings(std::span<const std::string_view> wo
     if (IsFor(words)) return {};
     rest.clear();
     bool settings = false;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--no-book") {
-            noBook_ = settings = true;
-        } else if (words[i] == "--table-mb") {
-            if (i + 1 == words.size()) return "a value is missing after '--table-mb'";
-            const auto value = Megabytes(words[++i]);
-            if (!value) return Quoted("--table-mb takes 1 to 4096, not", words[i]);
-            tableMegabytes_ = *value;
+    command_line::ArgumentReader reader(words);
+    while (reader.More()) {
+        const std::string_view word = reader.Next();
+        if (ReadSetting(word, reader, settings_)) {
             settings = true;
         } else {
-            rest.push_back(words[i]);
+            rest.push_back(word);
         }
     }
+    if (!reader.Error().empty()) return reader.Error();
     if (settings && (rest.size() != 1 || rest[0] != "--batch")) {
         return "--table-mb and --no-book stand only beside --solve or --batch";
     }
@@ -149,39 +131,31 @@ std::string SolveCommand::TakeBatchSettings(std::span<const std::string_view> wo
 
 std::string SolveCommand::Parse(std::span<const std::string_view> words, Request& request) const {
     request = Request{};
-    request.tableMegabytes = tableMegabytes_;
-    request.noBook = noBook_;
+    request.settings = settings_;
     std::optional<std::string_view> moves;
     std::optional<std::string_view> columns;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string_view word = words[i];
-        if (word == "--solve") continue;
+    command_line::ArgumentReader reader(words);
+    while (reader.More()) {
+        const std::string_view word = reader.Next();
+        if (word == "--solve" || ReadSetting(word, reader, request.settings)) continue;
         if (word == "--weak") {
             request.precision = solver::Precision::WinDrawLoss;
-        } else if (word == "--no-book") {
-            request.noBook = true;
-        } else if (word == "--table-mb" || word == "--moves") {
-            if (i + 1 == words.size()) return Quoted("a value is missing after", word);
-            const std::string_view value = words[++i];
-            if (word == "--moves") {
-                if (moves) return "--moves is given twice";
-                moves = value;
-            } else if (const auto megabytes = Megabytes(value)) {
-                request.tableMegabytes = *megabytes;
-            } else {
-                return Quoted("--table-mb takes 1 to 4096, not", value);
-            }
+        } else if (word == "--moves") {
+            const auto value = reader.Value();
+            if (value && moves) reader.Fail("--moves is given twice");
+            moves = value;
         } else if (std::find(std::begin(kExcluded), std::end(kExcluded), word) !=
                    std::end(kExcluded)) {
-            return Quoted("--solve cannot stand beside", word);
+            reader.Fail(Quoted("--solve cannot stand beside", word));
         } else if (word.starts_with("--")) {
-            return Quoted("unknown option", word);
+            reader.Fail(Quoted("unknown option", word));
         } else if (columns) {
-            return Quoted("more than one POSITION:", word);
+            reader.Fail(Quoted("more than one POSITION:", word));
         } else {
             columns = word;
         }
     }
+    if (!reader.Error().empty()) return reader.Error();
     if (moves && columns) return "--moves and a POSITION exclude each other";
     if (moves) return PositionOfMoves(*moves, request.position);
     if (columns) return PositionOfColumns(*columns, request.position);
@@ -189,16 +163,16 @@ std::string SolveCommand::Parse(std::span<const std::string_view> words, Request
 }
 
 solver::Solver& SolveCommand::SolverFor(const Request& request) {
-    if (!solver_ || solver_->TableMegabytes() != request.tableMegabytes) {
-        solver_ = std::make_unique<solver::Solver>(request.tableMegabytes);
+    if (!solver_ || solver_->TableMegabytes() != request.settings.tableMegabytes) {
+        solver_ = std::make_unique<solver::Solver>(request.settings.tableMegabytes);
     }
-    if (!request.noBook && !bookTried_) {
+    if (!request.settings.noBook && !bookTried_) {
         bookTried_ = true;
         std::string error;
         book_ = engine::LoadOpeningBook(error);
         if (!book_) std::cerr << "warning: solving without the opening book: " << error << '\n';
     }
-    solver_->SetBook(request.noBook || !book_ ? nullptr : &*book_);
+    solver_->SetBook(request.settings.noBook || !book_ ? nullptr : &*book_);
     return *solver_;
 }
 

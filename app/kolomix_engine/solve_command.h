@@ -22,6 +22,13 @@ class SolveCommand {
 
     static constexpr int kBadRequest = 2;
 
+    // What --table-mb N and --no-book set, beside --batch for every request of the batch or
+    // in one request.
+    struct Settings {
+        std::size_t tableMegabytes = solver::Solver::kDefaultTableMegabytes;
+        bool noBook = false;
+    };
+
     // Takes --table-mb and --no-book beside --batch out of `words` into the settings and leaves
     // the rest in `rest`; a solver request stays whole. Returns "" or what is wrong: they stand
     // only beside --solve or --batch.
@@ -39,8 +46,7 @@ class SolveCommand {
     std::string Parse(std::span<const std::string_view> words, Request& request) const;
     solver::Solver& SolverFor(const Request& request);
 
-    std::size_t tableMegabytes_ = solver::Solver::kDefaultTableMegabytes;
-    bool noBook_ = false;
+    Settings settings_;
     std::unique_ptr<solver::Solver> solver_;
     std::optional<solver::OpeningBook> book_;
     bool bookTried_ = false;

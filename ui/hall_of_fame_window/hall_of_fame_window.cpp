@@ -47,7 +47,7 @@ QLabel* CaptionLabel(QWidget* parent, const char* name, QRect geometry, const QS
 }  // namespace
 
 HallOfFameWindow::HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow,
-                                   const HofLocation& location, QWidget* parent)
+                                   const halloffame::HofLocation& location, QWidget* parent)
     : SecondaryWindow(mainWindow, parent),
       game_(game),
       messages_(*this),
@@ -150,7 +150,7 @@ void HallOfFameWindow::PrepareForShow() {
     SetShownStrategy(game_.Strategy());
     if (hallOfFame_.HofLoadPending()) {
         // The table is written where it is missing: its folder is made first.
-        MakeHofFolder(location_);
+        halloffame::MakeHofFolder(location_);
         hallOfFame_.LoadHallOfFame();
     }
     if (game_.CurrentFameState() == game::FameState::Winner) {

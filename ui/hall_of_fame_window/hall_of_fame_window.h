@@ -6,8 +6,8 @@
 
 #include "game/game.h"
 #include "halloffame/hall_of_fame.h"
+#include "halloffame/hof_location.h"
 #include "ui/drawing/canvas.h"
-#include "ui/hall_of_fame_window/hof_location.h"
 #include "ui/hall_of_fame_window/qt_hof_services.h"
 #include "ui/main_window_access.h"
 #include "ui/secondary_window.h"
@@ -31,8 +31,8 @@ class HallOfFameWindow : public SecondaryWindow {
     // Created hidden at start-up, after the main window and the help window: bars the hall of
     // fame of `game` and fixes its file at `location`, to be read at the first show. `game` and
     // `mainWindow` must outlive the window; destruction calls neither.
-    HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow, const HofLocation& location,
-                     QWidget* parent = nullptr);
+    HallOfFameWindow(game::Game& game, MainWindowAccess& mainWindow,
+                     const halloffame::HofLocation& location, QWidget* parent = nullptr);
 
     const halloffame::HallOfFame& Table() const { return hallOfFame_; }
     // The strategy whose places are shown.
@@ -73,7 +73,7 @@ class HallOfFameWindow : public SecondaryWindow {
     game::Game& game_;
     QtHofMessages messages_;
     QtHofCalendar calendar_;
-    HofLocation location_;
+    halloffame::HofLocation location_;
     halloffame::HallOfFame hallOfFame_;
 
     QImage image_;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "halloffame/hall_of_fame.h"
+#include "halloffame/hof_paths.h"
 #include "ui/hall_of_fame_window/qt_hof_services.h"
 
 namespace test {
@@ -25,10 +26,10 @@ void WriteHallOfFame(const QString& directory, const std::vector<HofEntry>& entr
 }
 
 HallOfFameWindows::HallOfFameWindows(const QString& directory)
-    : HallOfFameWindows(
-          ui::HofLocation{std::filesystem::path(directory.toStdString()) / "connect4.hof"}) {}
+    : HallOfFameWindows(halloffame::HofLocation{std::filesystem::path(directory.toStdString()) /
+                                                halloffame::kHofFileName}) {}
 
-HallOfFameWindows::HallOfFameWindows(const ui::HofLocation& location)
+HallOfFameWindows::HallOfFameWindows(const halloffame::HofLocation& location)
     : hallOfFameWindow(mainWindow.Game(), mainWindow, location) {
     mainWindow.SetOtherWindows(nullptr, &hallOfFameWindow);
 }

@@ -37,7 +37,7 @@ void WriteHallOfFame(const QString& directory, const std::vector<HofEntry>& entr
 struct HallOfFameWindows {
     explicit HallOfFameWindows(const QString& directory);
     // The same with the hall of fame at `location`.
-    explicit HallOfFameWindows(const ui::HofLocation& location);
+    explicit HallOfFameWindows(const halloffame::HofLocation& location);
 
     // Shows the main window and brings the game from the welcome to the set-up, with no step
     // left on the timer; true when it got there.

@@ -16,12 +16,13 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -29,6 +30,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/command_line/argument_reader.h"
 #include "engine/solver/opening_book.h"
 #include "engine/solver/solution.h"
 #include "engine/solver/solver.h"
@@ -40,6 +42,12 @@ using solver::Position;
 
 // How often a build writes the book of what it has solved so far.
 constexpr std::chrono::seconds kWriteEvery{60};
+
+// The limits of the command line, well beyond what a build can use: the book's deepest plies
+// take days each, and these caps only catch a mistyped number before it allocates or spawns.
+constexpr std::uint64_t kMostDiscs = 16;
+constexpr std::uint64_t kMostThreads = 256;
+constexpr std::uint64_t kMostTableMegabytes = 65536;
 
 struct Settings {
     int depth = 4;
@@ -235,31 +243,47 @@ int Run(const Settings& settings) {
     return 0;
 }
 
+// Reads the command line into `settings`; returns "" or what is wrong with it.
+std::string ReadSettings(std::span<const std::string_view> words, Settings& settings) {
+    command_line::ArgumentReader reader(words);
+    while (reader.More()) {
+        const std::string_view word = reader.Next();
+        if (word == "--depth") {
+            if (const auto value = reader.Integer(1, kMostDiscs))
+                settings.depth = static_cast<int>(*value);
+        } else if (word == "--threads") {
+            if (const auto value = reader.Integer(1, kMostThreads))
+                settings.threads = static_cast<int>(*value);
+        } else if (word == "--table-mb") {
+            if (const auto value = reader.Integer(1, kMostTableMegabytes))
+                settings.tableMegabytes = *value;
+        } else if (word == "--progress") {
+            if (const auto value = reader.Value()) settings.progress = *value;
+        } else if (word.starts_with("--")) {
+            reader.Fail(command_line::Quoted("unknown option", word));
+        } else if (!settings.book.empty()) {
+            reader.Fail(command_line::Quoted("more than one BOOK:", word));
+        } else {
+            settings.book = word;
+        }
+    }
+    if (!reader.Error().empty()) return reader.Error();
+    if (settings.book.empty()) return "missing BOOK";
+    // Each thread has a table of its own, of the threads' share of --table-mb.
+    if (settings.tableMegabytes < static_cast<std::size_t>(settings.threads))
+        return "--table-mb must give each of the --threads at least 1 MB";
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
     Settings settings;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (word == "--depth" && hasValue) {
-            settings.depth = std::atoi(argv[++i]);
-        } else if (word == "--threads" && hasValue) {
-            settings.threads = std::max(1, std::atoi(argv[++i]));
-        } else if (word == "--table-mb" && hasValue) {
-            settings.tableMegabytes = std::strtoul(argv[++i], nullptr, 10);
-        } else if (word == "--progress" && hasValue) {
-            settings.progress = argv[++i];
-        } else if (!word.starts_with("--") && settings.book.empty()) {
-            settings.book = word;
-        } else {
-            settings.book.clear();
-            break;
-        }
-    }
-    if (settings.book.empty() || settings.depth < 1 || settings.depth > 16) {
-        std::cerr << "usage: kolomix-make-book [--depth D] [--threads N] "
-                     "[--table-mb M] [--progress FILE] BOOK\n";
+    if (const std::string error = ReadSettings(words, settings); !error.empty()) {
+        std::cerr << "error: " << error << "\n"
+                  << "usage: kolomix-make-book [--depth D] [--threads N] [--table-mb M] "
+                     "[--progress FILE] BOOK\n";
         return 2;
     }
     if (settings.progress.empty()) settings.progress = settings.book + ".progress";

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace ui {
+namespace halloffame {
 
 // Where the hall of fame's file lives.
 struct HofLocation {
@@ -22,9 +22,6 @@ struct HofLocationInputs {
     std::optional<std::string> home;                       // $HOME
 };
 
-// The file named "connect4.hof" in the working directory and in the data folder.
-inline constexpr const char* kHofFileName = "connect4.hof";
-
 // The first that applies: the file named on the command line (relative to the working
 // directory); a "connect4.hof" that exists in the working directory, even as a link, so that a
 // table kept there goes on being used; $XDG_DATA_HOME/kolomix/connect4.hof, or
@@ -41,4 +38,4 @@ HofLocation FindHofLocation(std::optional<std::filesystem::path> commandLineFile
 // hall of fame to report when it cannot read or write its file.
 void MakeHofFolder(const HofLocation& location);
 
-}  // namespace ui
+}  // namespace halloffame

@@ -1,4 +1,4 @@
-#include "ui/hall_of_fame_window/hof_location.h"
+#include "halloffame/hof_location.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,9 @@
 #include <system_error>
 #include <vector>
 
-namespace ui {
+#include "halloffame/hof_paths.h"
+
+namespace halloffame {
 
 namespace {
 
@@ -63,4 +65,4 @@ void MakeHofFolder(const HofLocation& location) {
     }
 }
 
-}  // namespace ui
+}  // namespace halloffame
