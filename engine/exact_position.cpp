@@ -1,14 +1,10 @@
 #include "engine/exact_position.h"
 
+#include "engine/bit_board.h"
+
 namespace engine {
 
-namespace {
-
-solver::Bitboard CellBit(int column, int row) {
-    return solver::cells::BottomOf(column - 1) << (row - 1);
-}
-
-}  // namespace
+using bit_board::CellBit;
 
 solver::Position ExactPositionOf(const SearchPosition& position, std::uint8_t side) {
     solver::Bitboard own = 0;

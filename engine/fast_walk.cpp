@@ -72,7 +72,7 @@ struct Entry {
                                              std::uint64_t fours, std::uint64_t occupied) {
     Entry entry;
     // Enter 3. Immediate win, the ply being left with the upper bound of Enter 2. as its result.
-    entry.wins = fours & bit_board::NextFreeCells(occupied);
+    entry.wins = fours & solver::cells::Playable(occupied);
     // Enter 4. The lower bound.
     entry.best = tables.childBound[parentBound];
     // Enter 2. The upper bound, from the parent's best value (20 at the analysed ply), and
@@ -90,7 +90,9 @@ struct Entry {
 }  // namespace
 
 void FastWalk(WalkContext& walk) {
-    using namespace bit_board;
+    // The bitboard counts columns from 0, the search from 1: column c is bitboard column c - 1.
+    using namespace solver::cells;
+    using bit_board::DiscsOf;
     SearchState& s = walk.search;
     const SearchTables& tables = walk.tables;
     const bool analysisOn = s.analysisOn;
@@ -112,7 +114,7 @@ void FastWalk(WalkContext& walk) {
     std::array<std::uint64_t, kPlies> trialCell{};
     // The cells where the side to move at ply p + 1 completes four with one disc.
     std::array<std::uint64_t, kPlies> childFours{};
-    childFours[0] = FourCells(mover);
+    childFours[0] = Completing(mover);
 
     std::uint8_t bestColumn = s.bestColumn;
     std::uint8_t winColumn = s.winColumn;
@@ -136,12 +138,13 @@ enter:  // Enter, once the trial disc of ply p is on the board: at plies 1 to 3 
     bound[p] = child.bound;
     best[p] = child.best;
     // Enter 3. Only plies 1 and 2 ever read which column completes four at once.
-    if (p <= 2 && child.wins != 0) winColumn = static_cast<std::uint8_t>(LowestColumn(child.wins));
+    if (p <= 2 && child.wins != 0)
+        winColumn = static_cast<std::uint8_t>(LowestColumn(child.wins) + 1);
     // Enter 3. and 5. An immediate win or an empty window: the ply is left at once.
     if (child.leftAtOnce) goto leave;
     // Enter 6. The ply has columns to try, from its first one. The opponent moves at the next
     // ply; its discs stay as they are while this ply tries its columns.
-    childFours[p] = FourCells(occupied ^ mover);
+    childFours[p] = Completing(occupied ^ mover);
     c = first[p];
     goto try_column;
 
@@ -156,7 +159,7 @@ next:  // Next 1.-2., from Back up and for a column passed over, c being the col
 try_column:  // Next 3.-7., for column c: from Next 2. and, with the ply's first column, from
              // Enter 6.
     // Next 3. A full column is passed over.
-    if (IsFull(occupied, c)) goto next;
+    if (IsFull(occupied, c - 1)) goto next;
     // Next 4. The column being tried.
     column[p] = static_cast<std::uint8_t>(c);
     // Next 5. The memo, up to MemoDepth.
@@ -178,7 +181,7 @@ try_column:  // Next 3.-7., for column c: from Next 2. and, with the ply's first
         // Enter 2.-5. of the child, before its disc is played. From ply 4 on, a child that is
         // left at once is only counted: Leave has nothing to do beyond ply 3, and there is no
         // disc to take back. Its result is its upper bound.
-        const std::uint64_t cell = NextFreeCell(occupied, c);
+        const std::uint64_t cell = NextFreeCell(occupied, c - 1);
         child = EnterPly(rules, tables, p + 1, best[p], bound[p], childFours[p], occupied | cell);
         if (child.leftAtOnce && p >= 3) {
             ++plies;

@@ -131,7 +131,7 @@ class Progress {
 int DiscsOf(Bitboard key) {
     int discs = 0;
     for (int column = 0; column < solver::kWidth; ++column) {
-        const Bitboard bits = (key >> column * (solver::kHeight + 1)) & 0x7f;
+        const Bitboard bits = (key >> column * solver::cells::kColumnBits) & 0x7f;
         discs += std::bit_width(bits + 1) - 1;
     }
     return discs;

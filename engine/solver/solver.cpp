@@ -60,39 +60,28 @@ class MoveOrder {
 Solver::Solver(std::size_t tableMegabytes, const OpeningBook* book, int helpers)
     : table_(std::make_shared<TranspositionTable>(tableMegabytes)),
       book_(book),
-      tieOrder_(kTieOrders[0]) {
+      tieOrder_(kTieOrders[0]),
+      pool_(helpers) {
     for (int index = 1; index <= helpers; ++index)
         helpers_.push_back(std::unique_ptr<Solver>(new Solver(*this, index)));
-    for (const auto& helper : helpers_)
-        threads_.emplace_back(&Solver::Help, this, std::ref(*helper));
 }
 
 Solver::Solver(Solver& lead, int index)
     : table_(lead.table_),
       book_(lead.book_),
       tieOrder_(kTieOrders[index % kTieOrders.size()]),
-      stop_(&lead.stopFlag_) {}
-
-Solver::~Solver() {
-    {
-        const std::lock_guard lock(mutex_);
-        quitting_ = true;
-        stopFlag_.store(true);
-    }
-    posted_.notify_all();
-    for (std::thread& thread : threads_)
-        thread.join();
-}
+      pool_(0),
+      stop_(&lead.pool_.StopFlag()) {}
 
 void Solver::SetBook(const OpeningBook* book) {
-    StopHelpers();
+    pool_.Stop();
     book_ = book;
     for (const auto& helper : helpers_)
         helper->book_ = book;
 }
 
 void Solver::ClearTable() {
-    StopHelpers();
+    pool_.Stop();
     table_->Clear();
 }
 
@@ -105,35 +94,25 @@ std::uint64_t Solver::Nodes() const {
 
 int Solver::Race(const Job& job) {
     if (helpers_.empty()) return Run(job);
-    StopHelpers();
+    pool_.Stop();
     Post(job);
     const int answer = Run(job);
-    const bool first = !stopFlag_.exchange(true);
-    StopHelpers();
-    return first ? answer : helperAnswer_;
+    const bool first = pool_.ClaimRace();
+    pool_.Stop();
+    return first ? answer : pool_.HelperAnswer();
 }
 
 void Solver::Ponder(const Position& position) {
     if (helpers_.empty()) return;
-    StopHelpers();
+    pool_.Stop();
     Post({Job::Kind::Ponder, position});
 }
 
 void Solver::Post(const Job& job) {
-    {
-        const std::lock_guard lock(mutex_);
-        job_ = job;
-        ++jobNumber_;
-        helpersBusy_ = Helpers();
-    }
-    posted_.notify_all();
-}
-
-void Solver::StopHelpers() {
-    std::unique_lock lock(mutex_);
-    stopFlag_.store(true);
-    finished_.wait(lock, [this] { return helpersBusy_ == 0; });
-    stopFlag_.store(false, std::memory_order_relaxed);
+    // Pondering answers nothing, so it stops no one.
+    const auto kind =
+        job.kind == Job::Kind::Ponder ? HelperPool::Kind::Background : HelperPool::Kind::Race;
+    pool_.Post([this, job](int helper) { return helpers_[helper]->Run(job); }, kind);
 }
 
 void Solver::Think(const Position& position) {
@@ -143,26 +122,6 @@ void Solver::Think(const Position& position) {
         Position child = position;
         child.Play(column);
         if (child.Moves() < kCells) Bisect(child, Precision::Exact);
-    }
-}
-
-void Solver::Help(Solver& helper) {
-    std::uint64_t done = 0;
-    for (;;) {
-        Job job{};
-        {
-            std::unique_lock lock(mutex_);
-            posted_.wait(lock, [&] { return quitting_ || jobNumber_ != done; });
-            if (quitting_) return;
-            done = jobNumber_;
-            job = job_;
-        }
-        const int answer = helper.Run(job);
-        // Pondering answers nothing, so it stops no one.
-        const bool first = job.kind != Job::Kind::Ponder && !stopFlag_.exchange(true);
-        const std::lock_guard lock(mutex_);
-        if (first) helperAnswer_ = answer;
-        if (--helpersBusy_ == 0) finished_.notify_one();
     }
 }
 

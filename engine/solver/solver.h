@@ -2,14 +2,12 @@
 
 #include <array>
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
+#include "helper_pool.h"
 #include "opening_book.h"
 #include "position.h"
 #include "solution.h"
@@ -30,19 +28,18 @@ class SolveObserver {
 // The exact solver: the score of a position under perfect play on both sides, by a null-window
 // alpha-beta search that bisects on the score, with a transposition table of a fixed size, the
 // threat bounds and, where given, the opening book. Its table carries over from one position to
-// the next. A solver serves the thread that calls it, and may bring helpers: threads of their
-// own that search the same position at the same time, sharing the table. Each helper tries
-// equally promising moves in an order of its own, so that the searches part ways and each finds
-// in the table what the others have settled; the first to finish gives the answer and stops the
-// others. The answers are the same with helpers or without; only the time and the positions
-// searched differ.
+// the next. A solver serves the thread that calls it, and may bring helpers: solvers of their own
+// that search the same position at the same time on the threads of a HelperPool, sharing the
+// table. Each helper tries equally promising moves in an order of its own, so that the searches
+// part ways and each finds in the table what the others have settled; the first to finish gives
+// the answer and stops the others. The answers are the same with helpers or without; only the
+// time and the positions searched differ.
 class Solver {
   public:
     static constexpr std::size_t kDefaultTableMegabytes = 64;
 
     explicit Solver(std::size_t tableMegabytes = kDefaultTableMegabytes,
                     const OpeningBook* book = nullptr, int helpers = 0);
-    ~Solver();
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
@@ -91,13 +88,8 @@ class Solver {
     // The answer to `job`, from this solver and its helpers at once.
     int Race(const Job& job);
     int Run(const Job& job);
-    // A helper's thread: runs each job the lead posts until the lead goes.
-    void Help(Solver& helper);
-    // Hands `job` to every helper.
+    // Hands `job` to every helper, to race this solver or, pondering, in the background.
     void Post(const Job& job);
-    // Stops whatever the helpers are doing (a race, pondering, nothing) and waits until every
-    // one is idle.
-    void StopHelpers();
     // A helper's pondering: the score of every move of `position`, in its order of columns.
     void Think(const Position& position);
 
@@ -121,19 +113,12 @@ class Solver {
     // helpers' orders differing in which side comes first.
     std::array<int, kWidth> tieOrder_;
 
-    // The race, kept by the lead.
-    std::atomic<bool> stopFlag_ = false;
-    const std::atomic<bool>* stop_ = &stopFlag_;
+    // The helpers, kept by the lead, and the threads that run them: the pool comes after them, so
+    // that its threads end before the helpers go.
     std::vector<std::unique_ptr<Solver>> helpers_;
-    std::vector<std::thread> threads_;
-    std::mutex mutex_;
-    std::condition_variable posted_;
-    std::condition_variable finished_;
-    Job job_{};
-    std::uint64_t jobNumber_ = 0;
-    int helpersBusy_ = 0;
-    int helperAnswer_ = 0;
-    bool quitting_ = false;
+    HelperPool pool_;
+    // The lead's pool's stop flag, for the lead and its helpers alike.
+    const std::atomic<bool>* stop_ = &pool_.StopFlag();
 };
 
 }  // namespace solver

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 
 #include "position.h"
 #include "transposition_table.h"
@@ -26,8 +25,7 @@ inline void NarrowByThreats(const Position& position, Bitboard opponentThreats, 
     // the columns whose next free cell lies on an even row from 0.
     const Bitboard oddColumns = position.Playable() & cells::kOddRows;
     if (oddColumns & (oddColumns - 1)) return;
-    const Bitboard oddColumn =
-        oddColumns ? cells::Column(std::countr_zero(oddColumns) / (kHeight + 1)) : 0;
+    const Bitboard oddColumn = oddColumns ? cells::Column(cells::LowestColumn(oddColumns)) : 0;
     // In every column, the empty cells on the rows of its next free cell, the second above it
     // and so on: the lower cell of every pair; and the upper ones.
     const Bitboard lowerCells =
@@ -58,7 +56,7 @@ inline void NarrowByThreats(const Position& position, Bitboard opponentThreats, 
     // one, if any.
     const auto threatWins = [&](Bitboard threats, Bitboard discs, Bitboard cellsInColumn) {
         while (threats) {
-            const Bitboard column = cells::Column(std::countr_zero(threats) / (kHeight + 1));
+            const Bitboard column = cells::Column(cells::LowestColumn(threats));
             const Bitboard below = column & ((threats & -threats) - 1);
             threats &= ~column;
             if (oddColumn && column != oddColumn) continue;

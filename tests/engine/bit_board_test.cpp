@@ -8,10 +8,11 @@ namespace engine {
 namespace {
 
 using namespace bit_board;
+using namespace solver::cells;
 
-// Random columns of random discs, fours and longer runs included: the fast search's bitboards
-// must agree with FourInRow on every board, not only on those that games reach.
-TEST(BitBoard, FourCellsAreTheNextFreeCellsWhereFourInRowFindsALine) {
+// Random columns of random discs, fours and longer runs included: the bitboards must agree
+// with FourInRow on every board, not only on those that games reach.
+TEST(BitBoard, CompletingCellsAreTheNextFreeCellsWhereFourInRowFindsALine) {
     std::mt19937 random(42);
     for (int trial = 0; trial < 20000; ++trial) {
         SearchPosition position;
@@ -25,25 +26,19 @@ TEST(BitBoard, FourCellsAreTheNextFreeCellsWhereFourInRowFindsALine) {
         const std::uint64_t occupied =
             DiscsOf(position, kComputerSide) | DiscsOf(position, kPlayerSide);
         for (std::uint8_t side : {kComputerSide, kPlayerSide}) {
-            const std::uint64_t fours = FourCells(DiscsOf(position, side));
+            const std::uint64_t fours = Completing(DiscsOf(position, side));
             for (int c = 1; c <= kColumns; ++c) {
                 const int row = position.searchFill[c] + 1;
-                ASSERT_EQ(IsFull(occupied, c), row > kRows);
+                ASSERT_EQ(IsFull(occupied, c - 1), row > kRows);
                 if (row > kRows) continue;
-                ASSERT_EQ(NextFreeCell(occupied, c), CellBit(c, row));
-                ASSERT_EQ((NextFreeCells(occupied) & ColumnCells(c)), CellBit(c, row));
+                ASSERT_EQ(NextFreeCell(occupied, c - 1), CellBit(c, row));
+                ASSERT_EQ((Playable(occupied) & Column(c - 1)), CellBit(c, row));
                 ASSERT_EQ((fours & CellBit(c, row)) != 0,
                           position.FourInRow(side, c, row) != LineDirection::None)
                     << "trial " << trial << " side " << int(side) << " column " << c;
             }
         }
     }
-}
-
-TEST(BitBoard, LowestColumnIsTheFirstColumnWithACell) {
-    EXPECT_EQ(LowestColumn(CellBit(1, 1)), 1);
-    EXPECT_EQ(LowestColumn(CellBit(3, 6) | CellBit(5, 1)), 3);
-    EXPECT_EQ(LowestColumn(CellBit(7, 4)), 7);
 }
 
 }  // namespace
