@@ -97,14 +97,14 @@ void Engine::SolveReplies(solver::Position position, int column) {
     // The disc ends the game: there is no reply.
     if (position.IsWinningMove(column - 1)) return;
     position.Play(column - 1);
-    if (position.Moves() == solver::kCells) return;
+    if (position.Discs() == solver::kCells) return;
     if (!window_.IsAnalysisDown()) return ExactSolver().Ponder(position);
     const solver::Solution replies = ExactSolver().Solve(position, solver::Precision::Exact);
     pliesEntered_ += replies.nodes;
     for (int c = 1; c <= kColumns; ++c) {
         const std::optional<int> score = replies.columns[c - 1];
         exactReplyScores_[c - 1] = score;
-        if (score) exactReplies_[c - 1] = ExactOutcomeOf(*score, position.Moves());
+        if (score) exactReplies_[c - 1] = ExactOutcomeOf(*score, position.Discs());
     }
 }
 

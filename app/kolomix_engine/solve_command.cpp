@@ -63,7 +63,7 @@ std::string PositionOfColumns(std::string_view text, solver::Position& position)
     board.LoadSearchBoard(game);
     const solver::Position parsed = engine::ExactPositionOf(board, engine::kComputerSide);
     const int xDiscs = std::popcount(parsed.Own());
-    const int oDiscs = parsed.Moves() - xDiscs;
+    const int oDiscs = parsed.Discs() - xDiscs;
     if (oDiscs != xDiscs && oDiscs != xDiscs + 1) {
         return "X cannot be to move with " + std::to_string(xDiscs) + " X and " +
                std::to_string(oDiscs) + " O discs";
@@ -97,7 +97,8 @@ std::string Json(const solver::Solution& solution) {
     out += "],\"result\":\"";
     out += kResults[static_cast<int>(solution.Result())];
     out += '"';
-    if (const auto plies = solution.MovesToEnd()) {
+    if (const auto plies = solution.PliesToEnd()) {
+        // The format calls the field moves_to_end; it counts plies, both sides' discs.
         out += ",\"moves_to_end\":";
         out += std::to_string(*plies);
     }
