@@ -114,14 +114,14 @@ void PerfectPlayer::SolveReplies(solver::Position position, int column, bool ana
     // The disc ends the game: there is no reply.
     if (position.IsWinningMove(column - 1)) return;
     position.Play(column - 1);
-    if (position.Moves() == solver::kCells) return;
+    if (position.Discs() == solver::kCells) return;
     if (!analysis) return ExactSolver().Ponder(position);
     const solver::Solution replies = ExactSolver().Solve(position, solver::Precision::Exact);
     result.positionsSearched += replies.nodes;
     for (int c = 1; c <= kColumns; ++c) {
         const std::optional<int> score = replies.columns[c - 1];
         result.exactReplyScores[c - 1] = score;
-        if (score) result.exactReplies[c - 1] = ExactOutcomeOf(*score, position.Moves());
+        if (score) result.exactReplies[c - 1] = ExactOutcomeOf(*score, position.Discs());
     }
 }
 

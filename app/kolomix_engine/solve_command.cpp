@@ -60,7 +60,7 @@ std::string PositionOfColumns(std::string_view text, solver::Position& position)
     board.LoadSearchBoard(game);
     const solver::Position parsed = engine::ExactPositionOf(board, engine::kComputerSide);
     const int xDiscs = std::popcount(parsed.Own());
-    const int oDiscs = parsed.Moves() - xDiscs;
+    const int oDiscs = parsed.Discs() - xDiscs;
     if (oDiscs != xDiscs && oDiscs != xDiscs + 1) {
         return "X cannot be to move with " + std::to_string(xDiscs) + " X and " +
                std::to_string(oDiscs) + " O discs";
@@ -90,7 +90,8 @@ std::string Json(const solver::Solution& solution) {
         .Array("columns", columns)
         .Array("best", best)
         .String("result", kResults[static_cast<int>(solution.Result())]);
-    if (const auto plies = solution.MovesToEnd()) out.Integer("moves_to_end", *plies);
+    // The format calls the field moves_to_end; it counts plies, both sides' discs.
+    if (const auto plies = solution.PliesToEnd()) out.Integer("moves_to_end", *plies);
     out.Integer("nodes", solution.nodes).Boolean("book", solution.fromBook);
     return out.Text();
 }

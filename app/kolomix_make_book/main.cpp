@@ -68,8 +68,8 @@ std::vector<std::vector<Position>> PositionsByPly(int depth) {
         const Position position = stack.back();
         stack.pop_back();
         if (!seen.insert(position.SymmetricKey()).second) continue;
-        plies[position.Moves()].push_back(position);
-        if (position.Moves() == depth) continue;
+        plies[position.Discs()].push_back(position);
+        if (position.Discs() == depth) continue;
         // Pushed so that the walk goes centre first: the games that start in the centre, the
         // only winning first move, come first, and a build cut short serves them best.
         for (const int column : {0, 6, 1, 5, 2, 4, 3}) {
@@ -163,7 +163,7 @@ void ScoreFromChildren(const std::vector<std::vector<Position>>& plies, Progress
                 if (!position.CanPlay(column)) continue;
                 Position child = position;
                 child.Play(column);
-                const int childScore = child.CanWinNext() ? solver::ImmediateWinScore(child.Moves())
+                const int childScore = child.CanWinNext() ? solver::ImmediateWinScore(child.Discs())
                                                           : scores.at(child.SymmetricKey());
                 best = std::max(best, -childScore);
             }
@@ -220,7 +220,7 @@ int Run(const Settings& settings) {
             const double seconds = std::chrono::duration<double>(now - start).count();
             std::fprintf(stderr,
                          "position %zu of %zu (%d discs): score %d, %llu nodes, after %.0f s\n",
-                         i + 1, todo.size(), todo[i].Moves(), score,
+                         i + 1, todo.size(), todo[i].Discs(), score,
                          static_cast<unsigned long long>(nodes), seconds);
         }
     };

@@ -17,7 +17,7 @@ OpeningBook::OpeningBook(int depth, std::vector<std::uint64_t> entries)
     : depth_(depth), entries_(std::move(entries)) {}
 
 std::optional<int> OpeningBook::Find(const Position& position) const {
-    if (position.Moves() > depth_) return std::nullopt;
+    if (position.Discs() > depth_) return std::nullopt;
     const std::uint64_t first = position.SymmetricKey() << kScoreBits;
     const auto it = std::lower_bound(entries_.begin(), entries_.end(), first);
     if (it == entries_.end() || (*it >> kScoreBits) != (first >> kScoreBits)) return std::nullopt;

@@ -32,9 +32,9 @@ class Position {
     Position() = default;
     // `own`: the discs of the side to move; `all`: every disc. Assumes a position reachable in
     // a game (no floating disc, disc counts equal or one more for the side not to move).
-    Position(Bitboard own, Bitboard all) : current_(own), mask_(all), moves_(std::popcount(all)) {}
+    Position(Bitboard own, Bitboard all) : current_(own), mask_(all), discs_(std::popcount(all)) {}
 
-    int Moves() const { return moves_; }
+    int Discs() const { return discs_; }
     Bitboard Own() const { return current_; }
     Bitboard All() const { return mask_; }
     Bitboard Opponent() const { return current_ ^ mask_; }
@@ -50,7 +50,7 @@ class Position {
     void PlayCell(Bitboard cell) {
         current_ ^= mask_;
         mask_ |= cell;
-        ++moves_;
+        ++discs_;
     }
 
     // The empty cells where the side to move would complete four.
@@ -85,7 +85,7 @@ class Position {
   private:
     Bitboard current_ = 0;
     Bitboard mask_ = 0;
-    int moves_ = 0;
+    int discs_ = 0;
 };
 
 // Why a move string is not a game in progress.

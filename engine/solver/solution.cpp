@@ -21,9 +21,9 @@ std::vector<int> Solution::BestColumns() const {
     return best;
 }
 
-std::optional<int> Solution::MovesToEnd() const {
+std::optional<int> Solution::PliesToEnd() const {
     if (precision != Precision::Exact) return std::nullopt;
-    return PliesToEnd(score, discs);
+    return solver::PliesToEnd(score, discs);
 }
 
 }  // namespace solver

@@ -42,7 +42,7 @@ struct Solution {
     // The columns (from 0) whose score is the position's.
     std::vector<int> BestColumns() const;
     // Plies until the end under perfect play; none under WinDrawLoss.
-    std::optional<int> MovesToEnd() const;
+    std::optional<int> PliesToEnd() const;
 };
 
 }  // namespace solver

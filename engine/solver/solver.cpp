@@ -121,7 +121,7 @@ void Solver::Think(const Position& position) {
         if (!position.CanPlay(column) || position.IsWinningMove(column)) continue;
         Position child = position;
         child.Play(column);
-        if (child.Moves() < kCells) Bisect(child, Precision::Exact);
+        if (child.Discs() < kCells) Bisect(child, Precision::Exact);
     }
 }
 
@@ -139,8 +139,8 @@ int Solver::Run(const Job& job) {
 }
 
 int Solver::Bisect(const Position& position, Precision precision) {
-    assert(position.Moves() < kCells);
-    const int discs = position.Moves();
+    assert(position.Discs() < kCells);
+    const int discs = position.Discs();
     if (position.CanWinNext()) {
         return precision == Precision::Exact ? ImmediateWinScore(discs) : 1;
     }
@@ -223,7 +223,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     if ((nodes & (SolveObserver::kNodesPerCall - 1)) == 0 && observer_) {
         observer_->OnProgress(nodes);
     }
-    const int discs = position.Moves();
+    const int discs = position.Discs();
 
     // Step 1. The opponent wins next, whatever the side to move does.
     const Bitboard moves = position.NonLosingMoves();
@@ -327,14 +327,14 @@ Solution Solver::Solve(const Position& position, Precision precision) {
     const std::uint64_t nodesBefore = Nodes();
     Solution solution;
     solution.precision = precision;
-    solution.discs = position.Moves();
+    solution.discs = position.Discs();
     solution.score = -kCells;
     bool usedBook = false;
     for (int column = 0; column < kWidth; ++column) {
         if (!position.CanPlay(column)) continue;
         int score = 0;
         if (position.IsWinningMove(column)) {
-            score = precision == Precision::Exact ? ImmediateWinScore(position.Moves()) : 1;
+            score = precision == Precision::Exact ? ImmediateWinScore(position.Discs()) : 1;
         } else {
             Position child = position;
             child.Play(column);
@@ -342,7 +342,7 @@ Solution Solver::Solve(const Position& position, Precision precision) {
             if (known) {
                 usedBook = true;
                 score = precision == Precision::Exact ? -*known : (*known < 0) - (*known > 0);
-            } else if (child.Moves() == kCells) {
+            } else if (child.Discs() == kCells) {
                 score = 0;
             } else {
                 score = -Race({Job::Kind::Bisect, child, precision});
@@ -358,17 +358,17 @@ Solution Solver::Solve(const Position& position, Precision precision) {
 }
 
 bool Solver::Keeps(const Position& position, int column, int score) {
-    if (position.IsWinningMove(column)) return score == ImmediateWinScore(position.Moves());
+    if (position.IsWinningMove(column)) return score == ImmediateWinScore(position.Discs());
     Position child = position;
     child.Play(column);
-    if (child.Moves() == kCells) return score == 0;
+    if (child.Discs() == kCells) return score == 0;
     if (book_) {
         if (const auto known = book_->Find(child)) return -*known == score;
     }
-    if (child.CanWinNext()) return -ImmediateWinScore(child.Moves()) == score;
+    if (child.CanWinNext()) return -ImmediateWinScore(child.Discs()) == score;
     // Beside the book, the other positions the child follows may show that the opponent has
     // better than −score there, which settles it without a search.
-    if (BookReachesPlyBefore(child.Moves()) && LowestAfterBook(child) > -score) {
+    if (BookReachesPlyBefore(child.Discs()) && LowestAfterBook(child) > -score) {
         return false;
     }
     // No disc scores above the position, so the child scores at least −score for the opponent;

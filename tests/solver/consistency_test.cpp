@@ -17,23 +17,23 @@ namespace {
 Position RandomPosition(std::mt19937& random, int discs) {
     for (;;) {
         Position position;
-        while (position.Moves() < discs) {
+        while (position.Discs() < discs) {
             const int column = std::uniform_int_distribution<int>(0, kWidth - 1)(random);
             if (!position.CanPlay(column)) continue;
             if (position.IsWinningMove(column)) break;
             position.Play(column);
         }
-        if (position.Moves() == discs) return position;
+        if (position.Discs() == discs) return position;
     }
 }
 
 // The score of a disc in `column` by the definition: an immediate win, else the child's score
 // negated.
 int MoveScore(Solver& solver, const Position& position, int column) {
-    if (position.IsWinningMove(column)) return ImmediateWinScore(position.Moves());
+    if (position.IsWinningMove(column)) return ImmediateWinScore(position.Discs());
     Position child = position;
     child.Play(column);
-    return child.Moves() == kCells ? 0 : -solver.Score(child);
+    return child.Discs() == kCells ? 0 : -solver.Score(child);
 }
 
 TEST(SolverConsistencyTest, ScoreIsTheBestMoveScoreAndWinDrawLossItsSign) {
@@ -65,11 +65,11 @@ TEST(SolverConsistencyTest, ScoreIsTheBestMoveScoreAndWinDrawLossItsSign) {
         // A best move brings the end one ply nearer.
         const int bestColumn = solution.BestColumns().front();
         if (!position.IsWinningMove(bestColumn)) {
-            EXPECT_EQ(*solution.MovesToEnd(), 1 + PliesToEnd(-score, position.Moves() + 1));
+            EXPECT_EQ(*solution.PliesToEnd(), 1 + PliesToEnd(-score, position.Discs() + 1));
         }
         const Solution weak = solver.Solve(position, Precision::WinDrawLoss);
         EXPECT_EQ(weak.score, (score > 0) - (score < 0));
-        EXPECT_FALSE(weak.MovesToEnd());
+        EXPECT_FALSE(weak.PliesToEnd());
     }
 }
 

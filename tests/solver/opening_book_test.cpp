@@ -35,11 +35,11 @@ std::optional<int> BackedUp(const OpeningBook& book, const Position& position) {
     int best = -kCells;
     for (int column = 0; column < kWidth; ++column) {
         if (!position.CanPlay(column)) continue;
-        if (position.IsWinningMove(column)) return ImmediateWinScore(position.Moves());
+        if (position.IsWinningMove(column)) return ImmediateWinScore(position.Discs());
         Position child = position;
         child.Play(column);
         const auto score =
-            child.CanWinNext() ? std::optional(ImmediateWinScore(child.Moves())) : book.Find(child);
+            child.CanWinNext() ? std::optional(ImmediateWinScore(child.Discs())) : book.Find(child);
         if (!score) return std::nullopt;
         best = std::max(best, -*score);
     }
@@ -71,11 +71,11 @@ TEST(OpeningBookTest, EveryScoreIsTheBestOfItsChildrensWhereTheBookHoldsThem) {
     while (!stack.empty()) {
         const Position position = stack.back();
         stack.pop_back();
-        if (position.Moves() >= book.Depth()) continue;
+        if (position.Discs() >= book.Depth()) continue;
         const auto stored = book.Find(position);
         const auto backedUp = BackedUp(book, position);
         if (stored && backedUp) {
-            EXPECT_EQ(*stored, *backedUp) << "a position of " << position.Moves() << " discs";
+            EXPECT_EQ(*stored, *backedUp) << "a position of " << position.Discs() << " discs";
             ++checked;
         }
         for (int column = 0; column < kWidth; ++column) {

@@ -19,7 +19,7 @@ TEST(SolverTest, SolveScoresEveryColumn) {
     EXPECT_EQ(solution.columns, columns);
     EXPECT_EQ(solution.BestColumns(), std::vector<int>{5});
     EXPECT_EQ(solution.Result(), Outcome::Win);
-    EXPECT_EQ(solution.MovesToEnd(), 11);  // the side to move's 6th disc from now
+    EXPECT_EQ(solution.PliesToEnd(), 11);  // the side to move's 6th disc from now
     EXPECT_FALSE(solution.fromBook);
     EXPECT_GT(solution.nodes, 0u);
 
@@ -38,7 +38,7 @@ TEST(SolverTest, ImmediateWinsAndLossesScoreByTheDiscsLeft) {
     const Solution loss = solver.Solve(Played("727364"), Precision::Exact);
     EXPECT_EQ(loss.score, -18);
     EXPECT_EQ(loss.Result(), Outcome::Loss);
-    EXPECT_EQ(loss.MovesToEnd(), 2);
+    EXPECT_EQ(loss.PliesToEnd(), 2);
 }
 
 struct EndCase {

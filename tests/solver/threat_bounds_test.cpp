@@ -17,7 +17,7 @@ namespace {
 // rules. `known` keeps the outcomes of the positions met, by key.
 int Outcome(const Position& position, std::unordered_map<Bitboard, int>& known) {
     if (position.CanWinNext()) return 1;
-    if (position.Moves() == kCells) return 0;
+    if (position.Discs() == kCells) return 0;
     if (const auto found = known.find(position.Key()); found != known.end()) return found->second;
     int best = -1;
     for (int column = 0; column < kWidth && best < 1; ++column) {
@@ -34,7 +34,7 @@ int Outcome(const Position& position, std::unordered_map<Bitboard, int>& known) 
 // none when the game took another turn.
 std::optional<Position> RandomPosition(std::mt19937& random, int discs) {
     Position position;
-    while (position.Moves() < discs) {
+    while (position.Discs() < discs) {
         const int column = std::uniform_int_distribution<int>(0, kWidth - 1)(random);
         if (!position.CanPlay(column)) continue;
         if (position.IsWinningMove(column)) return std::nullopt;

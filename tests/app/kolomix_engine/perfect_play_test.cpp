@@ -105,7 +105,7 @@ class PerfectPlayGames : public PerfectPlay {
         Position position;
         std::string moves;
         for (bool computer = true;; computer = !computer) {
-            if (position.Moves() == solver::kCells) return "a draw after " + moves;
+            if (position.Discs() == solver::kCells) return "a draw after " + moves;
             const int column =
                 computer ? PerfectColumn(position, game % 8, 7 * game) : bot(position, random);
             if (column < 1 || column > 7) return "no column after " + moves;
