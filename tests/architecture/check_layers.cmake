@@ -1,6 +1,7 @@
 # Fails on any include that points against the order of the layers, lowest first:
 #   engine/solver/  nothing of ours outside itself
-#   engine/         itself (with engine/solver/)
+#   engine/reference/  itself and engine/: what only the tests and benchmarks link
+#   engine/         itself (with engine/solver/), never engine/reference/
 #   halloffame/     itself
 #   game/           itself, engine/ and halloffame/
 #   ui/             itself and everything below it
@@ -12,8 +13,9 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers engine/solver engine halloffame game ui app)
+set(layers engine/solver engine/reference engine halloffame game ui app)
 set(allowed_engine/solver engine/solver)
+set(allowed_engine/reference engine)
 set(allowed_engine engine)
 set(allowed_halloffame halloffame)
 set(allowed_game game engine halloffame)
@@ -71,6 +73,11 @@ foreach(source IN LISTS sources)
         layer_of(${target} target_layer)
         if(layer STREQUAL "")
             continue()  # text/ itself: only its one Qt-free header is checked above
+        endif()
+        # The reference library is a layer of its own that the product never links.
+        if(target_layer STREQUAL "engine/reference" AND NOT layer STREQUAL "engine/reference")
+            list(APPEND failures "${source}: only the tests and benchmarks include \"${target}\"")
+            continue()
         endif()
         set(fits FALSE)
         foreach(allowed IN LISTS allowed_${layer})
