@@ -19,8 +19,8 @@ void AnalysisHistory::Record(int moveNumber, const engine::MoveResult& result) {
 void AnalysisHistory::Show(int moveNumber, GameWindow& window) const {
     if (!InRange(moveNumber)) return;
     for (int c = 1; c <= engine::kColumns; ++c) {
-        const LabelLook* label = AnalysisLabelFor(records_[moveNumber - 1][c - 1]);
-        if (label == nullptr) label = ExactLabelFor(exactRecords_[moveNumber - 1][c - 1]);
+        const LabelLook* label =
+            ReplyLabelFor(records_[moveNumber - 1][c - 1], exactRecords_[moveNumber - 1][c - 1]);
         if (label != nullptr) window.SetAnalysisLabel(c, label->text, label->color);
     }
 }

@@ -77,4 +77,9 @@ const LabelLook* ExactLabelFor(ExactOutcome outcome) {
     return nullptr;
 }
 
+const LabelLook* ReplyLabelFor(ValueCode code, ExactOutcome outcome) {
+    const LabelLook* label = AnalysisLabelFor(code);
+    return label != nullptr ? label : ExactLabelFor(outcome);
+}
+
 }  // namespace game

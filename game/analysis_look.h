@@ -31,4 +31,8 @@ const LabelLook* AnalysisLabelFor(engine::ValueCode code);
 // four. Null for ExactResult::None, which leaves a label unchanged.
 const LabelLook* ExactLabelFor(engine::ExactOutcome outcome);
 
+// The label of a reply whose look-ahead code is `code` and exact outcome `outcome`: the code's,
+// else the outcome's (one of them at most shows something). Null when neither does.
+const LabelLook* ReplyLabelFor(engine::ValueCode code, engine::ExactOutcome outcome);
+
 }  // namespace game

@@ -61,8 +61,8 @@ std::string ErrorJson(std::string_view message) {
 // What the analysis label above `column` (1..7) shows after `result`: blank with the analysis off.
 std::string_view LabelText(const engine::MoveResult& result, int column, bool analysis) {
     if (!analysis) return {};
-    const game::LabelLook* label = game::AnalysisLabelFor(result.analysis[column - 1]);
-    if (label == nullptr) label = game::ExactLabelFor(result.exactReplies[column - 1]);
+    const game::LabelLook* label =
+        game::ReplyLabelFor(result.analysis[column - 1], result.exactReplies[column - 1]);
     return label != nullptr ? label->text : std::string_view{};
 }
 

@@ -79,8 +79,7 @@ class SearchRig {
   private:
     const game::LabelLook* Label(int column) const {
         if (!analysis_) return nullptr;
-        const game::LabelLook* label = game::AnalysisLabelFor(result_.analysis[column - 1]);
-        return label != nullptr ? label : game::ExactLabelFor(result_.exactReplies[column - 1]);
+        return game::ReplyLabelFor(result_.analysis[column - 1], result_.exactReplies[column - 1]);
     }
 
     std::unique_ptr<engine::StandaloneEngine> standalone_;
