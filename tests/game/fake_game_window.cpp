@@ -148,6 +148,7 @@ void FakeGameWindow::AnimateCell(int column, int row, CellCode code) {
     screen.at(column - 1).at(row - 1) = code;
     const std::uint32_t start = dropsEnd_.empty() ? clock_.Peek() : dropsEnd_.back();
     dropsEnd_.push_back(start + kDropMs);
+    dropTimes.push_back(start);
     Log("drop " + Hole(column, row, code));
 }
 
@@ -163,6 +164,7 @@ void FakeGameWindow::DrawBoard() {
 void FakeGameWindow::PaintProgress(ProgressMode mode, std::uint8_t) {
     if (mode == ProgressMode::Step) {
         ++progressSteps;
+        progressStepTimes.push_back(clock_.Peek());
     } else {
         Log(mode == ProgressMode::Reset ? "progress reset" : "progress repaint");
     }

@@ -87,6 +87,9 @@ class FakeGameWindow : public GameWindow {
     std::array<std::array<CellCode, 6>, 7>
         screen{};  // the image of each hole [column - 1][row - 1]
     int progressSteps = 0;
+    // The clock at each progress step and at the start of each drop.
+    std::vector<std::uint32_t> progressStepTimes;
+    std::vector<std::uint32_t> dropTimes;
 
   private:
     // The next timer or drop due by `end`, or none.
