@@ -58,18 +58,19 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
     ProgressSteps progress(control);
     progress_ = &progress;
     solveSteps_ = 0;
-    position_.LoadSearchBoard(request.position);
+    SearchPosition board;
+    board.LoadSearchBoard(request.position);
     MoveResult result;
 
     // Perfect 1. The strategy's scores and its own column, as at the other levels.
-    const ColumnScores scores = strategy_.Scores(position_, request.strategy, progress);
+    const ColumnScores scores = strategy_.Scores(board, request.strategy, progress);
     const std::uint32_t ticks = clock_.GetTickCount();
     result.strategyColumn = BreakTie(scores, ticks);
 
     // Perfect 2. The position's exact value.
     solver::Solver& solver = ExactSolver();
     solver.SetStopFlag(&control.StopFlag());
-    const solver::Position position = ExactPositionOf(position_, kComputerSide);
+    const solver::Position position = ExactPositionOf(board, kComputerSide);
     const std::uint64_t nodesBefore = solver.Nodes();
     result.exactScore = solver.Score(position);
 

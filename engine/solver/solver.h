@@ -43,11 +43,10 @@ class Solver {
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
-    // The score of `position`, a game in progress with a free cell left.
-    int Score(const Position& position) { return Race({Job::Kind::Bisect, position}); }
-    // −1, 0 or 1: who wins `position`.
-    int WinDrawLoss(const Position& position) {
-        return Race({Job::Kind::Bisect, position, Precision::WinDrawLoss});
+    // The score of `position`, a game in progress with a free cell left; with
+    // Precision::WinDrawLoss only who wins it: −1, 0 or 1.
+    int Score(const Position& position, Precision precision = Precision::Exact) {
+        return Race({Job::Kind::Bisect, position, precision});
     }
     // The score of the position and of every column.
     Solution Solve(const Position& position, Precision precision);
@@ -71,7 +70,6 @@ class Solver {
     void SetObserver(SolveObserver* observer) { observer_ = observer; }
     void ClearTable();
     std::size_t TableMegabytes() const { return table_->Megabytes(); }
-    int Helpers() const { return static_cast<int>(helpers_.size()); }
     // Positions entered by the search since the solver was made, the helpers' included.
     std::uint64_t Nodes() const;
 
