@@ -69,6 +69,7 @@ void Game::PlayComputerDisc() {
     analysisHistory_.Record(ComputerMoveNumber(), lastComputerMove_);
     if (searchedWithAnalysis_) analysisHistory_.Show(ComputerMoveNumber(), window_);
     window_.SetEnabled(Control::StartButton, true);
+    discsToRedo_ = 0;
     computerWon_ = board_.PlayDisc(lastComputerMove_.column, CellCode::Computer);
     Animate(AfterAnimation::ComputerDisc);
 }

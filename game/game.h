@@ -120,6 +120,9 @@ class Game {
 
     // The take-back button, and its key.
     void TakeBack();
+    // Puts back what the take-backs took, a move at a time, until a new disc is played.
+    void Redo();
+    bool CanRedo() const { return discsToRedo_ > 0; }
     // Whether a move is being made (see the class): input that would change the game waits for
     // nothing and is not taken.
     bool MakingMove() const { return gameState_ == GameState::ComputerTurn || animating_; }
@@ -175,6 +178,8 @@ class Game {
     bool animating_ = false;
     AfterAnimation afterAnimation_ = AfterAnimation::ComputerDisc;
     int takeBacksWaiting_ = 0;  // pressed during a take-back's wipe
+    // The discs taken back that Redo can put back: the board's history beyond its last disc.
+    int discsToRedo_ = 0;
 
     GameState gameState_ = GameState::Welcome;
     StepResult lastStepResult_ = StepResult::EntryPending;

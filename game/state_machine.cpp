@@ -110,6 +110,7 @@ StepResult Game::SetupStep(GameEvent event) {
         SetFameState(FameState::Eligible);
         ClearAnalysisLabels();
         board_.SetMoveCount(0);
+        discsToRedo_ = 0;
         DrawProgress(ProgressMode::Reset);
         return StepResult::Waiting;
     }
@@ -139,6 +140,7 @@ StepResult Game::PlayerStep(GameEvent event) {
     // A choice that arrives together with the entry finds no marked hole: it plays nothing.
     if (event == GameEvent::ColumnChosen && hoverColumn_ != -1) {
         if (window_.IsAnalysisDown()) SetFameState(FameState::Barred);
+        discsToRedo_ = 0;  // a new disc: what was taken back is gone for good
         if (!board_.PlayDisc(hoverColumn_, CellCode::Player)) return StepResult::EntryPending;
         window_.SetText(Control::MessageLine,
                         KOLOMIX_TRANSLATABLE("game", " ... je hebt gewonnen ... !"));

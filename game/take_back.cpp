@@ -1,4 +1,6 @@
+#include "game/decimal_text.h"
 #include "game/game.h"
+#include "text/translatable.h"
 
 namespace game {
 
@@ -38,6 +40,7 @@ void Game::TakeBack() {
         board_.TakeBackLastDisc();
         --discs;
     }
+    discsToRedo_ += moves;
     board_.SetMoveCount(static_cast<std::uint8_t>(discs));
     Animate(AfterAnimation::TakeBack);
 
@@ -56,6 +59,46 @@ void Game::EndTakeBack() {
         return;
     }
     ScheduleStep(kResumeMs);
+}
+
+// Puts back the player's disc taken back first, and the computer's reply after it if that was
+// taken back too, as they were: the computer does not search again. A disc that ended the game
+// ends it again.
+void Game::Redo() {
+    if (discsToRedo_ == 0 || MakingMove() || gameState_ != GameState::PlayerTurn) return;
+    playerMayMove_ = false;
+    EraseHover();
+    ClearAnalysisLabels();
+    window_.StopTimer(Timer::Step);
+
+    const int playerDisc = board_.DiscCount() + 1;
+    board_.SetMoveCount(static_cast<std::uint8_t>(playerDisc));
+    window_.SetText(Control::MoveNumberDisplay, DecimalText(playerDisc).View());
+    --discsToRedo_;
+    if (board_.PlayDisc(board_.MoveHistoryOf(playerDisc), CellCode::Player)) {
+        window_.SetText(Control::MessageLine,
+                        KOLOMIX_TRANSLATABLE("game", " ... je hebt gewonnen ... !"));
+        gameState_ = GameState::Setup;
+        lastStepResult_ = StepResult::EntryPending;
+        return;
+    }
+    lastStepResult_ = StepResult::EntryPending;
+    if (discsToRedo_ == 0 || playerDisc == kHoles) {
+        // The computer's reply was not taken back: it is searched as ever.
+        gameState_ = playerDisc == kHoles ? GameState::BoardFull : GameState::ComputerTurn;
+        ScheduleStep(kResumeMs);
+        return;
+    }
+    const int computerDisc = playerDisc + 1;
+    board_.SetMoveCount(static_cast<std::uint8_t>(computerDisc));
+    window_.SetText(Control::MoveNumberDisplay, DecimalText(computerDisc).View());
+    --discsToRedo_;
+    // The computer's turn, its disc coming as if it had just been searched.
+    gameState_ = GameState::ComputerTurn;
+    lastStepResult_ = StepResult::Waiting;
+    if (window_.IsAnalysisDown()) analysisHistory_.Show(ComputerMoveNumber(), window_);
+    computerWon_ = board_.PlayDisc(board_.MoveHistoryOf(computerDisc), CellCode::Computer);
+    Animate(AfterAnimation::ComputerDisc);
 }
 
 }  // namespace game
