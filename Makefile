@@ -4,7 +4,7 @@
 # What the game needs to build and run: all that `make run`, `make install` and `make deb` install.
 # qt6-l10n-tools brings lrelease, which compiles the translations (about 69 MB with the
 # libclang-cpp15 and libqt6qml6 it needs; qt6-tools-dev would add Designer, Assistant and Linguist).
-GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev qt6-l10n-tools \
+GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev qt6-l10n-tools libxxhash-dev \
                   fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 # What only the tests and the benchmarks need, installed by `make test` and `make bench` alone
 # (the debug build builds the benchmarks too, so that they keep compiling).
