@@ -12,11 +12,10 @@ std::string ParseRequest(std::span<const std::string_view> words, bool batchAllo
     bool level = false;
     bool depth = false;
     bool position = false;
+    // The command line's own --help and --version are answered before its words come here.
     for (const std::string_view word : words) {
-        if (word != "--help" && word != "--version") continue;
-        if (!batchAllowed) return Quoted("cannot be given inside a batch:", word);
-        request.command = word == "--help" ? EngineCommand::Help : EngineCommand::Version;
-        return {};
+        if (word == "--help" || word == "--version")
+            return Quoted("cannot be given inside a batch:", word);
     }
     command_line::ArgumentReader reader(words);
     while (reader.More()) {
