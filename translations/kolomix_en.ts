@@ -242,5 +242,9 @@
         <source>analyse kolom %1</source>
         <translation>analysis column %1</translation>
     </message>
+    <message>
+        <source>level 9 niet beschikbaar: %1</source>
+        <translation>level 9 not available: %1</translation>
+    </message>
 </context>
 </TS>
