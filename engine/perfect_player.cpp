@@ -78,6 +78,7 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
 
     // Perfect 2. The position's exact value.
     solver::Solver& solver = ExactSolver();
+    solver.SetStopFlag(&control.StopFlag());
     const solver::Position position = ExactPositionOf(position_, kComputerSide);
     const std::uint64_t nodesBefore = solver.Nodes();
     result.exactScore = solver.Score(position);
@@ -89,7 +90,8 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
     const auto keptByNone = [&keeping] {
         return std::all_of(keeping.begin(), keeping.end(), [](std::uint16_t s) { return s == 0; });
     };
-    for (auto above = std::numeric_limits<std::uint16_t>::max(); keptByNone();) {
+    for (auto above = std::numeric_limits<std::uint16_t>::max();
+         keptByNone() && !progress.StopRequested();) {
         std::uint16_t next = 0;
         for (int c = 1; c <= kColumns; ++c) {
             if (scores[c] < above) next = std::max(next, scores[c]);
@@ -115,13 +117,16 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
     // Perfect 4. The player's replies: with the analysis on, the exact outcome of each. Without
     // it, the solver's helpers work them out while the player thinks, which most often leaves
     // the next move's score in the table.
-    SolveReplies(position, result.column, request.analysis, result);
+    if (!progress.StopRequested()) SolveReplies(position, result.column, request.analysis, result);
+    solver.SetStopFlag(nullptr);
+    progress_ = nullptr;
+    // Given up: the answer is not used, and the bar is not filled.
+    if (progress.StopRequested()) return {};
 
     // Fill the bar.
     result.stepsBeforeFinish = static_cast<std::uint8_t>(progress.Made());
     while (progress.Made() < kProgressSteps)
         progress.Step();
-    progress_ = nullptr;
     return result;
 }
 

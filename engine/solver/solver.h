@@ -62,6 +62,10 @@ class Solver {
     void Ponder(const Position& position);
 
     void SetBook(const OpeningBook* book);
+    // `flag` (none: nullptr), when set, stops the search under way from outside, as if it had
+    // lost a race: its answer is of no use and the caller must not take it. The helpers stop
+    // with it, at the end of the race.
+    void SetStopFlag(const std::atomic<bool>* flag) { abandon_ = flag ? flag : &kNeverStop; }
     // `observer` (none: nullptr) is told of the search's progress from within it, on the
     // caller's thread.
     void SetObserver(SolveObserver* observer) { observer_ = observer; }
@@ -103,7 +107,9 @@ class Solver {
     int Search(const Position& position, int alpha, int beta);
     // Whether the search is to stop (another solver of the race has answered, or the pondering
     // or the solver ends): what it searches now is of no use, and must not reach the table.
-    bool Stopped() const { return stop_->load(std::memory_order_relaxed); }
+    bool Stopped() const {
+        return stop_->load(std::memory_order_relaxed) || abandon_->load(std::memory_order_relaxed);
+    }
 
     std::shared_ptr<TranspositionTable> table_;
     const OpeningBook* book_;
@@ -119,6 +125,9 @@ class Solver {
     HelperPool pool_;
     // The lead's pool's stop flag, for the lead and its helpers alike.
     const std::atomic<bool>* stop_ = &pool_.StopFlag();
+    // The caller's own stop flag (SetStopFlag), read by the lead alone.
+    static constexpr std::atomic<bool> kNeverStop = false;
+    const std::atomic<bool>* abandon_ = &kNeverStop;
 };
 
 }  // namespace solver
