@@ -107,8 +107,8 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
     }
     // Perfect 3a. No column keeps the value, which only a book that contradicts itself or a
     // fault can cause: the best columns of the full answer, every column's score, decide, and
-    // the strategy and the tick count among them.
-    if (keptByNone())
+    // the strategy and the tick count among them. Not once the move is given up.
+    if (keptByNone() && !progress.StopRequested())
         keeping = BestOfFullAnswer(solver.Solve(position, solver::Precision::Exact), scores,
                                    result.exactScore);
     result.column = BreakTie(keeping, ticks);
