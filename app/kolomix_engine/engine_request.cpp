@@ -1,10 +1,22 @@
 #include "app/kolomix_engine/engine_request.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/command_line/argument_reader.h"
 
 using command_line::Quoted;
+
+std::vector<std::string_view> LineWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    constexpr std::string_view kBlanks = " \t\r\n";
+    for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;) {
+        const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
+        words.push_back(line.substr(start, end - start));
+        start = line.find_first_not_of(kBlanks, end);
+    }
+    return words;
+}
 
 std::string ParseRequest(std::span<const std::string_view> words, bool batchAllowed,
                          EngineRequest& request) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/standalone_engine.h"
 
@@ -21,6 +22,9 @@ struct EngineRequest {
     engine::SearchRequest search;
     bool realTicks = true;  // no --ticks: the search reads the real tick count, not search.ticks
 };
+
+// The words of one line of a batch: what blanks (spaces, tabs, carriage returns) part.
+std::vector<std::string_view> LineWords(std::string_view line);
 
 // Reads `words` (the arguments without the program's name, or one line of a batch) into
 // `request`. Returns "" or what is wrong with them. `--batch` is accepted only alone and only

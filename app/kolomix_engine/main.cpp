@@ -110,23 +110,12 @@ std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& re
     return out.Text();
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    constexpr std::string_view kBlanks = " \t\r\n";
-    for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;) {
-        const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
-        words.push_back(line.substr(start, end - start));
-        start = line.find_first_not_of(kBlanks, end);
-    }
-    return words;
-}
-
 int RunBatch(engine::StandaloneEngine& standalone, SolveCommand& solve) {
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
         EngineRequest request;
-        const std::vector<std::string_view> words = Words(line);
+        const std::vector<std::string_view> words = LineWords(line);
         std::string error;
         std::string out;
         if (SolveCommand::IsFor(words)) {

@@ -111,12 +111,15 @@ bool ReadHeader(std::string_view line, Header& header) {
     }
     if (count < 2 || words[0] != kMagic || !ReadNumber(words[1], header.version)) return false;
     if (header.version != kVersion) return true;
-    const std::size_t used = words[4].data() + words[4].size() - line.data();
-    return count == 5 && used == line.size() && ReadNumber(words[2], header.depth) &&
-           ReadNumber(words[3], header.entries) && words[4].size() == kChecksumDigits &&
-           std::all_of(words[4].begin(), words[4].end(),
+    if (count != std::size(words)) return false;
+    // Nothing after the checksum's digits.
+    const std::string_view checksum = words[4];
+    if (checksum.data() + checksum.size() != line.data() + line.size()) return false;
+    return ReadNumber(words[2], header.depth) && ReadNumber(words[3], header.entries) &&
+           checksum.size() == kChecksumDigits &&
+           std::all_of(checksum.begin(), checksum.end(),
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }) &&
-           ReadNumber(words[4], header.checksum, 16);
+           ReadNumber(checksum, header.checksum, 16);
 }
 
 // The position whose Key() is `key`, if it is one: per column, its h discs (h ≤ 6) add

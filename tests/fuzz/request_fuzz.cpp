@@ -46,22 +46,11 @@ void CheckError(const std::string& error) {
         Require(static_cast<unsigned char>(ch) >= 0x20, "no control character in JSON");
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    constexpr std::string_view kBlanks = " \t\r\n";
-    for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;) {
-        const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
-        words.push_back(line.substr(start, end - start));
-        start = line.find_first_not_of(kBlanks, end);
-    }
-    return words;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = LineWords(line);
 
     EngineRequest request;
     for (const bool batchAllowed : {false, true}) {

@@ -228,6 +228,16 @@ TEST_F(OpeningBookFileTest, EveryDoctoredBookIsRefusedWithItsReasonAtOnceAndInLi
              WriteBytes(path, "kolomix-book 1 1 5\n" + trueBytes.substr(body));
          },
          "is of format 1, this program reads 2"},
+        {"a header without its checksum",
+         [&](const auto& path) {
+             WriteBytes(path, "kolomix-book 2 1 5\n" + trueBytes.substr(body));
+         },
+         "is not an opening book of this program"},
+        {"a header with more after its checksum",
+         [&](const auto& path) {
+             WriteBytes(path, trueBytes.substr(0, body - 1) + " 0\n" + trueBytes.substr(body));
+         },
+         "is not an opening book of this program"},
         {"a named pipe", [&](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          "is not a regular file"},
         {"a directory", [&](const auto& path) { std::filesystem::create_directory(path); },
