@@ -40,6 +40,12 @@ class FakeTickClock : public engine::TickClock {
         const std::lock_guard lock(mutex_);
         now_ = now;
     }
+    // How far each reading moves the count from now on: 0 stops the game's clock, and with it
+    // the progress bar and the drops, for as long as a test needs a move to last.
+    void SetAdvance(std::uint32_t advance) {
+        const std::lock_guard lock(mutex_);
+        advance_ = advance;
+    }
     int Reads() const {
         const std::lock_guard lock(mutex_);
         return reads_;
