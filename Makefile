@@ -4,7 +4,7 @@
 # What the game needs to build and run: all that `make run`, `make install` and `make deb` install.
 # qt6-l10n-tools brings lrelease, which compiles the translations (about 69 MB with the
 # libclang-cpp15 and libqt6qml6 it needs; qt6-tools-dev would add Designer, Assistant and Linguist).
-GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev qt6-l10n-tools \
+GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev qt6-l10n-tools libxxhash-dev \
                   fonts-liberation2 fonts-dejavu-core fonts-comic-neue
 # What only the tests and the benchmarks need, installed by `make test` and `make bench` alone
 # (the debug build builds the benchmarks too, so that they keep compiling).
@@ -129,21 +129,42 @@ release: deps
 	$(call configure,$(RELEASE_DIR),-DCMAKE_BUILD_TYPE:STRING=Release \
 	  -DKOLOMIX_BUILD_TESTS:BOOL=OFF -DKOLOMIX_BUILD_BENCH:BOOL=OFF)
 
-# Feeds arbitrary bytes to the hall of fame as its file, for FUZZ_SECONDS; not part of `make test`.
-# The corpus in $(FUZZ_DIR)/corpus grows from run to run; it starts from files of 79, 80 and 81
-# records. Each input gets a directory of its own and writes and syncs the file up to four times,
-# so it runs in /dev/shm where there is one.
+# The fuzz targets, each fed arbitrary bytes for FUZZ_SECONDS; not part of `make test`. Each keeps
+# a corpus in $(FUZZ_DIR) that grows from run to run:
+# - hof_fuzz: the hall of fame's file. Its corpus starts from files of 79, 80 and 81 records.
+#   Each input gets a directory of its own and writes and syncs the file up to four times, so it
+#   runs in /dev/shm where there is one.
+# - book_fuzz: the opening book's loader, from the file as it is or from entries written through
+#   the book's writer. Its corpus starts from the first entries of the committed book.
+# - request_fuzz: kolomix-engine's request parser, on one line of a batch. Its corpus starts
+#   from the lines of the batch tests.
+FUZZ_FLAGS := -std=c++20 -g -O1 -I. -Wall -Wextra -fsanitize=fuzzer,address,undefined \
+              -fno-sanitize-recover=undefined
+FUZZ_TMP = $$([ -d /dev/shm ] && echo /dev/shm || echo "$${TMPDIR:-/tmp}")
 fuzz:
-	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
-	mkdir -p $(FUZZ_DIR)/corpus
-	clang++ -std=c++20 -g -O1 -I. -Wall -Wextra -fsanitize=fuzzer,address,undefined \
-	  -fno-sanitize-recover=undefined tests/fuzz/hof_fuzz.cpp halloffame/*.cpp -o $(FUZZ_DIR)/hof_fuzz
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev libxxhash-dev"
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/book-corpus $(FUZZ_DIR)/request-corpus
+	clang++ $(FUZZ_FLAGS) tests/fuzz/hof_fuzz.cpp halloffame/*.cpp -o $(FUZZ_DIR)/hof_fuzz
+	clang++ $(FUZZ_FLAGS) tests/fuzz/book_fuzz.cpp engine/solver/*.cpp -lxxhash \
+	  -o $(FUZZ_DIR)/book_fuzz
+	clang++ $(FUZZ_FLAGS) tests/fuzz/request_fuzz.cpp app/kolomix_engine/engine_request.cpp \
+	  app/kolomix_engine/solve_command.cpp app/command_line/*.cpp engine/*.cpp engine/solver/*.cpp \
+	  -lxxhash -o $(FUZZ_DIR)/request_fuzz
 	@for records in 79 80 81; do \
 	  seed=$(FUZZ_DIR)/corpus/seed-$$records; \
 	  [ -f $$seed ] || { printf '\032\024\004Anna'; head -c $$((36 * records)) /dev/zero; } > $$seed; \
-	done
-	TMPDIR=$$([ -d /dev/shm ] && echo /dev/shm || echo "$${TMPDIR:-/tmp}") \
-	  $(FUZZ_DIR)/hof_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=3000 $(FUZZ_DIR)/corpus
+	 done
+	@seed=$(FUZZ_DIR)/book-corpus/seed-file; [ -f $$seed ] || \
+	  { printf '\000'; head -c 400 engine/solver/book/kolomix.book; } > $$seed
+	@seed=$(FUZZ_DIR)/book-corpus/seed-entries; [ -f $$seed ] || \
+	  { printf '\003'; tail -c +$$(( $$(head -n 1 engine/solver/book/kolomix.book | wc -c) + 1 )) \
+	    engine/solver/book/kolomix.book | head -c 400; } > $$seed
+	@cat tests/app/kolomix_engine/*.in | split -l 1 - $(FUZZ_DIR)/request-corpus/seed-
+	TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/hof_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=3000 \
+	  $(FUZZ_DIR)/corpus
+	TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/book_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  $(FUZZ_DIR)/book-corpus
+	$(FUZZ_DIR)/request_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=512 $(FUZZ_DIR)/request-corpus
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,7 +1,6 @@
 #include "engine/perfect_player.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <limits>
 
@@ -19,6 +18,17 @@ constexpr int kMostSolveSteps = 49;
 
 // See SolverHelpersFor.
 constexpr int kMostSolverThreads = 8;
+
+// The strategy's scores of the best columns of `answer`, the others 0; `exactScore` becomes the
+// answer's score.
+ColumnScores BestOfFullAnswer(const solver::Solution& answer, const ColumnScores& scores,
+                              int& exactScore) {
+    exactScore = answer.score;
+    ColumnScores best{};
+    for (const int column : answer.BestColumns())
+        best[column + 1] = std::max<std::uint16_t>(scores[column + 1], 1);
+    return best;
+}
 
 }  // namespace
 
@@ -87,8 +97,8 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
         for (int c = 1; c <= kColumns; ++c) {
             if (scores[c] < above) next = std::max(next, scores[c]);
         }
-        // Some column keeps the value, and the strategy scores every open column above 0.
-        assert(next > 0);
+        // Every open column has been asked.
+        if (next == 0) break;
         for (int c = 1; c <= kColumns; ++c) {
             if (scores[c] == next && solver.KeepsScore(position, c - 1, result.exactScore)) {
                 keeping[c] = next;
@@ -96,6 +106,12 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
         }
         above = next;
     }
+    // Perfect 3a. No column keeps the value, which only a book that contradicts itself or a
+    // fault can cause: the best columns of the full answer, every column's score, decide, and
+    // the strategy and the tick count among them. Not once the move is given up.
+    if (keptByNone() && !progress.StopRequested())
+        keeping = BestOfFullAnswer(solver.Solve(position, solver::Precision::Exact), scores,
+                                   result.exactScore);
     result.column = BreakTie(keeping, ticks);
     result.positionsSearched = solver.Nodes() - nodesBefore;
 

@@ -39,10 +39,28 @@ std::string ComputerTurnOf(std::string_view columns, GamePosition& position) {
     return {};
 }
 
+std::string ExactTurnOf(std::string_view columns, GamePosition& position) {
+    GamePosition parsed;
+    if (std::string error = ComputerTurnOf(columns, parsed); !error.empty()) return error;
+    int computerDiscs = 0;
+    for (int c = 1; c <= kColumns; ++c) {
+        for (int r = 1; r <= parsed.ColumnFillOf(c); ++r)
+            computerDiscs += parsed.CellCodeOf(c, r) == CellCode::Computer;
+    }
+    const int playerDiscs = parsed.discs - computerDiscs;
+    if (playerDiscs != computerDiscs && playerDiscs != computerDiscs + 1) {
+        return "X cannot be to move with " + std::to_string(computerDiscs) + " X and " +
+               std::to_string(playerDiscs) + " O discs";
+    }
+    position = parsed;
+    return {};
+}
+
 std::string StandaloneEngine::Search(const SearchRequest& request, MoveResult& result) {
     MoveRequest move;
-    if (std::string error = ComputerTurnOf(request.position, move.position); !error.empty())
-        return error;
+    const std::string error = request.perfect ? ExactTurnOf(request.position, move.position)
+                                              : ComputerTurnOf(request.position, move.position);
+    if (!error.empty()) return error;
     move.strength = request.perfect ? StrengthOfLevel(kPerfectLevel) : Strength{request.depth};
     move.strategy = request.strategy;
     move.analysis = request.analysis;

@@ -46,6 +46,9 @@ struct SearchRequest {
 // Reads `columns` as a position in which the computer is to move. Returns "" or what makes it
 // unplayable: a full board, four in a row already on it, or what ParseColumns finds.
 std::string ComputerTurnOf(std::string_view columns, GamePosition& position);
+// The same for perfect play, which needs a position that a game reaches: ComputerTurnOf's
+// checks, and as many discs of the computer (X) as of the player (O), or one fewer.
+std::string ExactTurnOf(std::string_view columns, GamePosition& position);
 
 // The computer player outside the game, for the command-line tool, the tests and the
 // benchmarks: a set clock and a quiet control.
@@ -60,7 +63,8 @@ class StandaloneEngine {
     StandaloneEngine& operator=(const StandaloneEngine&) = delete;
 
     // The computer's move in `request`, into `result`. Returns "" or what makes the position
-    // unplayable, leaving `result` as it was.
+    // unplayable (see ComputerTurnOf, and ExactTurnOf for perfect play), leaving `result` as it
+    // was.
     std::string Search(const SearchRequest& request, MoveResult& result);
 
     // Reads the opening book of level 9 the first time it is called; returns "" or, that first

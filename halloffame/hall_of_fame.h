@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "halloffame/hof_file.h"
 #include "halloffame/hof_lock_file.h"
@@ -13,15 +14,16 @@
 namespace halloffame {
 
 // The hall of fame: the ten best winners of each strategy, kept in memory as 80 records and on
-// disk as "connect4.hof", byte for byte the same records. The file is read at the first showing
-// of the hall-of-fame window and written after a repair and with each new entry. It is never
-// changed in place and never written over unless it holds a valid table: each save writes a
-// new file and renames it over the old one, so a crash leaves one table or the other, and a
-// file that fails its checks is first moved aside to "connect4.hof.bad". Two copies of the game
-// may share the file: each change is made under the lock of "connect4.hof.lock" to the file as
-// it is at that moment, so that no copy overwrites the entries of another, while reading for
-// display needs no lock. Every failure of the file ends in one of the two messages; nothing
-// here throws.
+// disk as "connect4.hof", byte for byte the same records. The file is read at each showing of
+// the hall-of-fame window, so that the winners another copy of the game added show too, and
+// written after a repair and with each new entry. It is never changed in place and never
+// written over unless it holds a valid table: each save writes a new file and renames it over
+// the old one, so a crash leaves one table or the other, and a file that fails its checks is
+// first moved aside to "connect4.hof.bad", which the player is told. Two copies of the game may
+// share the file: each change is made under the lock of "connect4.hof.lock" to the file as it
+// is at that moment, so that no copy overwrites the entries of another, while reading for
+// display needs no lock. Every failure of the file ends in one of the two messages, one per
+// failure; nothing here throws.
 
 // The path of the hall of fame's file itself, wherever it lies and whatever its name.
 struct HofFilePath {
@@ -50,10 +52,16 @@ class HallOfFame {
     // ere-galerij niet lezen" and an empty table, and is left alone. Otherwise, where there is
     // no file or it is not a valid table, the repair runs under the lock: a file that another
     // copy of the game has made valid meanwhile is taken as it is; one that is still not valid
-    // is moved aside (SetHofFileAside) and an empty table saved as a new file. Anything but a
-    // regular file shows "kan ere-galerij niet lezen" and "kan ere-galerij niet schrijven" and
-    // is never read or written.
+    // is moved aside (SetHofFileAside), the player told where it went, and an empty table saved
+    // as a new file. Anything but a regular file shows "kan ere-galerij niet lezen", and is never
+    // read or written: the table then lives in memory only for the rest of the run.
     void LoadHallOfFame();
+    // The file read again at a later showing, without a lock: a valid table, which may hold
+    // another copy's new winners, is taken as it is. Anything else leaves the table as it is and
+    // shows nothing (a read error is told once a run, at the load; a new entry repairs the file
+    // under the lock). Loads instead where the file has still to be read; reads nothing while
+    // the table holds entries the file could not take.
+    void ReloadHallOfFame();
     // Ranks a new winner into the places of `strategy` (0..7) with the first 20 bytes of
     // `name` (Windows-1252), `level`, `moves` and today's date, and returns its place 1..10:
     // above every entry of a lower level, or of its level with as many moves or more; below
@@ -99,8 +107,15 @@ class HallOfFame {
         WriteFailed,     // no lock, no way to move a bad file aside, or the save failed
     };
     Change ChangeFile(const Winner* winner, int& place);
-    // The failures of a change: the messages, and no more saves in this run.
-    void ReportFailedChange(Change change);
+    // Where the lock of a change lies, for the file `target` that the hall of fame's file is or
+    // leads to: beside the target where it is the file itself, a table or nothing yet; beside
+    // the hall of fame's own file where a link leads to something else, which is moved aside and
+    // is no place of ours.
+    std::filesystem::path LockPathFor(const std::filesystem::path& target) const;
+    // The failure of a change: the write message, and no more saves in this run.
+    void ReportFailedChange();
+    // Tells the player where each file set aside by the last change went.
+    void ReportSetAside();
 
     HofMessages& messages_;
     HofCalendar& calendar_;
@@ -110,6 +125,8 @@ class HallOfFame {
     std::filesystem::path hofFileName_;
     bool hofLoadPending_ = true;  // the file has still to be read
     bool hofValid_ = false;       // read and verified, or reset: saving is allowed
+    // Where the files the change under way moved aside went, told once it has released the lock.
+    std::vector<std::filesystem::path> setAside_;
 };
 
 }  // namespace halloffame

@@ -35,17 +35,33 @@ void HallOfFame::LoadHallOfFame() {
             messages_.ShowMessage(kCannotReadMessage);
             return;
         case HofReadResult::NotRegularFile:
-            ReportFailedChange(Change::NotRegularFile);
+            // Never read nor written: this run's entries stay in memory, without a second word.
+            messages_.ShowMessage(kCannotReadMessage);
+            hofValid_ = false;
             return;
         default:
             break;
     }
     int place = 0;
     const Change change = ChangeFile(nullptr, place);
+    ReportSetAside();
     if (change == Change::ReadFailed) {
         messages_.ShowMessage(kCannotReadMessage);
+    } else if (change == Change::NotRegularFile) {
+        messages_.ShowMessage(kCannotReadMessage);
+        hofValid_ = false;
     } else if (change != Change::Saved && change != Change::FoundValid) {
-        ReportFailedChange(change);
+        ReportFailedChange();
+    }
+}
+
+void HallOfFame::ReloadHallOfFame() {
+    if (hofLoadPending_) return LoadHallOfFame();
+    if (!hofValid_) return;
+    StoredRecords current = records_;
+    HofTail tail;
+    if (ReadHofFile(hofFileName_, current, tail) == HofReadResult::Read && VerifyTable(current)) {
+        records_ = current;
     }
 }
 
@@ -56,35 +72,53 @@ int HallOfFame::AddWinner(int strategy, std::string_view name, std::uint8_t leve
     if (!hofValid_) return RankWinner(records_, winner);
     int place = 0;
     const Change change = ChangeFile(&winner, place);
+    ReportSetAside();
     if (change == Change::Saved) return place;
-    ReportFailedChange(change);
+    ReportFailedChange();
     return RankWinner(records_, winner);
 }
 
-void HallOfFame::ReportFailedChange(Change change) {
-    if (change == Change::NotRegularFile) messages_.ShowMessage(kCannotReadMessage);
+void HallOfFame::ReportFailedChange() {
     messages_.ShowMessage(kCannotWriteMessage);
     hofValid_ = false;
 }
 
+void HallOfFame::ReportSetAside() {
+    for (const std::filesystem::path& movedTo : setAside_)
+        messages_.ShowSetAside(movedTo);
+    setAside_.clear();
+}
+
+std::filesystem::path HallOfFame::LockPathFor(const std::filesystem::path& target) const {
+    if (target == hofFileName_) return WithSuffix(target, kLockSuffix);
+    StoredRecords table = records_;
+    HofTail tail;
+    const HofReadResult read = ReadHofFile(target, table, tail);
+    const bool tableOrNothing =
+        read == HofReadResult::NoFile || (read == HofReadResult::Read && VerifyTable(table));
+    return WithSuffix(tableOrNothing ? target : hofFileName_, kLockSuffix);
+}
+
 // The one way the file is changed: a new winner, or the repair at loading (no winner), against
-// the file as it is now. Under the lock beside the file's target, the file is read and verified
-// again; a file that is not a valid table is moved aside, and the change starts again on the
-// missing file. A valid file needs no repair; otherwise the winner is ranked into what was read
-// (an empty table where there was none), that is saved and becomes the table. The lock is
-// released before the caller shows any message, so that no copy of the game waits while
-// another's player reads one.
+// the file as it is now. Under the lock (see LockPathFor), the file is read and verified again;
+// a file that is not a valid table is moved aside, and the change starts again on the missing
+// file. A valid file needs no repair; otherwise the winner is ranked into what was read (an
+// empty table where there was none), that is saved and becomes the table. The lock is released
+// before the caller shows any message, so that no copy of the game waits while another's player
+// reads one.
 HallOfFame::Change HallOfFame::ChangeFile(const Winner* winner, int& place) {
     for (int round = 0; round < kMostRounds; ++round) {
         const std::optional<std::filesystem::path> target = ResolveHofTarget(hofFileName_);
         if (!target) return Change::WriteFailed;
+        const std::filesystem::path lockPath = LockPathFor(*target);
         HofLockFile lock;
-        const HofLockResult locked = lock.Take(WithSuffix(*target, kLockSuffix), lockWait_);
+        const HofLockResult locked = lock.Take(lockPath, lockWait_);
         if (locked == HofLockResult::Failed || locked == HofLockResult::TimedOut) {
             return Change::WriteFailed;
         }
-        // Another copy may have moved a link aside while this one waited for the lock.
-        if (ResolveHofTarget(hofFileName_) != target) continue;
+        // Another copy may have moved a link aside, or changed what it leads to, while this one
+        // waited for the lock: the lock is then in another place than that copy's.
+        if (ResolveHofTarget(hofFileName_) != target || LockPathFor(*target) != lockPath) continue;
 
         StoredRecords current = records_;
         HofTail tail;
@@ -93,7 +127,9 @@ HallOfFame::Change HallOfFame::ChangeFile(const Winner* winner, int& place) {
         if (read == HofReadResult::NotRegularFile) return Change::NotRegularFile;
         const bool valid = read == HofReadResult::Read && VerifyTable(current);
         if (read != HofReadResult::NoFile && !valid) {
-            if (!SetHofFileAside(hofFileName_)) return Change::WriteFailed;
+            const std::optional<std::filesystem::path> movedTo = SetHofFileAside(hofFileName_);
+            if (!movedTo) return Change::WriteFailed;
+            setAside_.push_back(*movedTo);
             continue;
         }
         if (valid && winner == nullptr) {

@@ -113,8 +113,10 @@ HofLockFile::~HofLockFile() {
 HofLockResult HofLockFile::Take(const std::filesystem::path& path, std::chrono::milliseconds wait) {
     if (descriptor_ >= 0) close(descriptor_);
     // Only locked, never written: read access is all it needs, even when another user made it.
+    // Never through a symbolic link, which would make or lock a file elsewhere.
     descriptor_ = RetryInterrupted([&] {
-        return open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+        return open(path.c_str(),
+                    O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0666);
     });
     if (descriptor_ < 0) return HofLockResult::Failed;
 

@@ -14,7 +14,8 @@ inline constexpr std::chrono::milliseconds kGameLockWait{2000};
 enum class HofLockResult : std::uint8_t {
     Held,         // taken: no other copy of the game changes the file until it is released
     Unsupported,  // the file system has no locks: the file is used without one
-    Failed,       // the lock file could not be opened or created, or the lock failed
+    Failed,       // the lock file could not be opened or created (a symbolic link is never
+                  // followed), or the lock failed
     TimedOut,     // another copy held the lock through the whole wait
 };
 
@@ -30,9 +31,9 @@ class HofLockFile {
     HofLockFile(const HofLockFile&) = delete;
     HofLockFile& operator=(const HofLockFile&) = delete;
 
-    // Opens or creates the lock file at `path` and waits for the exclusive lock, blocking, for
-    // at most `wait`. On a file system without locks (flock answers ENOLCK or EOPNOTSUPP) says
-    // so once on standard error and answers Unsupported.
+    // Opens or creates the lock file at `path`, not through a symbolic link, and waits for the
+    // exclusive lock, blocking, for at most `wait`. On a file system without locks (flock answers
+    // ENOLCK or EOPNOTSUPP) says so once on standard error and answers Unsupported.
     HofLockResult Take(const std::filesystem::path& path, std::chrono::milliseconds wait);
 
   private:

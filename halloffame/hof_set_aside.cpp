@@ -31,12 +31,13 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
 
 }  // namespace
 
-bool SetHofFileAside(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> SetHofFileAside(const std::filesystem::path& file) {
     for (int number = 1; number <= kMostBadFiles; ++number) {
-        if (RenameWithoutReplacing(file, BadName(file, number))) return true;
-        if (errno != EEXIST) return false;
+        const std::filesystem::path aside = BadName(file, number);
+        if (RenameWithoutReplacing(file, aside)) return aside;
+        if (errno != EEXIST) return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace halloffame

@@ -90,6 +90,10 @@
         <source>kan ere-galerij niet schrijven</source>
         <translation>cannot write the hall of fame</translation>
     </message>
+    <message>
+        <source>beschadigde ere-galerij bewaard als %1</source>
+        <translation>damaged hall of fame kept as %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::AnalysisButton</name>
@@ -237,6 +241,10 @@
     <message>
         <source>analyse kolom %1</source>
         <translation>analysis column %1</translation>
+    </message>
+    <message>
+        <source>level 9 niet beschikbaar: %1</source>
+        <translation>level 9 not available: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,15 @@
 
 #include <charconv>
 
+#include "text/printable.h"
+
 namespace command_line {
 
 std::string Quoted(std::string_view what, std::string_view text) {
     // Built by appending: GCC 12 warns falsely about "literal" + std::string.
     std::string message(what);
     message += " '";
-    message += text;
+    message += text::Printable(text);
     message += "'";
     return message;
 }

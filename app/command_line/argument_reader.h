@@ -9,7 +9,8 @@
 
 namespace command_line {
 
-// `what` followed by `text` in single quotes: how an error names the word it is about.
+// `what` followed by `text` in single quotes: how an error names the word it is about, as
+// text::Printable quotes input.
 std::string Quoted(std::string_view what, std::string_view text);
 
 // Reads the words of a command line (without the program's name) or of an input line, one at a

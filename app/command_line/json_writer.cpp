@@ -2,21 +2,32 @@
 
 #include <cstdio>
 
+#include "text/printable.h"
+
 namespace command_line {
 
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
-    for (const char ch : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char ch = text[at];
+        const std::size_t length = text::Utf8Length(text.substr(at));
         if (ch == '"' || ch == '\\') {
             out += '\\';
             out += ch;
+        } else if (length == 0) {
+            // A byte that starts no character: the replacement character, so that the output
+            // stays UTF-8.
+            out += "\\ufffd";
         } else if (static_cast<unsigned char>(ch) < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
             out += escaped;
         } else {
-            out += ch;
+            out += text.substr(at, length);
+            at += length;
+            continue;
         }
+        ++at;
     }
     out += '"';
     return out;

@@ -10,8 +10,9 @@ namespace command_line {
 template <typename T>
 concept JsonInteger = std::integral<T> && !std::same_as<T, bool>;
 
-// "text" with '"', '\' and the control characters escaped; other bytes, UTF-8 included, as they
-// are.
+// "text" with '"', '\' and the control characters escaped, each byte that starts no well-formed
+// UTF-8 character as \ufffd, the replacement character, and the rest as it is: valid UTF-8,
+// whatever `text` holds.
 std::string JsonString(std::string_view text);
 
 // A JSON array, written as its values are appended: "[" values joined by "," "]", no blanks.

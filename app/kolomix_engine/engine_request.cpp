@@ -1,10 +1,22 @@
 #include "app/kolomix_engine/engine_request.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/command_line/argument_reader.h"
 
 using command_line::Quoted;
+
+std::vector<std::string_view> LineWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    constexpr std::string_view kBlanks = " \t\r\n";
+    for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;) {
+        const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
+        words.push_back(line.substr(start, end - start));
+        start = line.find_first_not_of(kBlanks, end);
+    }
+    return words;
+}
 
 std::string ParseRequest(std::span<const std::string_view> words, bool batchAllowed,
                          EngineRequest& request) {
@@ -12,11 +24,10 @@ std::string ParseRequest(std::span<const std::string_view> words, bool batchAllo
     bool level = false;
     bool depth = false;
     bool position = false;
+    // The command line's own --help and --version are answered before its words come here.
     for (const std::string_view word : words) {
-        if (word != "--help" && word != "--version") continue;
-        if (!batchAllowed) return Quoted("cannot be given inside a batch:", word);
-        request.command = word == "--help" ? EngineCommand::Help : EngineCommand::Version;
-        return {};
+        if (word == "--help" || word == "--version")
+            return Quoted("cannot be given inside a batch:", word);
     }
     command_line::ArgumentReader reader(words);
     while (reader.More()) {

@@ -2,6 +2,7 @@
 // Prints, for a position in which the computer is to move, one line of JSON with the column
 // the search plays and what it found on the way; --batch answers one request per input line.
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -67,15 +68,17 @@ std::string_view LabelText(const engine::MoveResult& result, int column, bool an
 }
 
 // Searches the request's position and describes the result; `error` is set instead when the
-// position cannot be played.
-std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& request,
+// position cannot be played. Level 9 reads the opening book at its first request, unless
+// `noBook`.
+std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& request, bool noBook,
                    std::string& error) {
     engine::SearchRequest search = request.search;
     if (request.realTicks) search.ticks = RealTickCount();
     engine::GamePosition position;
-    error = engine::ComputerTurnOf(search.position, position);
+    error = search.perfect ? engine::ExactTurnOf(search.position, position)
+                           : engine::ComputerTurnOf(search.position, position);
     if (!error.empty()) return {};
-    if (search.perfect) {
+    if (search.perfect && !noBook) {
         if (const std::string warning = standalone.LoadBookOnce(); !warning.empty())
             std::cerr << "warning: level 9 without the opening book: " << warning << '\n';
     }
@@ -107,29 +110,18 @@ std::string Answer(engine::StandaloneEngine& standalone, const EngineRequest& re
     return out.Text();
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    constexpr std::string_view kBlanks = " \t\r\n";
-    for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;) {
-        const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
-        words.push_back(line.substr(start, end - start));
-        start = line.find_first_not_of(kBlanks, end);
-    }
-    return words;
-}
-
 int RunBatch(engine::StandaloneEngine& standalone, SolveCommand& solve) {
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
         EngineRequest request;
-        const std::vector<std::string_view> words = Words(line);
+        const std::vector<std::string_view> words = LineWords(line);
         std::string error;
         std::string out;
         if (SolveCommand::IsFor(words)) {
             out = solve.Answer(words, error);
         } else if (error = ParseRequest(words, false, request); error.empty()) {
-            out = Answer(standalone, request, error);
+            out = Answer(standalone, request, solve.BatchSettings().noBook, error);
         }
         std::cout << (error.empty() ? out : ErrorJson(error)) << '\n' << std::flush;
     }
@@ -140,25 +132,27 @@ int RunBatch(engine::StandaloneEngine& standalone, SolveCommand& solve) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    // --help, and then --version, win wherever they stand, beside any other words.
+    for (const std::string_view asked : {"--help", "--version"}) {
+        if (std::find(arguments.begin(), arguments.end(), asked) == arguments.end()) continue;
+        if (asked == "--help") {
+            std::cout << kUsage;
+        } else {
+            std::cout << "kolomix-engine " KOLOMIX_VERSION "\n";
+        }
+        return 0;
+    }
     SolveCommand solve;
     std::vector<std::string_view> words;
     std::string error = solve.TakeBatchSettings(arguments, words);
     if (error.empty() && SolveCommand::IsFor(words)) return solve.Run(words, kUsage);
     EngineRequest request;
     if (error.empty()) error = ParseRequest(words, true, request);
-    if (error.empty() && request.command == EngineCommand::Help) {
-        std::cout << kUsage;
-        return 0;
-    }
-    if (error.empty() && request.command == EngineCommand::Version) {
-        std::cout << "kolomix-engine " KOLOMIX_VERSION "\n";
-        return 0;
-    }
     if (error.empty()) {
         // About 45 KB of fixed tables: kept off the stack.
         const auto standalone = std::make_unique<engine::StandaloneEngine>();
         if (request.command == EngineCommand::Batch) return RunBatch(*standalone, solve);
-        const std::string out = Answer(*standalone, request, error);
+        const std::string out = Answer(*standalone, request, false, error);
         if (error.empty()) {
             std::cout << out << '\n';
             return 0;

@@ -1,16 +1,17 @@
 #include "app/kolomix_engine/solve_command.h"
 
 #include <algorithm>
-#include <bit>
 #include <iostream>
+#include <new>
 #include <vector>
 
 #include "app/command_line/argument_reader.h"
 #include "app/command_line/json_writer.h"
 #include "engine/exact_position.h"
 #include "engine/opening_book_location.h"
-#include "engine/position_notation.h"
 #include "engine/solver/solution.h"
+#include "engine/standalone_engine.h"
+#include "text/printable.h"
 
 namespace {
 
@@ -38,9 +39,11 @@ std::string PositionOfMoves(std::string_view moves, solver::Position& position) 
     std::size_t at = 0;
     switch (solver::ParseMoves(moves, position, at)) {
         case solver::MovesError::None:
-            return {};
+            break;
         case solver::MovesError::NotAColumn:
-            return Quoted("--moves takes the columns 1 to 7, not", moves.substr(at, 1));
+            return Quoted(
+                "--moves takes the columns 1 to 7, not",
+                moves.substr(at, std::max<std::size_t>(text::Utf8Length(moves.substr(at)), 1)));
         case solver::MovesError::FullColumn:
             return "move " + std::to_string(at + 1) +
                    " of --moves drops a disc in the full column " +
@@ -48,27 +51,18 @@ std::string PositionOfMoves(std::string_view moves, solver::Position& position) 
         case solver::MovesError::GameOver:
             return "the game of --moves is over after move " + std::to_string(at);
     }
+    if (position.Discs() == solver::kCells) return "the board is full after the moves of --moves";
     return {};
 }
 
-// The position of column notation `text`, X to move.
+// The position of column notation `text`, X to move: one that level 9 would play as well.
 std::string PositionOfColumns(std::string_view text, solver::Position& position) {
     engine::GamePosition game;
-    std::string error = engine::ParseColumns(text, game);
+    std::string error = engine::ExactTurnOf(text, game);
     if (!error.empty()) return error;
     engine::SearchPosition board;
     board.LoadSearchBoard(game);
-    const solver::Position parsed = engine::ExactPositionOf(board, engine::kComputerSide);
-    const int xDiscs = std::popcount(parsed.Own());
-    const int oDiscs = parsed.Discs() - xDiscs;
-    if (oDiscs != xDiscs && oDiscs != xDiscs + 1) {
-        return "X cannot be to move with " + std::to_string(xDiscs) + " X and " +
-               std::to_string(oDiscs) + " O discs";
-    }
-    if (solver::cells::HasFour(parsed.Own()) || solver::cells::HasFour(parsed.Opponent())) {
-        return Quoted("the game is already over in", text);
-    }
-    position = parsed;
+    position = engine::ExactPositionOf(board, engine::kComputerSide);
     return {};
 }
 
@@ -163,9 +157,17 @@ std::string SolveCommand::Parse(std::span<const std::string_view> words, Request
     return "missing position after --solve: --moves COLUMNS, or seven columns joined by '/'";
 }
 
-solver::Solver& SolveCommand::SolverFor(const Request& request) {
+solver::Solver* SolveCommand::SolverFor(const Request& request, std::string& error) {
     if (!solver_ || solver_->TableMegabytes() != request.settings.tableMegabytes) {
-        solver_ = std::make_unique<solver::Solver>(request.settings.tableMegabytes);
+        // The old table goes before the new one is made: never both at once.
+        solver_.reset();
+        try {
+            solver_ = std::make_unique<solver::Solver>(request.settings.tableMegabytes);
+        } catch (const std::bad_alloc&) {
+            error = "no memory for a table of " + std::to_string(request.settings.tableMegabytes) +
+                    " MB (--table-mb)";
+            return nullptr;
+        }
     }
     if (!request.settings.noBook && !bookTried_) {
         bookTried_ = true;
@@ -174,14 +176,16 @@ solver::Solver& SolveCommand::SolverFor(const Request& request) {
         if (!book_) std::cerr << "warning: solving without the opening book: " << error << '\n';
     }
     solver_->SetBook(request.settings.noBook || !book_ ? nullptr : &*book_);
-    return *solver_;
+    return solver_.get();
 }
 
 std::string SolveCommand::Answer(std::span<const std::string_view> words, std::string& error) {
     Request request;
     error = Parse(words, request);
     if (!error.empty()) return {};
-    return Json(SolverFor(request).Solve(request.position, request.precision));
+    solver::Solver* const solver = SolverFor(request, error);
+    if (solver == nullptr) return {};
+    return Json(solver->Solve(request.position, request.precision));
 }
 
 int SolveCommand::Run(std::span<const std::string_view> words, std::string_view usage) {

@@ -35,7 +35,11 @@ class SolveCommand {
     std::string TakeBatchSettings(std::span<const std::string_view> words,
                                   std::vector<std::string_view>& rest);
 
-    // Answers the request `words`; on a bad request returns "" and says why in `error`.
+    // What --table-mb and --no-book beside --batch set.
+    const Settings& BatchSettings() const { return settings_; }
+
+    // Answers the request `words`; on a bad request, or one whose table cannot be made, returns
+    // "" and says why in `error`.
     std::string Answer(std::span<const std::string_view> words, std::string& error);
     // Answers the request `words` on standard output, or says on standard error what is wrong
     // with it, followed by `usage`; returns the exit status.
@@ -44,7 +48,9 @@ class SolveCommand {
   private:
     struct Request;
     std::string Parse(std::span<const std::string_view> words, Request& request) const;
-    solver::Solver& SolverFor(const Request& request);
+    // The solver with the request's table and book; none, with why in `error`, when its table
+    // cannot be made.
+    solver::Solver* SolverFor(const Request& request, std::string& error);
 
     Settings settings_;
     std::unique_ptr<solver::Solver> solver_;

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -102,10 +103,7 @@ class Progress {
     // Takes the scores of an earlier book as known.
     void Seed(const solver::OpeningBook& book) {
         for (const std::uint64_t entry : book.Entries()) {
-            scores_.emplace(
-                entry >> solver::OpeningBook::kScoreBits,
-                static_cast<int>(entry & ((1u << solver::OpeningBook::kScoreBits) - 1)) -
-                    solver::OpeningBook::kScoreOffset);
+            scores_.emplace(solver::OpeningBook::KeyOf(entry), solver::OpeningBook::ScoreOf(entry));
         }
     }
     std::unordered_map<Bitboard, int> Scores() const {
@@ -184,7 +182,14 @@ int Run(const Settings& settings) {
     // serves the search: a position of D discs starts from the bound the ply before gives.
     std::string unread;
     const auto earlier = solver::OpeningBook::Load(settings.book, unread);
-    if (earlier) progress.Seed(*earlier);
+    if (earlier) {
+        progress.Seed(*earlier);
+    } else if (std::error_code missing; std::filesystem::exists(settings.book, missing)) {
+        // A book of an older format or a damaged one: its scores count for nothing, and the
+        // build goes on from the progress file alone.
+        std::cerr << "warning: " << unread << "; only the scores of " << settings.progress
+                  << " count as known\n";
+    }
     std::vector<std::unique_ptr<solver::Solver>> solvers;
     for (int t = 0; t < settings.threads; ++t) {
         solvers.push_back(std::make_unique<solver::Solver>(

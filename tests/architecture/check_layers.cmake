@@ -6,8 +6,8 @@
 #   game/           itself, engine/ and halloffame/
 #   ui/             itself and everything below it
 #   app/            anything
-# text/translatable.h, which marks texts for translation without Qt, may be included from every
-# layer, and nothing below ui/ includes Qt. Our includes name their file from the top of the tree,
+# text/ (translatable.h, which marks texts for translation, and printable.h, which quotes input
+# in messages), header-only and without Qt, may be included from every layer, and nothing below ui/ includes Qt. Our includes name their file from the top of the tree,
 # or a file beside the includer.
 #   SOURCE_DIR  the top of the tree
 
@@ -57,7 +57,7 @@ foreach(source IN LISTS sources)
             continue()
         endif()
         set(target ${CMAKE_MATCH_1})
-        if(target STREQUAL "text/translatable.h")
+        if(target MATCHES "^text/[^/]*\\.h$")
             continue()
         endif()
         string(REGEX MATCH "^[^/]*" top "${target}")

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "engine/opening_book_location.h"
 #include "engine/solver/solution.h"
+#include "engine/solver/solver.h"
 #include "game/analysis_look.h"
 #include "game/label_colors.h"
 #include "search_rig.h"
@@ -193,6 +199,58 @@ TEST_F(PerfectMoveTest, TheLevelsBelowNineLeaveTheExactRecordEmpty) {
     const SearchOutcome searched = rig.Search(SearchRequest{"XX/XX/O/OOO/OX/XOO/X", 5, 0, 0, true});
     EXPECT_EQ(searched.row, (AnalysisRecord{0, 10, 20, 10, 10, 1, 0}));
     EXPECT_EQ(rig.Result().exactReplies, ExactRecord{});
+}
+
+// A book whose checksum holds but whose scores contradict each other, as only a fault in the
+// generator could make one: the position after the first disc in the centre scores a draw,
+// while the empty board keeps its win. No column then keeps the empty board's value.
+class DoctoredBookTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        const auto shipped = LoadOpeningBook(error);
+        ASSERT_TRUE(shipped) << error;
+        std::vector<std::uint64_t> entries = shipped->Entries();
+        solver::Position centre;
+        centre.Play(3);
+        const auto entry = std::lower_bound(entries.begin(), entries.end(),
+                                            solver::OpeningBook::Entry(centre, -32));
+        ASSERT_NE(entry, entries.end());
+        ASSERT_EQ(solver::OpeningBook::KeyOf(*entry), centre.SymmetricKey());
+        ASSERT_EQ(solver::OpeningBook::ScoreOf(*entry), -1);
+        *entry = solver::OpeningBook::Entry(centre, 0);
+        directory_ = std::filesystem::temp_directory_path() /
+                     ("doctored-book-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(directory_);
+        const auto path = directory_ / "doctored.book";
+        ASSERT_EQ(solver::OpeningBook(shipped->Depth(), std::move(entries)).Save(path), "");
+        ::setenv("KOLOMIX_BOOK", path.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("KOLOMIX_BOOK");
+        std::filesystem::remove_all(directory_);
+    }
+    std::filesystem::path directory_;
+};
+
+TEST_F(DoctoredBookTest, LevelNineStillAnswersWithABestColumnOfTheFullAnswer) {
+    SearchRig rig;
+    ASSERT_EQ(rig.standalone().LoadBookOnce(), "") << "the checksum holds: the book is read";
+    // What the solver with that book says of every first disc: 3, 4 and 5 draw.
+    std::string error;
+    const auto doctored = LoadOpeningBook(error);
+    ASSERT_TRUE(doctored) << error;
+    solver::Solver solver(4, &*doctored);
+    const solver::Solution answer = solver.Solve(solver::Position(), solver::Precision::Exact);
+    ASSERT_EQ(answer.BestColumns(), (std::vector<int>{2, 3, 4}));
+
+    for (int strategy = 0; strategy < 8; ++strategy) {
+        SearchRequest request{"//////", 5, static_cast<std::uint8_t>(strategy), 0, false};
+        request.perfect = true;
+        const SearchOutcome outcome = rig.Search(request);
+        EXPECT_TRUE(outcome.column >= 3 && outcome.column <= 5) << outcome.column;
+        EXPECT_EQ(rig.Result().exactScore, 0) << "the score of the answer it played from";
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ using namespace halloffame;
 class NoMessages : public HofMessages {
   public:
     void ShowMessage(std::string_view) override {}
+    void ShowSetAside(const std::filesystem::path&) override {}
 };
 
 class FixedCalendar : public HofCalendar {

@@ -40,7 +40,12 @@ std::filesystem::path MemoryTempDirectory();
 class RecordingMessages : public HofMessages {
   public:
     void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
+    void ShowSetAside(const std::filesystem::path& movedTo) override {
+        setAside.push_back(movedTo);
+    }
     std::vector<std::string> shown;
+    // Where the player was told each damaged file went, apart from the failures in `shown`.
+    std::vector<std::filesystem::path> setAside;
 };
 
 class FixedCalendar : public HofCalendar {

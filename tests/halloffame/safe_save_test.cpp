@@ -84,7 +84,9 @@ TEST_P(HofBadFile, IsKeptAsideByteForByte) {
     EXPECT_EQ(ReadBytes(Bad()), first) << "an earlier bad file is never replaced";
     EXPECT_EQ(ReadBytes(Bad(2)), second);
     ExpectResetFile(ReadBytes(File()), calendar.today);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.empty()) << "no failure";
+    EXPECT_EQ(messages.setAside, (std::vector<fs::path>{Bad(), Bad(2)}))
+        << "but the player is told, once each, where the file went";
     EXPECT_TRUE(Temporaries().empty());
 }
 
@@ -115,6 +117,23 @@ TEST_F(HofSafeSave, ALinkToAFileThatIsNotATableIsMovedAsideAsTheLink) {
     EXPECT_FALSE(fs::is_symlink(File()));
     ExpectResetFile(ReadBytes(File()), calendar.today);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A link to a foreign file in another folder: the lock lies beside the link, the hall of fame's
+// own place, never beside the foreign file, whose folder is left as it was.
+TEST_F(HofSafeSave, ALinkToAForeignFileGetsNoLockBesideThatFile) {
+    const fs::path elsewhere = dir.Path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    WriteBytes(elsewhere / "photo.jpg", Bytes(5000, 0xd8));
+    fs::create_symlink("elsewhere/photo.jpg", File());
+
+    Load();
+
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::exists(WithSuffix(File(), kLockSuffix)));
+    EXPECT_EQ(fs::read_symlink(Bad()), "elsewhere/photo.jpg");
+    ExpectResetFile(ReadBytes(File()), calendar.today);
+    EXPECT_EQ(messages.setAside, std::vector<fs::path>{Bad()});
 }
 
 // A link to nothing: the table is made where it leads when that directory exists; otherwise the

@@ -305,5 +305,44 @@ TEST_F(HofSharedFile, AFileBehindASymbolicLinkIsReplacedWhereItIs) {
               (std::vector<NameLevelMoves>{{"Ann", 6, 30}, {"Anna", 5, 20}}));
 }
 
+// The lock file is never opened through a link: a dangling link in its place stays a dangling
+// link, nothing is made where it leads, and the entry is a write failure.
+TEST_F(HofSharedFile, ALinkAsTheLockFileIsNeverFollowed) {
+    const Bytes before = ReadBytes(File());
+    const fs::path leadsTo = dir.Path() / "made-through-the-link";
+    fs::create_symlink(leadsTo, LockFile());
+    HallOfFame table(messages, calendar, dir.Path());
+    table.LoadHallOfFame();
+    EXPECT_EQ(table.AddWinner(kStrategy, "Ann", 6, 30), 1);
+
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kCannotWriteMessage)});
+    EXPECT_TRUE(fs::is_symlink(LockFile()));
+    EXPECT_FALSE(fs::exists(leadsTo));
+    EXPECT_EQ(ReadBytes(File()), before);
+}
+
+// Two copies on one file: what one adds, the other shows once it reads the file again. A file
+// damaged since is not taken, and nothing is said: the next entry repairs it under the lock.
+TEST_F(HofSharedFile, ReadingAgainShowsTheWinnersAnotherCopyAdded) {
+    HallOfFame shown(messages, calendar, dir.Path());
+    shown.LoadHallOfFame();
+    HallOfFame other(messages, calendar, dir.Path());
+    other.LoadHallOfFame();
+    other.AddWinner(kStrategy, "Bob", 7, 25);
+    EXPECT_EQ(Group(shown, kStrategy), (std::vector<NameLevelMoves>{{"Anna", 5, 20}}));
+
+    shown.ReloadHallOfFame();
+    const std::vector<NameLevelMoves> both = {{"Bob", 7, 25}, {"Anna", 5, 20}};
+    EXPECT_EQ(Group(shown, kStrategy), both);
+
+    Bytes bad = ReadBytes(File());
+    bad[1] ^= 0x20;
+    WriteBytes(File(), bad);
+    shown.ReloadHallOfFame();
+    EXPECT_EQ(Group(shown, kStrategy), both);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.setAside.empty());
+}
+
 }  // namespace
 }  // namespace halloffame

@@ -18,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test;
 
-const std::vector<std::string> kReadThenWrite = {std::string(kCannotReadMessage),
-                                                 std::string(kCannotWriteMessage)};
 const std::vector<std::string> kWriteOnly = {std::string(kCannotWriteMessage)};
 const std::vector<std::string> kReadOnlyMessage = {std::string(kCannotReadMessage)};
 
@@ -229,19 +227,20 @@ INSTANTIATE_TEST_SUITE_P(
                   &kWriteOnly},
         PlaceCase{"FileIsADirectory", "",
                   [](const fs::path& d) { fs::create_directory(d / "connect4.hof"); },
-                  [](const fs::path& d) { fs::remove(d / "connect4.hof"); }, &kReadThenWrite},
+                  [](const fs::path& d) { fs::remove(d / "connect4.hof"); }, &kReadOnlyMessage},
         PlaceCase{
             "FileIsANamedPipe", "",
             [](const fs::path& d) { ASSERT_EQ(mkfifo((d / "connect4.hof").c_str(), 0600), 0); },
-            [](const fs::path& d) { fs::remove(d / "connect4.hof"); }, &kReadThenWrite},
+            [](const fs::path& d) { fs::remove(d / "connect4.hof"); }, &kReadOnlyMessage},
         PlaceCase{"FileLinksToADevice", "",
                   [](const fs::path& d) { fs::create_symlink("/dev/null", d / "connect4.hof"); },
-                  [](const fs::path& d) { fs::remove(d / "connect4.hof"); }, &kReadThenWrite}),
+                  [](const fs::path& d) { fs::remove(d / "connect4.hof"); }, &kReadOnlyMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A named pipe at the file's path, there from the start or put in the file's place after a
-// sound load: the first load or add that meets it reports both messages, once each, and not a
-// byte goes into the pipe, though a reader is waiting at its other end.
+// sound load: the first load or add that meets it reports one message, the load that it cannot
+// read, the add that it cannot write, and not a byte goes into the pipe, though a reader is
+// waiting at its other end.
 class HofNamedPipe : public HofUnusableFile, public testing::WithParamInterface<bool> {};
 
 TEST_P(HofNamedPipe, NothingIsWrittenThroughIt) {
@@ -261,7 +260,7 @@ TEST_P(HofNamedPipe, NothingIsWrittenThroughIt) {
     EXPECT_EQ(table.AddWinner(4, "Eva", 6, 21), 1);
     table.AddWinner(4, "Ida", 7, 9);
 
-    EXPECT_EQ(messages.shown, kReadThenWrite);
+    EXPECT_EQ(messages.shown, pipeBeforeLoad ? kReadOnlyMessage : kWriteOnly);
     EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 1))), "Ida") << "the entries stay in memory";
     EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 2))), "Eva");
     EXPECT_EQ(HofName(table.Record(HofRecordNumber(4, 3))), pipeBeforeLoad ? "" : "Anna");

@@ -113,6 +113,8 @@ class TranslationTest : public QObject {
         QCOMPARE(ui::TranslatedText("game", "computer zoekt 17 zetten vooruit"),
                  QString("computer looks 17 moves ahead"));
         QCOMPARE(ui::TranslatedText("game", "12"), QString("12"));
+        QCOMPARE(ui::TranslatedText("halloffame", halloffame::kSetAsideMessage).arg("x.bad"),
+                 QString("damaged hall of fame kept as x.bad"));
 
         QTemporaryDir directory;
         test::HallOfFameWindows windows(directory.path());

@@ -152,6 +152,9 @@ void HallOfFameWindow::PrepareForShow() {
         // The table is written where it is missing: its folder is made first.
         halloffame::MakeHofFolder(location_);
         hallOfFame_.LoadHallOfFame();
+    } else {
+        // Another copy of the game may have added winners since.
+        hallOfFame_.ReloadHallOfFame();
     }
     if (game_.CurrentFameState() == game::FameState::Winner) {
         nameEdit_->setReadOnly(false);

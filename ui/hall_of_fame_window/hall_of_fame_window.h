@@ -43,8 +43,8 @@ class HallOfFameWindow : public SecondaryWindow {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    // The game's strategy shown, the file read at the first show, the name entry opened for a
-    // winner, and the canvas rebuilt.
+    // The game's strategy shown, the file read (loaded at the first show, read again at every
+    // later one), the name entry opened for a winner, and the canvas rebuilt.
     void PrepareForShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "ui/hall_of_fame_window/qt_hof_services.h"
 
 #include <QDate>
+#include <QFile>
 #include <QString>
 
 #include "ui/message_box.h"
@@ -10,6 +11,12 @@ namespace ui {
 
 void QtHofMessages::ShowMessage(std::string_view text) {
     ShowMessageBox(&owner_, TranslatedText("halloffame", text));
+}
+
+void QtHofMessages::ShowSetAside(const std::filesystem::path& movedTo) {
+    // The path as the file system spells it, in the locale's encoding.
+    ShowMessageBox(&owner_, TranslatedText("halloffame", halloffame::kSetAsideMessage)
+                                .arg(QFile::decodeName(movedTo.c_str())));
 }
 
 double QtHofCalendar::Today() {

@@ -14,6 +14,7 @@ class QtHofMessages : public halloffame::HofMessages {
     // `owner` must outlive this object; its caption titles the boxes.
     explicit QtHofMessages(QWidget& owner) : owner_(owner) {}
     void ShowMessage(std::string_view text) override;
+    void ShowSetAside(const std::filesystem::path& movedTo) override;
 
   private:
     QWidget& owner_;

@@ -229,9 +229,12 @@ void MainWindow::InitialiseGame() {
     game_.SetFameState(game::FameState::Eligible);
     SetTextColor(*messageLine_, QColor(192, 146, 0));
     // Level 9 plays from the exact solver with its opening book; without the book a move could
-    // take minutes, so the level control stops at 8.
-    if (const std::string error = game_.Computer().LoadOpeningBook(); !error.empty())
+    // take minutes, so the level control stops at 8, and the level-up button's hint says why.
+    if (const std::string error = game_.Computer().LoadOpeningBook(); !error.empty()) {
         std::fprintf(stderr, "kolomix: level 9 is not offered: %s\n", error.c_str());
+        SetHintText(*levelUpButton_,
+                    tr("level 9 niet beschikbaar: %1").arg(QString::fromStdString(error)));
+    }
     // Its slowest moves search on several cores at once.
     game_.Computer().SetSolverHelpers(engine::SolverHelpersFor(QThread::idealThreadCount()));
     CreateDiscImages();

@@ -48,5 +48,23 @@ TEST(JsonWriter, EscapesQuotesBackslashesAndControlCharacters) {
         EXPECT_EQ(JsonString(c.text), c.json) << c.text;
 }
 
+TEST(JsonWriter, WritesValidUtf8WhateverItIsGiven) {
+    struct Case {
+        std::string text;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"X\xc3", R"("X\ufffd")"},                              // a character cut short
+        {"\xc3\x28", R"("\ufffd(")"},                           // a lead byte without its follower
+        {"\xff\xfe", R"("\ufffd\ufffd")"},                      // bytes that start no character
+        {"\xc0\xaf", R"("\ufffd\ufffd")"},                      // an overlong '/'
+        {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},            // a surrogate
+        {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},  // beyond U+10FFFF
+        {"\xe2\x82\xac \xf0\x9f\x8e\xb2", "\"\xe2\x82\xac \xf0\x9f\x8e\xb2\""},  // whole
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JsonString(c.text), c.json) << c.text;
+}
+
 }  // namespace
 }  // namespace command_line

@@ -4,6 +4,7 @@
 #   INPUT     a file fed to standard input (optional)
 #   EXPECTED  a file holding the exact standard output
 #   STATUS    the exit status expected
+#   STDERR    a regular expression that standard error must match (optional; "^$": nothing)
 if(INPUT)
     execute_process(COMMAND ${TOOL} ${ARGS} INPUT_FILE ${INPUT}
                     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
@@ -17,5 +18,8 @@ if(NOT status EQUAL STATUS)
 endif()
 if(NOT output STREQUAL expected)
     message(FATAL_ERROR "output:\n${output}\nexpected:\n${expected}")
+endif()
+if(DEFINED STDERR AND NOT errors MATCHES "${STDERR}")
+    message(FATAL_ERROR "stderr does not match '${STDERR}':\n${errors}")
 endif()
 message(STATUS "stderr: ${errors}")

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,48 @@ class HallOfFameWindowTest : public QObject {
         QVERIFY(w.messages.Messages().empty());
     }
 
+    // Two copies of the game on one file: the window shown again reads the file again, and shows
+    // the winner the other copy added meanwhile.
+    void aReopenedWindowShowsAnotherCopysWinner() {
+        test::WriteHallOfFame(Directory(), {{0, "Anna", 5, 20}});
+        test::HallOfFameWindows w(Directory());
+        QVERIFY(w.ToSetUp());
+        QVERIFY(w.OpenHallOfFame());
+        QTest::mouseClick(w.Child<QPushButton>("closeButton"), Qt::LeftButton);
+        QVERIFY(!w.hallOfFameWindow.isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w.mainWindow; }));
+        QVERIFY(test::CountColor(w.Image(), PlaceColor(2), StripeRect(2)) == 0);
+
+        test::WriteHallOfFame(Directory(), {{0, "Bob", 6, 15}});
+        QVERIFY(w.OpenHallOfFame());
+        const char* const names[] = {"Bob", "Anna"};
+        for (int place = 1; place <= 2; ++place) {
+            const halloffame::HofRecord& entry =
+                w.hallOfFameWindow.Table().Record(HofRecordNumber(0, place));
+            QCOMPARE(std::string(halloffame::HofName(entry)), std::string(names[place - 1]));
+            QVERIFY(test::CountColor(w.Image(), PlaceColor(place), StripeRect(place)) > 0);
+        }
+        QVERIFY(w.messages.Messages().empty());
+    }
+
+    // A damaged file is set aside at the first showing, and the player told once where it went.
+    void aDamagedFileIsToldWhereItWent() {
+        QFile damaged(QDir(Directory()).filePath("connect4.hof"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(100, 'x'));
+        damaged.close();
+        test::HallOfFameWindows w(Directory());
+        QVERIFY(w.ToSetUp());
+        QVERIFY(w.OpenHallOfFame());
+        const QString aside = QDir(Directory()).filePath("connect4.hof.bad");
+        QCOMPARE(w.messages.Texts(), QStringList{"beschadigde ere-galerij bewaard als " + aside});
+        QCOMPARE(QFileInfo(aside).size(), 100);
+
+        QTest::mouseClick(w.Child<QPushButton>("closeButton"), Qt::LeftButton);
+        QVERIFY(w.OpenHallOfFame());
+        QCOMPARE(w.messages.Texts().size(), 1);
+    }
+
     void browsingStaysWithinTheStrategies_data() {
         QTest::addColumn<int>("strategy");
         QTest::addColumn<bool>("winner");
@@ -296,7 +339,7 @@ class HallOfFameWindowTest : public QObject {
         QTest::newRow("no such directory")
             << false << QStringList{"kan ere-galerij niet schrijven"};
         QTest::newRow("the file is a directory")
-            << true << QStringList{"kan ere-galerij niet lezen", "kan ere-galerij niet schrijven"};
+            << true << QStringList{"kan ere-galerij niet lezen"};
     }
     // The messages come at the first showing, over the window, titled with its caption; the
     // window goes on, and a name added afterwards is shown though it is never written.

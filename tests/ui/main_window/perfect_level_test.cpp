@@ -38,6 +38,7 @@ class PerfectLevelTest : public QObject, public test::MainWindowFixture {
         ClickLevelUp(3);
         QCOMPARE(Text("levelDisplay"), QString("9"));
         QCOMPARE(Child<QLabel>("levelDisplay")->toolTip(), QString("computer speelt foutloos"));
+        QCOMPARE(Child<QPushButton>("levelUpButton")->toolTip(), QString());
         QCOMPARE(int(Game().Level()), 9);
     }
 
@@ -55,6 +56,11 @@ class PerfectLevelTest : public QObject, public test::MainWindowFixture {
         ToSetUp();
         ClickLevelUp(10);
         QCOMPARE(Text("levelDisplay"), QString("8"));
+        // Where the player looks for level 9: why it is not there.
+        const QString hint = Child<QPushButton>("levelUpButton")->toolTip();
+        QVERIFY2(hint.startsWith("level 9 niet beschikbaar: the opening book " +
+                                 damaged.fileName() + " is of format 1"),
+                 qPrintable(hint));
     }
 
     void atLevelNineTheLabelsShowTheExactOutcomes() {

@@ -14,6 +14,10 @@ void NoHofMessages::ShowMessage(std::string_view text) {
     QFAIL(qPrintable(QString::fromUtf8(text.data(), qsizetype(text.size()))));
 }
 
+void NoHofMessages::ShowSetAside(const std::filesystem::path& movedTo) {
+    QFAIL(qPrintable("set aside as " + QString::fromStdString(movedTo.string())));
+}
+
 void WriteHallOfFame(const QString& directory, const std::vector<HofEntry>& entries) {
     NoHofMessages messages;
     ui::QtHofCalendar calendar;

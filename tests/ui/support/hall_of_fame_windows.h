@@ -26,6 +26,7 @@ struct HofEntry {
 class NoHofMessages : public halloffame::HofMessages {
   public:
     void ShowMessage(std::string_view text) override;
+    void ShowSetAside(const std::filesystem::path& movedTo) override;
 };
 
 // Writes "connect4.hof" in `directory` holding `entries`, ranked as the program ranks them and
