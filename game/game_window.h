@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "game/analysis_look.h"
@@ -27,6 +28,12 @@ enum class Timer : std::uint8_t {
     Step,      // the state machine's one-shot step
     Repeat,    // the repeat of a held step button
     Progress,  // the pace of the progress bar while the computer thinks
+};
+
+// A point in the board's box.
+struct BoardPoint {
+    int x = 0;
+    int y = 0;
 };
 
 // Who makes the first move of a game.
@@ -63,6 +70,8 @@ class GameWindow : public BoardView {
     virtual bool IsAnalysisDown() const = 0;
     // Who begins, as the first-move choice shows it.
     virtual FirstMover ChosenFirstMover() const = 0;
+    // Where the pointer is in the board's box (320 x 280), when it is over the board.
+    virtual std::optional<BoardPoint> PointerOnBoard() const = 0;
 
     // Sets the text of a label, or the caption of a button.
     virtual void SetText(Control control, std::string_view text) = 0;

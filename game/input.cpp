@@ -35,16 +35,17 @@ HitResult Game::HitTest(int x, int y) const {
             .row = row};
 }
 
+// Pointing anywhere in a column of the grid marks its next free hole, where a disc would fall.
 void Game::OnBoardHover(int x, int y) {
     if (!playerMayMove_) return;
     const HitResult hit = HitTest(x, y);
-    if (hit.OverMarkableHole()) {
-        if (hoverColumn_ != -1 && hoverColumn_ != hit.column) {
-            window_.DrawCell(hoverColumn_, hoverRow_, CellCode::Empty);
-        }
-        window_.DrawCell(hit.column, hit.row, CellCode::Hover);
+    const bool inGrid = hit.overColumn && hit.row >= 1 && hit.row <= kRows;
+    if (inGrid && board_.ColumnFillOf(hit.column) < kRows) {
+        if (hoverColumn_ == hit.column) return;
+        EraseHover();
         hoverColumn_ = hit.column;
-        hoverRow_ = hit.row;
+        hoverRow_ = board_.ColumnFillOf(hit.column) + 1;
+        window_.DrawCell(hoverColumn_, hoverRow_, CellCode::Hover);
     } else if (!hit.overColumn || hit.column != hoverColumn_) {
         // Anywhere in the marked column's band, the frame strip below it included, the
         // marker stays.

@@ -132,6 +132,8 @@ StepResult Game::PlayerStep(GameEvent event) {
         window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", "... doe een zet ... "));
         window_.SetEnabled(Control::StartButton, true);
         playerMayMove_ = true;
+        // The pointer may rest on the board already: it marks its column without a move.
+        if (const auto pointer = window_.PointerOnBoard()) OnBoardHover(pointer->x, pointer->y);
         board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
         window_.SetEnabled(Control::TakeBackButton, true);
         window_.SetText(Control::MoveNumberDisplay, DecimalText(board_.MoveCount()).View());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,7 @@ class FakeGameWindow : public GameWindow {
     FirstMover ChosenFirstMover() const override {
         return firstMoveIndex == 1 ? FirstMover::Computer : FirstMover::Player;
     }
+    std::optional<game::BoardPoint> PointerOnBoard() const override { return pointer; }
     // GameWindow
     void SetText(Control control, std::string_view text) override;
     void SetEnabled(Control control, bool enabled) override;
@@ -82,7 +84,8 @@ class FakeGameWindow : public GameWindow {
     std::array<std::string, 7> labels;  // columns 1..7 at elements 0..6
     bool labelsVisible = false;
     bool analysisDown = false;
-    int firstMoveIndex = -1;  // the choice's item: 0 the player, 1 the computer
+    std::optional<game::BoardPoint> pointer;  // where the pointer rests on the board, if it does
+    int firstMoveIndex = -1;                  // the choice's item: 0 the player, 1 the computer
     FameState fameGlyph = FameState::Barred;
     std::array<std::array<CellCode, 6>, 7>
         screen{};  // the image of each hole [column - 1][row - 1]

@@ -67,11 +67,14 @@ TEST_F(GameTest, HitTestAnswersAtTheEdges) {
     }
 }
 
+// Pointing anywhere in a column marks the hole its disc would fall into; the marker stays in the
+// column's band and goes where the pointer leaves the grid.
 TEST_F(GameTest, TheMarkerStaysInItsColumnsBandAndGoesElsewhere) {
     StartGame();
     ClickColumn(4);
     ComputerReplies();
     const int row3 = game.GameBoard().ColumnFillOf(3) + 1;
+    const int row4 = game.GameBoard().ColumnFillOf(4) + 1;
     const int centreY = 280 - 40 * row3;
     const struct {
         std::string_view where;
@@ -83,12 +86,18 @@ TEST_F(GameTest, TheMarkerStaysInItsColumnsBandAndGoesElsewhere) {
         {"its edge", 101, centreY - 19, 3, {}},
         {"another hole of column 3", 120, 40, 3, {}},
         {"the frame strip below column 3", 120, 275, 3, {}},
-        {"column 4's band off its centre",
+        {"anywhere in column 4",
          141,
          centreY - 19,
-         -1,
-         {"cell 3," + std::to_string(row3) + " empty"}},
-        {"back to column 3", 120, centreY, 3, {"cell 3," + std::to_string(row3) + " hover"}},
+         4,
+         {"cell 3," + std::to_string(row3) + " empty",
+          "cell 4," + std::to_string(row4) + " hover"}},
+        {"back to column 3",
+         120,
+         centreY,
+         3,
+         {"cell 4," + std::to_string(row4) + " empty",
+          "cell 3," + std::to_string(row3) + " hover"}},
         {"the left frame", 10, centreY, -1, {"cell 3," + std::to_string(row3) + " empty"}},
         {"column 3", 120, centreY, 3, {"cell 3," + std::to_string(row3) + " hover"}},
         {"the top frame", 120, 10, -1, {"cell 3," + std::to_string(row3) + " empty"}},
@@ -107,6 +116,18 @@ TEST_F(GameTest, TheMarkerStaysInItsColumnsBandAndGoesElsewhere) {
         EXPECT_EQ(game.HoverColumn(), step.hoverCol);
         EXPECT_EQ(window.TakeLog(), step.drawn);
     }
+}
+
+// The pointer left on the board while the computer moved marks its column as the player's turn
+// begins: a click there counts without a move first.
+TEST_F(GameTest, ThePointerRestingOnTheBoardMarksItsColumnAtTheTurnsStart) {
+    StartGame();
+    window.pointer = game::BoardPoint{200, 30};  // the top hole of column 5
+    ClickColumn(4);
+    ComputerReplies();
+    EXPECT_EQ(game.HoverColumn(), 5);
+    game.OnBoardClicked();
+    EXPECT_EQ(game.GameBoard().ColumnFillOf(5), game.GameBoard().MoveHistoryOf(2) == 5 ? 2 : 1);
 }
 
 TEST_F(GameTest, AClickPlaysTheMarkedColumnWhereverItFalls) {

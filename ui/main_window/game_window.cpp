@@ -1,6 +1,7 @@
 // What the game logic asks of the main window.
 
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -96,6 +97,12 @@ QTimer* MainWindow::TimerOf(game::Timer timer) const {
             return progressTimer_;
     }
     return nullptr;
+}
+
+std::optional<game::BoardPoint> MainWindow::PointerOnBoard() const {
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    if (!underMouse() || !kBoardBox.contains(at)) return std::nullopt;
+    return game::BoardPoint{at.x() - kBoardBox.left(), at.y() - kBoardBox.top()};
 }
 
 void MainWindow::StartTimer(game::Timer timer, int intervalMs) {

@@ -65,6 +65,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void SetAnalysisLabel(int column, std::string_view text, game::LabelColor color) override;
     bool IsAnalysisDown() const override;
     game::FirstMover ChosenFirstMover() const override;
+    std::optional<game::BoardPoint> PointerOnBoard() const override;
     // MainWindowAccess
     void DisableMainWindow() override;
     void EnableMainWindow() override;
