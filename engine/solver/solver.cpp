@@ -220,6 +220,9 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     // may read the count while the helpers ponder.
     const std::uint64_t nodes = nodes_.load(std::memory_order_relaxed) + 1;
     nodes_.store(nodes, std::memory_order_relaxed);
+    // The positions searched from this one so far, itself included: what an entry of the table
+    // cost to find.
+    const auto work = [&] { return nodes_.load(std::memory_order_relaxed) - nodes + 1; };
     if ((nodes & (SolveObserver::kNodesPerCall - 1)) == 0 && observer_) {
         observer_->OnProgress(nodes);
     }
@@ -293,7 +296,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
         } else {
             const int childUpper = table_->Get(child.SymmetricKey()).upper;
             if (-childUpper >= beta) {
-                table_->StoreLower(tableKey, discs, -childUpper,
+                table_->StoreLower(tableKey, work(), -childUpper,
                                    mirrored ? kWidth - 1 - column : column);
                 return -childUpper;
             }
@@ -312,14 +315,14 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
         if (Stopped()) return 0;
         if (score >= beta) {
             const int column = mirrored ? kWidth - 1 - order.Column(i) : order.Column(i);
-            table_->StoreLower(tableKey, discs, score, column);
+            table_->StoreLower(tableKey, work(), score, column);
             return score;
         }
         best = std::max(best, score);
     }
 
     // Step 10. Every move stays at or below alpha.
-    table_->StoreUpper(tableKey, discs, best);
+    table_->StoreUpper(tableKey, work(), best);
     return best;
 }
 

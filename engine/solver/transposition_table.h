@@ -25,8 +25,8 @@ struct Bounds {
 };
 
 // Bounds on the scores of positions searched, in a fixed number of slots of two entries of 8
-// bytes: the first keeps the position of the fewest discs (the most work behind it), the second
-// the latest one. An entry keeps the key modulo 2^32, and the slot is the key modulo a prime of
+// bytes: the first keeps the entry that cost the most positions to find, the second the latest
+// one. An entry keeps the key modulo 2^32, and the slot is the key modulo a prime of
 // at least 2^17, which together tell every key below 2^49 apart: a position never reads
 // another's bounds.
 //
@@ -57,9 +57,9 @@ class TranspositionTable {
         bounds.column = entry.columnPlusOne - 1;
         return bounds;
     }
-    // Records what a search of the position of `key` and `discs` discs found.
-    void StoreLower(Bitboard key, int discs, int lower, int column);
-    void StoreUpper(Bitboard key, int discs, int upper);
+    // Records what a search of the position of `key` found, after searching `work` positions.
+    void StoreLower(Bitboard key, std::uint64_t work, int lower, int column);
+    void StoreUpper(Bitboard key, std::uint64_t work, int upper);
 
   private:
     // Zero bytes mean "nothing known": the bounds are stored as distances from ±64.
@@ -68,7 +68,7 @@ class TranspositionTable {
         std::uint8_t lowerAbove;  // lower + 64
         std::uint8_t upperBelow;  // 64 − upper
         std::uint8_t columnPlusOne;
-        std::uint8_t discs;
+        std::uint8_t work;  // the bit width of the positions searched to find it
     };
     static_assert(sizeof(Entry) == sizeof(std::uint64_t));
     // The two entries as the words they are read and written as.
@@ -99,7 +99,7 @@ class TranspositionTable {
     Slot& SlotOf(Bitboard key) { return const_cast<Slot&>(std::as_const(*this).SlotOf(key)); }
     // Applies `update` to the entry of `key`, found or made (in a new one, nothing is known).
     template <typename Update>
-    void Store(Bitboard key, int discs, Update update);
+    void Store(Bitboard key, std::uint64_t work, Update update);
 
     std::size_t megabytes_;
     std::size_t size_;
