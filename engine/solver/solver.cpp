@@ -105,6 +105,7 @@ int Solver::Race(const Job& job) {
 void Solver::Ponder(const Position& position) {
     if (helpers_.empty()) return;
     pool_.Stop();
+    table_->NextQuestion();
     Post({Job::Kind::Ponder, position});
 }
 
@@ -327,6 +328,8 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
 }
 
 Solution Solver::Solve(const Position& position, Precision precision) {
+    // One question: the columns' searches share much of their work in the table.
+    table_->NextQuestion();
     const std::uint64_t nodesBefore = Nodes();
     Solution solution;
     solution.precision = precision;

@@ -44,17 +44,17 @@ class Solver {
     Solver& operator=(const Solver&) = delete;
 
     // The score of `position`, a game in progress with a free cell left.
-    int Score(const Position& position) { return Race({Job::Kind::Bisect, position}); }
+    int Score(const Position& position) { return Ask({Job::Kind::Bisect, position}); }
     // −1, 0 or 1: who wins `position`.
     int WinDrawLoss(const Position& position) {
-        return Race({Job::Kind::Bisect, position, Precision::WinDrawLoss});
+        return Ask({Job::Kind::Bisect, position, Precision::WinDrawLoss});
     }
     // The score of the position and of every column.
     Solution Solve(const Position& position, Precision precision);
     // Whether a disc in `column` keeps `score`, the exact score of `position`: one null-window
     // search at the known score, far less work than the column's exact score.
     bool KeepsScore(const Position& position, int column, int score) {
-        return Race({Job::Kind::Keeps, position, Precision::Exact, column, score}) != 0;
+        return Ask({Job::Kind::Keeps, position, Precision::Exact, column, score}) != 0;
     }
     // Lets the helpers, if any, solve every move of `position` while the caller waits for
     // something else (the player's reply), so that the table knows them when the next question
@@ -85,6 +85,12 @@ class Solver {
     // A helper of `lead`, the `index`th: shares its table, book and stop flag.
     Solver(Solver& lead, int index);
 
+    // The answer to `job`, a question of its own: what the table holds of earlier questions gives
+    // way to what this one finds.
+    int Ask(const Job& job) {
+        table_->NextQuestion();
+        return Race(job);
+    }
     // The answer to `job`, from this solver and its helpers at once.
     int Race(const Job& job);
     int Run(const Job& job);

@@ -50,25 +50,30 @@ void TranspositionTable::Store(Bitboard key, std::uint64_t work, Update update) 
     Slot& slot = SlotOf(key);
     const auto check = static_cast<std::uint32_t>(key);
     const auto width = static_cast<std::uint8_t>(std::bit_width(work));
+    const auto question = static_cast<std::uint8_t>(question_.load(std::memory_order_relaxed));
     Entry deep = Load(slot.deep);
     if (deep.key == check) {
         update(deep);
         deep.work = std::max(deep.work, width);
+        deep.question = question;
         return Save(slot.deep, deep);
     }
     Entry recent = Load(slot.recent);
     if (recent.key == check) {
         update(recent);
         recent.work = std::max(recent.work, width);
+        recent.question = question;
         return Save(slot.recent, recent);
     }
-    Entry fresh{check, 0, 0, 0, width};
+    Entry fresh{check, 0, 0, 0, question, width};
     update(fresh);
+    // An entry of an earlier question gives its place to the new one.
+    const bool deepEmpty = (deep.lowerAbove | deep.upperBelow) == 0;
+    if (deepEmpty || deep.question != question) return Save(slot.deep, fresh);
     // The first entry goes to the search that cost at least as many positions; the one it
     // displaces becomes the second.
-    const bool deepEmpty = (deep.lowerAbove | deep.upperBelow) == 0;
-    if (deepEmpty || width >= deep.work) {
-        if (!deepEmpty) Save(slot.recent, deep);
+    if (width >= deep.work) {
+        Save(slot.recent, deep);
         return Save(slot.deep, fresh);
     }
     Save(slot.recent, fresh);
