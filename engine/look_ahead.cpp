@@ -30,25 +30,27 @@ LookAhead::LookAhead(const StrategyChooser& strategy, TickClock& clock, TreeWalk
     BuildValueTables(tables_);
 }
 
-void LookAhead::PrepareSearch(const MoveRequest& request, ProgressSteps& progress) {
+void LookAhead::PrepareSearch(const MoveRequest& request, ProgressSteps& progress,
+                              MoveResult& result) {
     SearchState& s = search_;
     // The computer's disc is move discs + 1, and 42 - discs holes are empty before it: the
     // board cannot fill up.
     const int moveCount = request.position.discs + 1;
-    depth_ = request.strength.depth;
-    if (depth_ + moveCount > kHoles + 1) depth_ = static_cast<std::uint8_t>(kHoles + 1 - moveCount);
+    std::uint8_t depth = request.strength.depth;
+    if (depth + moveCount > kHoles + 1) depth = static_cast<std::uint8_t>(kHoles + 1 - moveCount);
+    result.depth = depth;
     s.ply = 0;
     ResetMemo(s);
-    s.memoDepth = static_cast<std::uint8_t>(depth_ >= 6 ? depth_ - 3 : 0);
+    s.memoDepth = static_cast<std::uint8_t>(depth >= 6 ? depth - 3 : 0);
     position_.LoadSearchBoard(request.position);
     assert(FillsMatchBoard(position_));
     s.plyBest[0] = 1;
     s.plyBound[0] = kWinNow;
     // The tick count is read after the strategy's steps.
     const ColumnScores scores = strategy_.Scores(position_, request.strategy, progress);
-    strategyColumn_ = BreakTie(scores, clock_.GetTickCount());
-    s.plyFirst[1] = strategyColumn_;
-    s.bestColumn = strategyColumn_;
+    result.strategyColumn = BreakTie(scores, clock_.GetTickCount());
+    s.plyFirst[1] = result.strategyColumn;
+    s.bestColumn = result.strategyColumn;
     analyses_ = AnalysisTable{};
     // Ply p starts at the strategy's column moved p - 1 columns right, wrapping from 7 to 1.
     for (int p = 1; p < kPlies - 1; ++p) {
@@ -59,17 +61,18 @@ void LookAhead::PrepareSearch(const MoveRequest& request, ProgressSteps& progres
 
 MoveResult LookAhead::Play(const MoveRequest& request, SearchControl& control) {
     ProgressSteps progress(control);
-    PrepareSearch(request, progress);
     MoveResult result;
+    PrepareSearch(request, progress, result);
     if (request.position.discs + 1 <= kLastStrategyDisc) {
         // Start. The first three discs of a game are the strategy's alone.
         search_.plyBound[1] = 0;
     } else if (!progress.StopRequested()) {
-        WalkContext walk{position_, tables_, search_, analyses_, depth_, progress};
+        WalkContext walk{position_, tables_, search_, analyses_, result.depth, progress};
         walk_(walk);
         result.positionsSearched = walk.pliesEntered;
     }
-    if (progress.StopRequested()) return result;
+    // Given up: the answer is not used.
+    if (progress.StopRequested()) return {};
 
     SearchState& s = search_;
     // Finish 1. A column that completes four for the computer at once is always played.
@@ -83,8 +86,6 @@ MoveResult LookAhead::Play(const MoveRequest& request, SearchControl& control) {
 
     // Finish 3. The read-outs, and the column.
     result.column = s.bestColumn;
-    result.strategyColumn = strategyColumn_;
-    result.depth = depth_;
     if (request.analysis) {
         for (int c = 1; c <= kColumns; ++c)
             result.analysis[c - 1] = analyses_[s.bestColumn][c];

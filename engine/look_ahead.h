@@ -27,7 +27,8 @@ class LookAhead {
     MoveResult Play(const MoveRequest& request, SearchControl& control);
 
   private:
-    void PrepareSearch(const MoveRequest& request, ProgressSteps& progress);
+    // Sets up the search, and the result's depth and strategy's column.
+    void PrepareSearch(const MoveRequest& request, ProgressSteps& progress, MoveResult& result);
 
     const StrategyChooser& strategy_;
     TickClock& clock_;
@@ -37,8 +38,6 @@ class LookAhead {
     SearchTables tables_;
     SearchState search_;
     AnalysisTable analyses_{};
-    std::uint8_t depth_ = 0;
-    std::uint8_t strategyColumn_ = 0;
 };
 
 }  // namespace engine

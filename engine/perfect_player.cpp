@@ -58,17 +58,19 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
     ProgressSteps progress(control);
     progress_ = &progress;
     solveSteps_ = 0;
-    position_.LoadSearchBoard(request.position);
+    SearchPosition board;
+    board.LoadSearchBoard(request.position);
     MoveResult result;
 
     // Perfect 1. The strategy's scores and its own column, as at the other levels.
-    const ColumnScores scores = strategy_.Scores(position_, request.strategy, progress);
+    const ColumnScores scores = strategy_.Scores(board, request.strategy, progress);
     const std::uint32_t ticks = clock_.GetTickCount();
     result.strategyColumn = BreakTie(scores, ticks);
 
     // Perfect 2. The position's exact value.
     solver::Solver& solver = ExactSolver();
-    const solver::Position position = ExactPositionOf(position_, kComputerSide);
+    solver.SetStopFlag(&control.StopFlag());
+    const solver::Position position = ExactPositionOf(board, kComputerSide);
     const std::uint64_t nodesBefore = solver.Nodes();
     result.exactScore = solver.Score(position);
 
@@ -79,7 +81,8 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
     const auto keptByNone = [&keeping] {
         return std::all_of(keeping.begin(), keeping.end(), [](std::uint16_t s) { return s == 0; });
     };
-    for (auto above = std::numeric_limits<std::uint16_t>::max(); keptByNone();) {
+    for (auto above = std::numeric_limits<std::uint16_t>::max();
+         keptByNone() && !progress.StopRequested();) {
         std::uint16_t next = 0;
         for (int c = 1; c <= kColumns; ++c) {
             if (scores[c] < above) next = std::max(next, scores[c]);
@@ -99,13 +102,16 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
     // Perfect 4. The player's replies: with the analysis on, the exact outcome of each. Without
     // it, the solver's helpers work them out while the player thinks, which most often leaves
     // the next move's score in the table.
-    SolveReplies(position, result.column, request.analysis, result);
+    if (!progress.StopRequested()) SolveReplies(position, result.column, request.analysis, result);
+    solver.SetStopFlag(nullptr);
+    progress_ = nullptr;
+    // Given up: the answer is not used, and the bar is not filled.
+    if (progress.StopRequested()) return {};
 
     // Fill the bar.
     result.stepsBeforeFinish = static_cast<std::uint8_t>(progress.Made());
     while (progress.Made() < kProgressSteps)
         progress.Step();
-    progress_ = nullptr;
     return result;
 }
 

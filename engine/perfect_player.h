@@ -54,7 +54,6 @@ class PerfectPlayer : private solver::SolveObserver {
     std::optional<solver::OpeningBook> book_;
     std::unique_ptr<solver::Solver> solver_;
     int helpers_ = 0;
-    SearchPosition position_;
     // The steps of the move being searched, and those its solve has made so far.
     ProgressSteps* progress_ = nullptr;
     int solveSteps_ = 0;

@@ -47,7 +47,7 @@ std::string StandaloneEngine::Search(const SearchRequest& request, MoveResult& r
     move.strategy = request.strategy;
     move.analysis = request.analysis;
     clock.ticks = request.ticks;
-    control = QuietControl{};
+    control.Reset();
     result = player.Play(move, control);
     return {};
 }

@@ -17,8 +17,8 @@ namespace engine {
 class QuietControl : public SearchControl {
   public:
     void OnProgressStep(int stepsMade) override { stepsMade_ = stepsMade; }
-    bool StopRequested() const override { return false; }
     int StepsMade() const { return stepsMade_; }
+    void Reset() { stepsMade_ = 0; }
 
   private:
     int stepsMade_ = 0;

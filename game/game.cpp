@@ -3,7 +3,7 @@
 namespace game {
 
 Game::Game(GameWindow& window, engine::TickClock& clock)
-    : window_(window), computer_(clock), board_(window) {}
+    : window_(window), clock_(clock), computer_(clock), board_(window) {}
 
 void Game::ScheduleStep(int ms) {
     window_.StartTimer(Timer::Step, ms);
@@ -26,8 +26,27 @@ std::uint8_t Game::DrawProgress(ProgressMode mode) {
     return progressStep_;
 }
 
-void Game::OnProgressStep(int) {
-    DrawProgress(ProgressMode::Step);
+void Game::OnStartClicked() {
+    if (MakingMove()) return;
+    GameStep(GameEvent::StartButton);
+}
+
+void Game::Animate(AfterAnimation after) {
+    animating_ = true;
+    afterAnimation_ = after;
+}
+
+void Game::OnAnimationsDone() {
+    if (!animating_) return;
+    animating_ = false;
+    switch (afterAnimation_) {
+        case AfterAnimation::ComputerDisc:
+            EndComputerMove();
+            break;
+        case AfterAnimation::TakeBack:
+            EndTakeBack();
+            break;
+    }
 }
 
 }  // namespace game

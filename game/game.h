@@ -5,11 +5,11 @@
 
 #include "engine/computer_player.h"
 #include "engine/move_request.h"
-#include "engine/search_control.h"
 #include "engine/tick_clock.h"
 #include "game/analysis_history.h"
 #include "game/board.h"
 #include "game/game_window.h"
+#include "game/search_thread.h"
 
 namespace game {
 
@@ -62,8 +62,13 @@ std::string_view StrategyName(int strategy);
 
 // The game logic of the main window: the state machine, the settings, the player's input and
 // the take-back, over the game's board and the computer player. All it needs of the window goes
-// through GameWindow.
-class Game : private engine::SearchControl {
+// through GameWindow. It runs on the window's thread; the computer thinks on a thread of its own
+// (SearchThread), which the bar's timer looks in on.
+//
+// While a move is being made (the computer's turn, from its search to the end of its drop, and
+// the wipe of a disc taken back) the player's discs, "nieuw", the take-back and the settings are
+// not taken, then or later; a take-back pressed during a take-back's wipe follows it.
+class Game {
   public:
     // Draws nothing: the window's creation then sets the FameState, draws the empty board
     // (GameBoard().ClearBoard()) and starts with GameStep(GameEvent::Init).
@@ -77,7 +82,13 @@ class Game : private engine::SearchControl {
     void SetFameState(FameState state);
 
     void OnStepTimer() { GameStep(GameEvent::Timer); }
-    void OnStartClicked() { GameStep(GameEvent::StartButton); }
+    // The bar's timer while the computer thinks: the next step of the bar, or the computer's disc.
+    void OnProgressTimer();
+    // The window's drops and wipes have all ended.
+    void OnAnimationsDone();
+    void OnStartClicked();
+    // Gives up the computer's search, if any, and ends its thread: the window is closing.
+    void StopComputer() { search_.Stop(); }
 
     // Pointer and clicks on the board (coordinates within the board's box, 320 x 280).
     HitResult HitTest(int x, int y) const;
@@ -107,8 +118,11 @@ class Game : private engine::SearchControl {
     void OnAnalysisToggled(bool down);
     void ClearAnalysisLabels();
 
-    // The take-back button.
+    // The take-back button, and its key.
     void TakeBack();
+    // Whether a move is being made (see the class): input that would change the game waits for
+    // nothing and is not taken.
+    bool MakingMove() const { return gameState_ == GameState::ComputerTurn || animating_; }
 
     // The progress bar's step protocol; returns the steps drawn since the last reset.
     std::uint8_t DrawProgress(ProgressMode mode);
@@ -124,6 +138,7 @@ class Game : private engine::SearchControl {
     Board& GameBoard() { return board_; }
     const Board& GameBoard() const { return board_; }
     engine::ComputerPlayer& Computer() { return computer_; }
+    const SearchThread& ComputerSearch() const { return search_; }
     // The computer's last move as the computer player answered it.
     const engine::MoveResult& LastComputerMove() const { return lastComputerMove_; }
     // The number of the last computer move on the board, 1..21, or 0 (or less) when the computer
@@ -131,23 +146,35 @@ class Game : private engine::SearchControl {
     int ComputerMoveNumber() const;
 
   private:
-    // engine::SearchControl: the computer's search paints the bar as it goes.
-    void OnProgressStep(int stepsMade) override;
-    bool StopRequested() const override { return false; }
+    // What waits for the window's drops and wipes to end.
+    enum class AfterAnimation : std::uint8_t { ComputerDisc, TakeBack };
 
     bool WelcomeStep();
     StepResult SetupStep(GameEvent event);
     StepResult PlayerStep(GameEvent event);
-    StepResult ComputerStep();
+    void BeginComputerMove();
+    void PlayComputerDisc();
+    void EndComputerMove();
+    void EndTakeBack();
     void RunAction(RepeatAction action);
     void EraseHover();
+    void Animate(AfterAnimation after);
 
     GameWindow& window_;
+    engine::TickClock& clock_;
     engine::ComputerPlayer computer_;
+    SearchThread search_{computer_};  // after the player, so that its thread ends first
     Board board_;
     AnalysisHistory analysisHistory_;
     engine::MoveResult lastComputerMove_;
     std::uint8_t progressStep_ = 0;
+    std::uint32_t lastProgressStepAt_ = 0;  // the tick count when the bar last stepped
+    bool searchedWithAnalysis_ = false;     // the analysis was on when the search began
+    bool computerWon_ = false;
+
+    bool animating_ = false;
+    AfterAnimation afterAnimation_ = AfterAnimation::ComputerDisc;
+    int takeBacksWaiting_ = 0;  // pressed during a take-back's wipe
 
     GameState gameState_ = GameState::Welcome;
     StepResult lastStepResult_ = StepResult::EntryPending;

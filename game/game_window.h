@@ -24,8 +24,9 @@ enum class Control : std::uint8_t {
 };
 
 enum class Timer : std::uint8_t {
-    Step,    // the state machine's one-shot step
-    Repeat,  // the repeat of a held step button
+    Step,      // the state machine's one-shot step
+    Repeat,    // the repeat of a held step button
+    Progress,  // the pace of the progress bar while the computer thinks
 };
 
 // Who makes the first move of a game.
@@ -54,7 +55,7 @@ class GameWindow : public BoardView {
   public:
     // Draws the progress bar. ProgressMode::Reset and ProgressMode::Repaint draw the empty bar,
     // ProgressMode::Repaint then the first `step` steps; ProgressMode::Step draws step number
-    // `step` (0..99) and then waits at least 4 ms by the tick count.
+    // `step` (0..99).
     virtual void PaintProgress(ProgressMode mode, std::uint8_t step) = 0;
     // Sets the text and font colour of the analysis label above `column` (1..7).
     virtual void SetAnalysisLabel(int column, std::string_view text, LabelColor color) = 0;

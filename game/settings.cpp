@@ -89,16 +89,16 @@ void Game::SetLevelHint() {
 }
 
 void Game::StepButtonPressed(RepeatAction action) {
-    if (gameState_ == GameState::ComputerTurn) return;
+    if (MakingMove()) return;
     repeatAction_ = action;
     RunAction(repeatAction_);
     window_.StartTimer(Timer::Repeat, kFirstRepeatMs);
 }
 
 void Game::OnRepeatTimer() {
-    // The repeat does not look at the game's state: it only runs while a button is held, and
-    // a press in the computer's turn never starts it.
-    RunAction(repeatAction_);
+    // The repeat runs while a button is held, one pressed before the computer's turn included:
+    // while a move is being made it changes nothing, and it steps again once the move is over.
+    if (!MakingMove()) RunAction(repeatAction_);
     if (window_.TimerInterval(Timer::Repeat) >= kFirstRepeatAtLeastMs) {
         window_.StartTimer(Timer::Repeat, kRepeatMs);
     }
@@ -109,7 +109,7 @@ void Game::StopRepeating() {
 }
 
 void Game::StepButtonKey(RepeatAction action) {
-    if (gameState_ == GameState::ComputerTurn) return;
+    if (MakingMove()) return;
     RunAction(action);
 }
 

@@ -57,14 +57,11 @@ void Game::GameStep(GameEvent event) {
             }
             break;
         case GameState::ComputerTurn:
-            if (ComputerStep() == StepResult::EntryPending) {
-                gameState_ =
-                    board_.MoveCount() == kHoles ? GameState::BoardFull : GameState::PlayerTurn;
-                lastStepResult_ = StepResult::EntryPending;
-                ScheduleStep(kNextStepMs);
-            } else {
-                gameState_ = GameState::Setup;
-                lastStepResult_ = StepResult::EntryPending;
+            // The turn's entry starts the search; the bar's timer and the end of the drop take it
+            // on from there (OnProgressTimer, EndComputerMove).
+            if (lastStepResult_ == StepResult::EntryPending) {
+                lastStepResult_ = StepResult::Waiting;
+                BeginComputerMove();
             }
             break;
         case GameState::BoardFull:
@@ -149,28 +146,6 @@ StepResult Game::PlayerStep(GameEvent event) {
         return StepResult::Won;
     }
     return result;
-}
-
-// Counts the computer's move, searches it and plays it: EntryPending when the disc was played
-// (the next turn's entry is pending), Won when it won.
-StepResult Game::ComputerStep() {
-    window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", " computer zoekt .."));
-    window_.SetEnabled(Control::StartButton, false);
-    ClearAnalysisLabels();
-    board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
-    window_.SetText(Control::MoveNumberDisplay, DecimalText(board_.MoveCount()).View());
-    DrawProgress(ProgressMode::Reset);
-    const bool analysisOn = window_.IsAnalysisDown();
-    const MoveRequest request{board_.Position(), StrengthOfLevel(level_), strategy_, analysisOn};
-    lastComputerMove_ = computer_.Play(request, *this);
-    const int column = lastComputerMove_.column;
-    analysisHistory_.Record(ComputerMoveNumber(), lastComputerMove_);
-    if (analysisOn) analysisHistory_.Show(ComputerMoveNumber(), window_);
-    window_.SetEnabled(Control::StartButton, true);
-    if (!board_.PlayDisc(column, CellCode::Computer)) return StepResult::EntryPending;
-    SetFameState(FameState::Barred);
-    window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", " ... computer wint ... "));
-    return StepResult::Won;
 }
 
 }  // namespace game

@@ -12,7 +12,11 @@ constexpr int kResumeMs = 10;
 }  // namespace
 
 void Game::TakeBack() {
-    if (board_.MoveCount() < kLeastMoves || gameState_ == GameState::ComputerTurn) return;
+    if (animating_ && afterAnimation_ == AfterAnimation::TakeBack) {
+        ++takeBacksWaiting_;
+        return;
+    }
+    if (board_.MoveCount() < kLeastMoves || MakingMove()) return;
     // The player may not move again before the resumed turn's entry has run, and a marker
     // drawn for the position being taken back must not outlive it.
     playerMayMove_ = false;
@@ -35,11 +39,22 @@ void Game::TakeBack() {
         --discs;
     }
     board_.SetMoveCount(static_cast<std::uint8_t>(discs));
+    Animate(AfterAnimation::TakeBack);
 
     gameState_ = GameState::PlayerTurn;
     lastStepResult_ = StepResult::EntryPending;
+    window_.StopTimer(Timer::Step);
     if (window_.IsAnalysisDown()) analysisHistory_.Show(ComputerMoveNumber(), window_);
     SetFameState(FameState::Barred);
+}
+
+// The wipes are over: the player's turn resumes, unless another take-back was pressed meanwhile.
+void Game::EndTakeBack() {
+    if (takeBacksWaiting_ > 0) {
+        --takeBacksWaiting_;
+        TakeBack();
+        return;
+    }
     ScheduleStep(kResumeMs);
 }
 

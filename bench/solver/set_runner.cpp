@@ -85,8 +85,7 @@ int main(int argc, char** argv) {
         const std::uint64_t nodesBefore = solver.Nodes();
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuMicroseconds();
-        const int score = precision == solver::Precision::Exact ? solver.Score(position)
-                                                                : solver.WinDrawLoss(position);
+        const int score = solver.Score(position, precision);
         cpuTotal += ThreadCpuMicroseconds() - cpuStart;
         wall.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart)

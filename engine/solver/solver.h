@@ -43,11 +43,10 @@ class Solver {
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
-    // The score of `position`, a game in progress with a free cell left.
-    int Score(const Position& position) { return Ask({Job::Kind::Bisect, position}); }
-    // −1, 0 or 1: who wins `position`.
-    int WinDrawLoss(const Position& position) {
-        return Ask({Job::Kind::Bisect, position, Precision::WinDrawLoss});
+    // The score of `position`, a game in progress with a free cell left; with
+    // Precision::WinDrawLoss only who wins it: −1, 0 or 1.
+    int Score(const Position& position, Precision precision = Precision::Exact) {
+        return Ask({Job::Kind::Bisect, position, precision});
     }
     // The score of the position and of every column.
     Solution Solve(const Position& position, Precision precision);
@@ -62,12 +61,15 @@ class Solver {
     void Ponder(const Position& position);
 
     void SetBook(const OpeningBook* book);
+    // `flag` (none: nullptr), when set, stops the search under way from outside, as if it had
+    // lost a race: its answer is of no use and the caller must not take it. The helpers stop
+    // with it, at the end of the race.
+    void SetStopFlag(const std::atomic<bool>* flag) { abandon_ = flag ? flag : &kNeverStop; }
     // `observer` (none: nullptr) is told of the search's progress from within it, on the
     // caller's thread.
     void SetObserver(SolveObserver* observer) { observer_ = observer; }
     void ClearTable();
     std::size_t TableMegabytes() const { return table_->Megabytes(); }
-    int Helpers() const { return static_cast<int>(helpers_.size()); }
     // Positions entered by the search since the solver was made, the helpers' included.
     std::uint64_t Nodes() const;
 
@@ -109,7 +111,9 @@ class Solver {
     int Search(const Position& position, int alpha, int beta);
     // Whether the search is to stop (another solver of the race has answered, or the pondering
     // or the solver ends): what it searches now is of no use, and must not reach the table.
-    bool Stopped() const { return stop_->load(std::memory_order_relaxed); }
+    bool Stopped() const {
+        return stop_->load(std::memory_order_relaxed) || abandon_->load(std::memory_order_relaxed);
+    }
 
     std::shared_ptr<TranspositionTable> table_;
     const OpeningBook* book_;
@@ -125,6 +129,9 @@ class Solver {
     HelperPool pool_;
     // The lead's pool's stop flag, for the lead and its helpers alike.
     const std::atomic<bool>* stop_ = &pool_.StopFlag();
+    // The caller's own stop flag (SetStopFlag), read by the lead alone.
+    static constexpr std::atomic<bool> kNeverStop = false;
+    const std::atomic<bool>* abandon_ = &kNeverStop;
 };
 
 }  // namespace solver

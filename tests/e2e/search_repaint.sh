@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The main window repaints during the computer's search, end to end: at level 8 a search takes a
-# second or more, and a window that covers the main window and goes away meanwhile must leave
-# the board showing, not garbage, before the computer has moved.
+# The main window during the computer's search, end to end: at level 9 with the analysis on, a
+# search beyond the opening book takes seconds. A window that covers the main window and goes away
+# meanwhile must leave the board showing, not garbage, before the computer has moved; and closing
+# the main window then (Ctrl+Q on a bare display, the window manager's Alt+F4 under openbox) ends
+# the program within half a second with status 0.
 #
 #   search_repaint.sh KOLOMIX ARTEFACTS [openbox]
 set -euo pipefail
@@ -12,8 +14,13 @@ COVER_PID=""
 trap 'if [[ -n $COVER_PID ]]; then kill "$COVER_PID" 2>/dev/null || true; fi; stop_window_manager; cleanup' EXIT
 
 UP_BTN=(416 240 41 17)
-# The columns the player tries, in turn, until one search lasts long enough.
-TRIES=(4 3 5 2 6)
+DOWN_BTN=(416 264 41 17)
+ANALYSIS_BTN=(344 48 113 41)
+# Ten discs at level 1, beyond the reach of the opening book; then the columns the player tries at
+# level 9, in turn, until a search lasts long enough.
+OPENING=(4 3 5 2 6)
+TRIES=(4 3 5 2 6 1 7 1 7)
+CLOSE_WITHIN_US=500000
 
 # Sets DIFFERING to the number of holes in which the boards $1 and $2 differ.
 holes_differing() {
@@ -38,30 +45,55 @@ wait_for_repaint() {
     return 1
 }
 
+# Closes the main window as the desktop does, and checks that the program ends within
+# CLOSE_WITHIN_US with status 0.
+close_during_search() {
+    local start=${EPOCHREALTIME/./} ended=""
+    if [[ $WINDOW_MANAGER == openbox ]]; then xdotool key alt+F4; else xdotool key ctrl+q; fi
+    while ((${EPOCHREALTIME/./} - start < 5000000)); do
+        if ! kill -0 "$KOLOMIX_PID" 2>/dev/null; then
+            ended=${EPOCHREALTIME/./}
+            break
+        fi
+        sleep 0.01
+    done
+    [[ -n $ended ]] || fail "the program still ran 5 s after the close"
+    local status=0
+    wait "$KOLOMIX_PID" || status=$?
+    KOLOMIX_PID=""
+    log "the program ended $(((ended - start) / 1000)) ms after the close, status $status"
+    ((status == 0)) || fail "the program ended with status $status"
+    ((ended - start <= CLOSE_WITHIN_US)) || fail "the program took longer than half a second to end"
+}
+
 step "display"
 start_desktop "$WINDOW_MANAGER"
 start_game_program
 
-step "three pairs at level 2"
+# Level 1 to the middle game, where the perfect player's book ends, and level 9 from there on: a
+# player who plays the columns blindly then still has a game left.
+step "level 1 to the middle game, with the analysis"
+click_control "$MAIN" "${DOWN_BTN[@]}"
+click_control "$MAIN" "${ANALYSIS_BTN[@]}"
+point_at "$MAIN" "$FRAME_X" 243
 keyboard_to "$MAIN"
 xdotool key ctrl+n
 wait_for_players_turn
-for column in 4 3 5; do
+for column in "${OPENING[@]}"; do
+    keyboard_to "$MAIN"
     xdotool key "$column"
     count_discs "$BOARD"
     wait_for_discs $((PLAYERS + 1)) $((COMPUTERS + 1))
 done
 
-# From the middle game on, a search at level 8 takes seconds in the debug build: long enough
-# for a window to come and go over the main window while it runs.
-step "level 8"
+step "level 9"
 point_at "$MAIN" $((UP_BTN[0] + UP_BTN[2] / 2)) $((UP_BTN[1] + UP_BTN[3] / 2))
-xdotool click --repeat 6 --delay 150 1
+xdotool click --repeat 8 --delay 150 1
 point_at "$MAIN" "$FRAME_X" 243
 
 for column in "${TRIES[@]}"; do
     step "column $column, the window covered during the search"
-    next_row "$BOARD" "$column" || fail "column $column is full"
+    next_row "$BOARD" "$column" || continue
     with_disc "$BOARD" "$column" "$ROW" P
     PLAYED=$WITH
     keyboard_to "$MAIN"
@@ -79,12 +111,13 @@ for column in "${TRIES[@]}"; do
     # what the covering window left; once the computer's disc shows, the search is over.
     if wait_for_repaint "$PLAYED"; then
         keep repainted-during-search
+        step "the close during the search"
+        close_during_search
         log "passed"
         exit 0
     fi
     ((DIFFERING > 3)) && fail "the window was not repainted: $SEEN"
     log "the search was over before the window was repainted"
-    count_discs "$PLAYED"
     wait_for_discs "$PLAYERS" $((COMPUTERS + 1))
 done
 fail "no search lasted long enough to cover the window"

@@ -1,5 +1,11 @@
 #include "fake_game_window.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <thread>
 #include <utility>
 
 namespace test {
@@ -9,7 +15,6 @@ using namespace game;
 
 namespace {
 
-constexpr int kProgressStepMs = 4;
 constexpr int kDropMs = 13 * 40;  // 13 ms for each pixel row of a hole
 
 constexpr std::array<std::string_view, 6> kCodeNames = {"empty",  "hover",        "computer",
@@ -39,29 +44,90 @@ std::string_view ControlName(Control control) {
     return kNames.at(static_cast<std::size_t>(control));
 }
 
+FakeGameWindow::Due FakeGameWindow::NextDue(std::uint32_t end) const {
+    Due next;
+    for (Timer timer : {Timer::Step, Timer::Repeat, Timer::Progress}) {
+        const TimerState& state = timers_[static_cast<std::size_t>(timer)];
+        if (state.running && state.due <= end && (!next.any || state.due < next.at))
+            next = {true, false, timer, state.due};
+    }
+    if (!dropsEnd_.empty() && dropsEnd_.front() <= end &&
+        (!next.any || dropsEnd_.front() <= next.at))
+        next = {true, true, Timer::Step, dropsEnd_.front()};
+    return next;
+}
+
+void FakeGameWindow::Fire(const Due& due) {
+    if (clock_.Peek() < due.at) clock_.MoveTo(due.at);
+    if (due.drop) {
+        dropsEnd_.pop_front();
+        if (dropsEnd_.empty()) game_->OnAnimationsDone();
+        return;
+    }
+    TimerState& state = timers_[static_cast<std::size_t>(due.timer)];
+    state.due = clock_.Peek() + static_cast<std::uint32_t>(state.interval);
+    switch (due.timer) {
+        case Timer::Step:
+            Log("[" + std::to_string(clock_.Peek()) + "] stepTimer");
+            game_->OnStepTimer();
+            break;
+        case Timer::Repeat:
+            Log("[" + std::to_string(clock_.Peek()) + "] repeatTimer");
+            game_->OnRepeatTimer();
+            break;
+        case Timer::Progress:
+            game_->OnProgressTimer();
+            break;
+    }
+}
+
+void FakeGameWindow::WaitForSearch() const {
+    const game::SearchThread& search = game_->ComputerSearch();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (search.Busy() && !search.Finished()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "the computer's search did not end within two minutes";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void FakeGameWindow::Advance(int ms) {
+    FinishMove();
+    Run(ms);
+    FinishMove();
+}
+
+// A computer's turn whose step is still to come has not begun its move.
+void FakeGameWindow::FinishMove() {
+    const auto underWay = [this] {
+        return game_->MakingMove() &&
+               !(game_->CurrentState() == game::GameState::ComputerTurn &&
+                 game_->CurrentStepResult() == game::StepResult::EntryPending);
+    };
+    while (underWay() && FireNext()) {
+    }
+}
+
+void FakeGameWindow::Run(int ms) {
     const std::uint32_t end = clock_.Peek() + static_cast<std::uint32_t>(ms);
     for (;;) {
-        TimerState* next = nullptr;
-        Timer which = Timer::Step;
-        for (Timer timer : {Timer::Step, Timer::Repeat}) {
-            TimerState& state = timers_[static_cast<std::size_t>(timer)];
-            if (state.running && state.due <= end && (next == nullptr || state.due < next->due)) {
-                next = &state;
-                which = timer;
-            }
-        }
-        if (next == nullptr) break;
-        if (clock_.Peek() < next->due) clock_.MoveTo(next->due);
-        next->due = clock_.Peek() + static_cast<std::uint32_t>(next->interval);
-        Log("[" + std::to_string(clock_.Peek()) + "] " + std::string(TimerName(which)));
-        if (which == Timer::Step) {
-            game_->OnStepTimer();
-        } else {
-            game_->OnRepeatTimer();
-        }
+        WaitForSearch();
+        const Due next = NextDue(end);
+        if (!next.any) break;
+        Fire(next);
     }
     if (clock_.Peek() < end) clock_.MoveTo(end);
+}
+
+bool FakeGameWindow::FireNext() {
+    WaitForSearch();
+    const Due next = NextDue(UINT32_MAX);
+    if (!next.any) return false;
+    Fire(next);
+    WaitForSearch();
+    return true;
 }
 
 int FakeGameWindow::Pending(Timer timer) const {
@@ -80,7 +146,9 @@ void FakeGameWindow::DrawCell(int column, int row, CellCode code) {
 
 void FakeGameWindow::AnimateCell(int column, int row, CellCode code) {
     screen.at(column - 1).at(row - 1) = code;
-    clock_.MoveTo(clock_.Peek() + kDropMs);
+    const std::uint32_t start = dropsEnd_.empty() ? clock_.Peek() : dropsEnd_.back();
+    dropsEnd_.push_back(start + kDropMs);
+    dropTimes.push_back(start);
     Log("drop " + Hole(column, row, code));
 }
 
@@ -96,7 +164,7 @@ void FakeGameWindow::DrawBoard() {
 void FakeGameWindow::PaintProgress(ProgressMode mode, std::uint8_t) {
     if (mode == ProgressMode::Step) {
         ++progressSteps;
-        clock_.MoveTo(clock_.Peek() + kProgressStepMs);
+        progressStepTimes.push_back(clock_.Peek());
     } else {
         Log(mode == ProgressMode::Reset ? "progress reset" : "progress repaint");
     }
@@ -132,12 +200,13 @@ void FakeGameWindow::SetFirstMover(FirstMover mover) {
 void FakeGameWindow::StartTimer(Timer timer, int intervalMs) {
     timers_[static_cast<std::size_t>(timer)] = {
         true, intervalMs, clock_.Peek() + static_cast<std::uint32_t>(intervalMs)};
-    Log(std::string(TimerName(timer)) + " start " + std::to_string(intervalMs));
+    if (timer != Timer::Progress)
+        Log(std::string(TimerName(timer)) + " start " + std::to_string(intervalMs));
 }
 
 void FakeGameWindow::StopTimer(Timer timer) {
     timers_[static_cast<std::size_t>(timer)].running = false;
-    Log(std::string(TimerName(timer)) + " stop");
+    if (timer != Timer::Progress) Log(std::string(TimerName(timer)) + " stop");
 }
 
 int FakeGameWindow::TimerInterval(Timer timer) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,9 +23,10 @@ using game::Timer;
 
 // The main window as the game logic sees it: it keeps what each control shows, logs every call
 // in a readable line ("messageLine = \" computer zoekt ..\"", "startButton off", "stepTimer start
-// 10", "drop 4,1 computer", ...) and runs the step and repeat timers on the fake clock. Blocking
-// work moves the clock as the real window's waits would: 4 ms per progress step, 13 ms per pixel
-// row of a drop. Progress steps are counted, not logged.
+// 10", "drop 4,1 computer", ...) and runs the timers and the drops on the fake clock, a drop taking
+// 13 ms per pixel row as the real window's do. The bar's timer and its steps are counted, not
+// logged. Before any timer fires, the computer's search, if one runs, is waited for: what the
+// game does then is the same whatever the speed of the search's thread.
 class FakeGameWindow : public GameWindow {
   public:
     explicit FakeGameWindow(FakeTickClock& clock) : clock_(clock) {}
@@ -33,8 +35,17 @@ class FakeGameWindow : public GameWindow {
     void Attach(Game& game) { game_ = &game; }
 
     // Moves the clock on by `ms`, firing every timer that falls due on the way, in order of
-    // time, as repeating timers do (the step timer fires again unless GameStep stops it).
+    // time, as repeating timers do (the step timer fires again unless GameStep stops it), and
+    // ending the drops that fall due.
+    void Run(int ms);
+    // Runs `ms`, each side of it first running on to the end of a move under way (the
+    // computer's search, bar and drop, or a take-back's wipes): a test steps from one resting
+    // state of the game to the next.
     void Advance(int ms);
+    // Runs on to the end of the move under way, if any.
+    void FinishMove();
+    // Moves the clock to the next timer or end of a drop and fires it; false when none is due.
+    bool FireNext();
     // The interval of a running timer, or -1 when it is stopped.
     int Pending(Timer timer) const;
 
@@ -76,8 +87,22 @@ class FakeGameWindow : public GameWindow {
     std::array<std::array<CellCode, 6>, 7>
         screen{};  // the image of each hole [column - 1][row - 1]
     int progressSteps = 0;
+    // The clock at each progress step and at the start of each drop.
+    std::vector<std::uint32_t> progressStepTimes;
+    std::vector<std::uint32_t> dropTimes;
 
   private:
+    // The next timer or drop due by `end`, or none.
+    struct Due {
+        bool any = false;
+        bool drop = false;
+        Timer timer = Timer::Step;
+        std::uint32_t at = 0;
+    };
+    Due NextDue(std::uint32_t end) const;
+    void Fire(const Due& due);
+    void WaitForSearch() const;
+
     struct TimerState {
         bool running = false;
         int interval = 0;
@@ -88,7 +113,8 @@ class FakeGameWindow : public GameWindow {
 
     FakeTickClock& clock_;
     Game* game_ = nullptr;
-    std::array<TimerState, 2> timers_{};
+    std::array<TimerState, 3> timers_{};
+    std::deque<std::uint32_t> dropsEnd_;  // when each queued drop ends
     std::vector<std::string> log_;
 };
 

@@ -66,6 +66,10 @@ void GameSession::ComputerReplies() {
     window.Advance(10);
 }
 
+void GameSession::FinishMove() {
+    window.FinishMove();
+}
+
 void GameSession::Hover(int column) {
     const int row = game.GameBoard().ColumnFillOf(column) + 1;
     game.OnBoardHover(40 * column, 280 - 40 * row);

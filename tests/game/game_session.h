@@ -44,6 +44,9 @@ class GameSession {
     // The computer's step 10 ms after the player's disc, then the entry of the player's turn
     // 10 ms after the computer's disc.
     void ComputerReplies();
+    // The move under way, the computer's or a take-back's, to its end: the search, the bar and
+    // the drops.
+    void FinishMove();
 
     // The pointer to the centre of the next free hole of `column`, then a click.
     void Hover(int column);

@@ -76,10 +76,13 @@ TEST_F(GameTest, InThePlayersTurnTwoMovesGoAndTheTurnResumes) {
         "drop " + std::to_string(computersColumn) + "," +
             std::to_string(computersColumn == 4 ? 2 : 1) + " empty",
         "drop 4,1 empty",
+        "stepTimer stop",
         "fame barred",
-        "stepTimer start 10",
     };
     EXPECT_EQ(log, expected);
+    // The turn resumes once the wipes are over.
+    FinishMove();
+    EXPECT_EQ(window.TakeLog(), std::vector<std::string>{"stepTimer start 10"});
     EXPECT_EQ(BoardText(), "//////");
     EXPECT_EQ(game.GameBoard().MoveCount(), 0);
     EXPECT_EQ(game.CurrentState(), GameState::PlayerTurn);

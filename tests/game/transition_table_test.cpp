@@ -37,6 +37,7 @@ void LastHoleLeftToTheComputer(GameSession& s) {
 void BoardFullPending(GameSession& s) {
     LastHoleLeftToTheComputer(s);
     s.game.GameStep(GameEvent::Timer);
+    s.FinishMove();
 }
 void BoardFullShown(GameSession& s) {
     BoardFullPending(s);
@@ -50,6 +51,11 @@ void ComputerCanWin(GameSession& s) {
 
 void Step(GameSession& s, GameEvent event) {
     s.game.GameStep(event);
+}
+// A step that begins the computer's move, and the move to its end: the search, the bar, the drop.
+void ComputerStep(GameSession& s, GameEvent event) {
+    s.game.GameStep(event);
+    s.FinishMove();
 }
 
 struct Transition {
@@ -153,28 +159,28 @@ TEST(TransitionTable, EveryRowLeadsWhereItSays) {
              s.StartUp();
              ComputerTurnPending(s);
          },
-         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::PlayerTurn,
+         [](GameSession& s) { ComputerStep(s, GameEvent::Timer); }, GameState::PlayerTurn,
          StepResult::EntryPending, 10},
         {"computer's turn ignores nieuw",
          [](GameSession& s) {
              s.StartUp();
              ComputerTurnPending(s);
          },
-         [](GameSession& s) { Step(s, GameEvent::StartButton); }, GameState::PlayerTurn,
+         [](GameSession& s) { ComputerStep(s, GameEvent::StartButton); }, GameState::PlayerTurn,
          StepResult::EntryPending, 10},
         {"computer's disc fills the board",
          [](GameSession& s) {
              s.StartUp();
              LastHoleLeftToTheComputer(s);
          },
-         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::BoardFull,
+         [](GameSession& s) { ComputerStep(s, GameEvent::Timer); }, GameState::BoardFull,
          StepResult::EntryPending, 10},
         {"computer's four",
          [](GameSession& s) {
              s.StartUp();
              ComputerCanWin(s);
          },
-         [](GameSession& s) { Step(s, GameEvent::Timer); }, GameState::Setup,
+         [](GameSession& s) { ComputerStep(s, GameEvent::Timer); }, GameState::Setup,
          StepResult::EntryPending, -1},
         {"end message",
          [](GameSession& s) {
@@ -194,10 +200,13 @@ TEST(TransitionTable, EveryRowLeadsWhereItSays) {
          [](GameSession& s) {
              s.StartUp();
              ComputerCanWin(s);
-             s.game.GameStep(GameEvent::Timer);
+             ComputerStep(s, GameEvent::Timer);
          },
-         [](GameSession& s) { s.game.TakeBack(); }, GameState::PlayerTurn, StepResult::EntryPending,
-         10},
+         [](GameSession& s) {
+             s.game.TakeBack();
+             s.FinishMove();
+         },
+         GameState::PlayerTurn, StepResult::EntryPending, 10},
     };
     for (const Transition& row : rows) {
         SCOPED_TRACE(row.name);

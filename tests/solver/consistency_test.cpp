@@ -48,7 +48,8 @@ TEST(SolverConsistencyTest, ScoreIsTheBestMoveScoreAndWinDrawLossItsSign) {
                 best = std::max(best, MoveScore(solver, position, column));
         }
         EXPECT_EQ(score, best) << "position " << i;
-        EXPECT_EQ(solver.WinDrawLoss(position), (score > 0) - (score < 0)) << "position " << i;
+        EXPECT_EQ(solver.Score(position, Precision::WinDrawLoss), (score > 0) - (score < 0))
+            << "position " << i;
 
         const Solution solution = solver.Solve(position, Precision::Exact);
         EXPECT_EQ(solution.score, score);
@@ -89,7 +90,8 @@ TEST(SolverConsistencyTest, HelpersGiveTheAnswersOfOneThread) {
         EXPECT_EQ(helped.Solve(position, Precision::Exact).columns, expected.columns)
             << "position " << i;
         EXPECT_EQ(helped.Score(position), expected.score) << "position " << i;
-        EXPECT_EQ(helped.WinDrawLoss(position), (expected.score > 0) - (expected.score < 0))
+        EXPECT_EQ(helped.Score(position, Precision::WinDrawLoss),
+                  (expected.score > 0) - (expected.score < 0))
             << "position " << i;
         for (int column = 0; column < kWidth; ++column) {
             if (!position.CanPlay(column)) continue;
@@ -166,7 +168,8 @@ TEST(SolverConsistencyTest, TheBookGivesWhatTheSearchGives) {
                 if (beyond.CanWinNext()) continue;
                 const int score = search.Score(beyond);
                 EXPECT_EQ(withBook.Score(beyond), score);
-                EXPECT_EQ(withBook.WinDrawLoss(beyond), search.WinDrawLoss(beyond));
+                EXPECT_EQ(withBook.Score(beyond, Precision::WinDrawLoss),
+                          search.Score(beyond, Precision::WinDrawLoss));
                 EXPECT_EQ(withBook.KeepsScore(child, reply, childScore), -score == childScore);
             }
         }
@@ -189,7 +192,8 @@ TEST(SolverConsistencyTest, ABookWithItsLastPlyInPartGivesWhatTheSearchGives) {
             child.Play(column);
             if (child.CanWinNext()) continue;
             EXPECT_EQ(withBook.Score(child), search.Score(child));
-            EXPECT_EQ(withBook.WinDrawLoss(child), search.WinDrawLoss(child));
+            EXPECT_EQ(withBook.Score(child, Precision::WinDrawLoss),
+                      search.Score(child, Precision::WinDrawLoss));
         }
     }
 }

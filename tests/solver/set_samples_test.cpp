@@ -46,7 +46,8 @@ TEST_P(SetSampleTest, EveryLineSolvesToItsScore) {
         ASSERT_EQ(ParseMoves(moves, position, at), MovesError::None) << moves;
         solver.ClearTable();
         EXPECT_EQ(solver.Score(position), expected) << moves;
-        EXPECT_EQ(solver.WinDrawLoss(position), (expected > 0) - (expected < 0)) << moves;
+        EXPECT_EQ(solver.Score(position, Precision::WinDrawLoss), (expected > 0) - (expected < 0))
+            << moves;
         ++lines;
     }
     EXPECT_EQ(lines, 200);

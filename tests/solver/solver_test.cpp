@@ -33,7 +33,7 @@ TEST(SolverTest, ImmediateWinsAndLossesScoreByTheDiscsLeft) {
     Solver solver;
     // X wins at once in column 1 with its 4th disc: 22 − 4.
     EXPECT_EQ(solver.Score(Played("121212")), 18);
-    EXPECT_EQ(solver.WinDrawLoss(Played("121212")), 1);
+    EXPECT_EQ(solver.Score(Played("121212"), Precision::WinDrawLoss), 1);
     // X cannot stop O's two ends of the bottom row: O wins with its 4th disc.
     const Solution loss = solver.Solve(Played("727364"), Precision::Exact);
     EXPECT_EQ(loss.score, -18);

@@ -4,16 +4,12 @@
 #include <QRect>
 #include <QString>
 
-#include "ui/drawing/tick_wait.h"
-
 namespace ui {
 
 namespace {
 
 constexpr int kRings = 20;
 constexpr int kHoleSize = 40;
-// The drop's pause before each pixel row of the hole.
-constexpr std::uint32_t kRowPauseMs = 13;
 
 QPoint HoleTopLeft(int column, int row) {
     return QPoint(40 * column - 20, 260 - 40 * row);
@@ -53,16 +49,11 @@ void DrawCellImage(Canvas& board, const DiscImages& images, int column, int row,
     board.Flush(QRect(topLeft, QSize(kHoleSize, kHoleSize)));
 }
 
-void AnimateCellImage(Canvas& board, const DiscImages& images, int column, int row,
-                      engine::CellCode code, engine::TickClock& clock) {
+void DrawCellRow(Canvas& board, const DiscImages& images, int column, int row,
+                 engine::CellCode code, int y) {
     const QPoint topLeft = HoleTopLeft(column, row);
-    const QImage& picture = images[static_cast<int>(code)];
-    // Row by row in logical pixels; each step copies the device rows of its logical row.
-    for (int y = 0; y < kHoleSize; ++y) {
-        WaitTicks(clock, kRowPauseMs);
-        board.DrawRows(topLeft.x(), topLeft.y(), picture, y, 1);
-        board.Flush(QRect(topLeft.x(), topLeft.y() + y, kHoleSize, 1));
-    }
+    board.DrawRows(topLeft.x(), topLeft.y(), images[static_cast<int>(code)], y, 1);
+    board.Flush(QRect(topLeft.x(), topLeft.y() + y, kHoleSize, 1));
 }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/cell_code.h"
-#include "engine/tick_clock.h"
 #include "ui/drawing/canvas.h"
 #include "ui/drawing/disc_images.h"
 
@@ -25,10 +24,9 @@ void DrawColumnNumbers(Canvas& window);
 void DrawCellImage(Canvas& board, const DiscImages& images, int column, int row,
                    engine::CellCode code);
 
-// Copies the picture of `code` into hole (column, row) one pixel row at a time from the top,
-// flushing each row, after waiting at least 13 ms by the tick count before each row: at least
-// 520 ms in all, with no input handled meanwhile.
-void AnimateCellImage(Canvas& board, const DiscImages& images, int column, int row,
-                      engine::CellCode code, engine::TickClock& clock);
+// Copies pixel row `y` (0..39, from the top) of the picture of `code` into hole (column, row) and
+// flushes it.
+void DrawCellRow(Canvas& board, const DiscImages& images, int column, int row,
+                 engine::CellCode code, int y);
 
 }  // namespace ui

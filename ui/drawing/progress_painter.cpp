@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ui/drawing/tick_wait.h"
-
 namespace ui {
 
 namespace {
@@ -13,7 +11,6 @@ namespace {
 constexpr int kRows = 11;
 // The empty bar's rows run 316 pixels from their shift; its pointed right end is at x 320.
 constexpr int kBarLength = 316;
-constexpr std::uint32_t kStepPauseMs = 4;
 
 // How far row y is shifted right: 0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0.
 int RowShift(int y) {
@@ -61,8 +58,7 @@ void DrawFill(Canvas& bar, int x0, int x1) {
 
 }  // namespace
 
-void DrawProgressBar(Canvas& bar, game::ProgressMode mode, std::uint8_t step,
-                     engine::TickClock& clock) {
+void DrawProgressBar(Canvas& bar, game::ProgressMode mode, std::uint8_t step) {
     // The width of one step, held in single precision (3.16 for the bar's 321 pixels); the
     // products below are formed in double.
     const float stepWidth = static_cast<float>((bar.Width() - 5) * 0.01);
@@ -76,7 +72,6 @@ void DrawProgressBar(Canvas& bar, game::ProgressMode mode, std::uint8_t step,
         DrawFill(bar, x0, x1);
     }
     bar.Flush();
-    if (mode == game::ProgressMode::Step) WaitTicks(clock, kStepPauseMs);
 }
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/tick_clock.h"
 #include "game/game_window.h"
 #include "ui/drawing/canvas.h"
 
@@ -14,9 +13,7 @@ namespace ui {
 //
 // ProgressMode::Reset draws the empty bar (grey rows in a two-pixel bevel) over whatever was there;
 // ProgressMode::Repaint draws the empty bar and then the fill of the first `step` steps (0..100);
-// ProgressMode::Step draws step number `step` (0..99), flushes it, and then waits at least 4 ms by
-// the tick count, handling no input. The other modes flush and return at once.
-void DrawProgressBar(Canvas& bar, game::ProgressMode mode, std::uint8_t step,
-                     engine::TickClock& clock);
+// ProgressMode::Step draws step number `step` (0..99). Every mode flushes what it drew.
+void DrawProgressBar(Canvas& bar, game::ProgressMode mode, std::uint8_t step);
 
 }  // namespace ui

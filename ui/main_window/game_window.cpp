@@ -1,4 +1,4 @@
-// What the game logic and the engine ask of the main window.
+// What the game logic asks of the main window.
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +12,6 @@
 #include "ui/label_look.h"
 #include "ui/main_window/analysis_button.h"
 #include "ui/main_window/analysis_label.h"
-#include "ui/main_window/busy_repaint.h"
 #include "ui/main_window/geometry.h"
 #include "ui/main_window/main_window.h"
 #include "ui/translated_text.h"
@@ -56,9 +55,6 @@ QWidget* MainWindow::Widget(game::Control control) const {
     return nullptr;
 }
 
-// A change must be seen at once: the game may block right after it (the search, the drop),
-// and Qt paints a scheduled update only when the event loop runs, so every change is painted
-// before returning.
 void MainWindow::SetText(game::Control control, std::string_view text) {
     QWidget* widget = Widget(control);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -67,15 +63,13 @@ void MainWindow::SetText(game::Control control, std::string_view text) {
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(TranslatedText("game", text));
     }
-    widget->repaint();
 }
 
 void MainWindow::SetEnabled(game::Control control, bool enabled) {
     QWidget* widget = Widget(control);
-    // A key typed while the game blocks must not reach the next control in the tab order.
+    // A key typed next must not reach the next control in the tab order.
     if (!enabled && widget->hasFocus()) setFocus();
     widget->setEnabled(enabled);
-    widget->repaint();
 }
 
 void MainWindow::SetHint(game::Control control, std::string_view hint) {
@@ -92,29 +86,39 @@ game::FirstMover MainWindow::ChosenFirstMover() const {
                                                  : game::FirstMover::Player;
 }
 
+QTimer* MainWindow::TimerOf(game::Timer timer) const {
+    switch (timer) {
+        case game::Timer::Step:
+            return stepTimer_;
+        case game::Timer::Repeat:
+            return repeatTimer_;
+        case game::Timer::Progress:
+            return progressTimer_;
+    }
+    return nullptr;
+}
+
 void MainWindow::StartTimer(game::Timer timer, int intervalMs) {
-    (timer == game::Timer::Step ? stepTimer_ : repeatTimer_)->start(intervalMs);
+    TimerOf(timer)->start(intervalMs);
 }
 
 void MainWindow::StopTimer(game::Timer timer) {
-    (timer == game::Timer::Step ? stepTimer_ : repeatTimer_)->stop();
+    TimerOf(timer)->stop();
 }
 
 int MainWindow::TimerInterval(game::Timer timer) const {
-    return (timer == game::Timer::Step ? stepTimer_ : repeatTimer_)->interval();
+    return TimerOf(timer)->interval();
 }
 
 void MainWindow::SetAnalysisLabelText(int column, std::string_view text) {
     AnalysisLabel* label = analysisLabels_[column - 1];
     label->setText(Text(text));
-    label->repaint();
 }
 
 void MainWindow::SetAnalysisLabel(int column, std::string_view text, game::LabelColor color) {
     AnalysisLabel* label = analysisLabels_[column - 1];
     SetTextColor(*label, QColor(color.red, color.green, color.blue));
     label->setText(Text(text));
-    label->repaint();
 }
 
 void MainWindow::SetAnalysisLabelsVisible(bool visible) {
@@ -128,17 +132,14 @@ bool MainWindow::IsAnalysisDown() const {
 
 void MainWindow::DrawFameGlyph(game::FameState state) {
     hallOfFameButton_->setIcon(FameGlyph(state));
-    hallOfFameButton_->repaint();
 }
 
 void MainWindow::DrawCell(int column, int row, engine::CellCode code) {
-    DrawCellImage(board_, discImages_, column, row, code);
+    discAnimation_.Draw(column, row, code);
 }
 
-// The drop and the progress bar's steps block the thread: input made meanwhile is stale.
 void MainWindow::AnimateCell(int column, int row, engine::CellCode code) {
-    staleInput_.MarkBusy();
-    AnimateCellImage(board_, discImages_, column, row, code, clock_);
+    discAnimation_.Animate(column, row, code);
 }
 
 void MainWindow::DrawBoard() {
@@ -152,28 +153,8 @@ void MainWindow::DrawBoard() {
     canvas_.Flush(kBoardBox);
 }
 
-// A step of the bar is a step of the search, which blocks the thread for a second or more at the
-// highest levels: at each step the windows repaint what the window system asks for, so that a
-// window uncovered or moved meanwhile shows the game and not garbage.
 void MainWindow::PaintProgress(game::ProgressMode mode, std::uint8_t step) {
-    if (mode != game::ProgressMode::Step) {
-        DrawProgressBar(progressBar_, mode, step, clock_);
-        return;
-    }
-    staleInput_.MarkBusy();
-    DrawProgressBar(progressBar_, mode, step, clock_);
-    KeepPainted();
-}
-
-// Between the steps of a long solve at level 9 as at every step of the bar.
-void MainWindow::KeepPainted() {
-    staleInput_.MarkBusy();
-    servingRepaints_ = true;
-    ServeRepaintsWhileBusy();
-    servingRepaints_ = false;
-    // Again after the pass, which may have sent the filter's marker: the passes that make input
-    // fresh again are those after the search.
-    staleInput_.MarkBusy();
+    DrawProgressBar(progressBar_, mode, step);
 }
 
 }  // namespace ui

@@ -82,7 +82,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr) return false;
     // Every key of every window is followed, and before anything is dropped: a key pressed here
-    // may be released over another window, and a press dropped as stale still holds the key.
+    // may be released over another window, and a press dropped still holds the key.
     bool freshPress = false;
     if (event->type() == QEvent::KeyPress) {
         freshPress = heldKeys_.Press(*static_cast<QKeyEvent*>(event));
@@ -94,13 +94,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress) RaiseWindowInControl();
         return true;
     }
-    // Input that arrives during the search's repaints acts on nothing; the filter still learns of
-    // each press, so that a release after the search is dropped with it.
-    if (servingRepaints_ && IsInput(event->type())) {
-        staleInput_.IsStale(*event);
-        return true;
-    }
-    if (staleInput_.IsStale(*event)) return true;
+    if (activationClick_.IsActivatingClick(*event)) return true;
 
     switch (event->type()) {
         case QEvent::KeyPress:
@@ -151,6 +145,7 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPr
 
 // The keys that desktop games share: Ctrl+N "start"/"nieuw", Ctrl+Z take back, Ctrl+H the hall
 // of fame, F1 the help, each acting exactly when a click on its button would; Ctrl+Q quits.
+// Ctrl+Z pressed during a take-back's wipe, while its button is off, is kept for after the wipe.
 // True when the key is one of them.
 bool MainWindow::ActOnDesktopKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers =
@@ -159,6 +154,10 @@ bool MainWindow::ActOnDesktopKey(const QKeyEvent& event) {
     const QKeyCombination pressed(modifiers, Qt::Key(event.key()));
     if (pressed == (Qt::CTRL | Qt::Key_Q)) {
         close();
+        return true;
+    }
+    if (pressed == (Qt::CTRL | Qt::Key_Z) && game_.MakingMove()) {
+        game_.TakeBack();
         return true;
     }
     const std::pair<QKeyCombination, QPushButton*> keys[] = {
@@ -175,13 +174,14 @@ bool MainWindow::ActOnDesktopKey(const QKeyEvent& event) {
     return false;
 }
 
-// Neither while another window holds control nor in the middle of the computer's search, which
-// lets the window system's requests in, the close box's among them.
+// Not while another window holds control. The computer's search, if any, is given up at once,
+// so that the program ends without waiting for it.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (inputBlocked_ || servingRepaints_) {
+    if (inputBlocked_) {
         event->ignore();
         return;
     }
+    game_.StopComputer();
     QWidget::closeEvent(event);
 }
 
@@ -195,7 +195,7 @@ void MainWindow::EnableMainWindow() {
 }
 
 void MainWindow::DropActivatingClick() {
-    staleInput_.DropActivatingClick();
+    activationClick_.DropActivatingClick();
 }
 
 }  // namespace ui

@@ -55,12 +55,12 @@ MainWindow::MainWindow(engine::TickClock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      clock_(clock),
       game_(*this, clock),
       image_(CanvasImageFor(*this, kMainWindowSize)),
       canvas_(image_, image_.rect(), this),
       board_(image_, kBoardBox, this),
-      progressBar_(image_, kProgressBox, this) {
+      progressBar_(image_, kProgressBox, this),
+      discAnimation_(board_, discImages_, clock, [this] { game_.OnAnimationsDone(); }) {
     setObjectName("mainWindow");
     setWindowTitle("KOLOMIX 4.0N");
     setWindowIcon(KolomixIcon());
@@ -198,6 +198,10 @@ void MainWindow::CreateControls() {
     repeatTimer_ = new QTimer(this);
     repeatTimer_->setObjectName("repeatTimer");
     connect(repeatTimer_, &QTimer::timeout, this, [this] { game_.OnRepeatTimer(); });
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setObjectName("progressTimer");
+    progressTimer_->setTimerType(Qt::PreciseTimer);
+    connect(progressTimer_, &QTimer::timeout, this, [this] { game_.OnProgressTimer(); });
 }
 
 // A screen reader names a value display by the caption the background shows beside it, with the

@@ -9,9 +9,10 @@
 #include "engine/tick_clock.h"
 #include "game/game.h"
 #include "ui/drawing/canvas.h"
+#include "ui/drawing/disc_animation.h"
 #include "ui/drawing/disc_images.h"
+#include "ui/main_window/activation_click_filter.h"
 #include "ui/main_window/held_keys.h"
-#include "ui/main_window/stale_input_filter.h"
 #include "ui/main_window_access.h"
 
 class QComboBox;
@@ -30,7 +31,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     Q_OBJECT
 
   public:
-    // `clock` is the tick count of the progress bar's and the drop's waits.
+    // `clock` is the tick count of the progress bar's and the drop's pace.
     explicit MainWindow(engine::TickClock& clock, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -61,7 +62,6 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void AnimateCell(int column, int row, engine::CellCode code) override;
     void DrawBoard() override;
     void PaintProgress(game::ProgressMode mode, std::uint8_t step) override;
-    void KeepPainted();
     void SetAnalysisLabel(int column, std::string_view text, game::LabelColor color) override;
     bool IsAnalysisDown() const override;
     game::FirstMover ChosenFirstMover() const override;
@@ -99,8 +99,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     // The action of the step button `watched`; none for any other object.
     std::optional<game::RepeatAction> StepButtonAction(const QObject* watched) const;
     QWidget* Widget(game::Control control) const;
+    QTimer* TimerOf(game::Timer timer) const;
 
-    engine::TickClock& clock_;
     game::Game game_;
 
     QImage image_;
@@ -127,17 +127,17 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     QComboBox* firstMoveChoice_ = nullptr;
     QTimer* stepTimer_ = nullptr;
     QTimer* repeatTimer_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
 
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> hallOfFameWindow_;
     bool inputBlocked_ = false;
-    // Input queued while the search or a drop blocked the thread is dropped, not acted on late.
-    StaleInputFilter staleInput_;
+    ActivationClickFilter activationClick_;
     // The keys held down in any window of the program: a digit plays once per press.
     HeldKeys heldKeys_;
-    bool boardPressed_ = false;     // a mouse button went down on the board and is still held
-    bool rebuildQueued_ = false;    // the canvas is to be rebuilt at a new device pixel ratio
-    bool servingRepaints_ = false;  // the search has let the window system's events in
+    bool boardPressed_ = false;   // a mouse button went down on the board and is still held
+    bool rebuildQueued_ = false;  // the canvas is to be rebuilt at a new device pixel ratio
+    DiscAnimation discAnimation_;
 };
 
 }  // namespace ui

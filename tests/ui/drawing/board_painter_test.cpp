@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/cell_code.h"
-#include "support/fake_tick_clock.h"
 #include "ui/drawing/board_painter.h"
 #include "ui/drawing/fonts.h"
 #include "ui/main_window/geometry.h"
@@ -118,49 +117,6 @@ class BoardPainterTest : public QObject {
             QVERIFY(test::ChangedArea(image, kPaper, gap).isEmpty());
         }
         QVERIFY(cells.contains(test::ChangedArea(image, kPaper)));
-    }
-
-    // The drop fills the hole from the top, one flushed row at a time, each row at least 13 ticks
-    // after the one before, also when the tick count wraps during the drop.
-    void animateCellWaitsBeforeEachRowAndFillsFromTheTop() {
-        test::RecordingSurface surface(kWindow, kPaper);
-        QVERIFY(surface.ShowExposed());
-        ui::Canvas board(surface.Image(), kBoard, &surface);
-        const ui::DiscImages images = PlainImages();
-        ui::DrawCellImage(board, images, 3, 2, engine::CellCode::Computer);
-        surface.ClearPainted();
-
-        const std::uint32_t start = 0xFFFFFF00u;
-        test::FakeTickClock clock(start, 1);
-        const QRect hole = QRect(100, 180, 40, 40).translated(kBoard.topLeft());
-        std::vector<std::uint32_t> paintTimes;
-        bool fillsFromTop = true;
-        surface.OnPaint([&] {
-            paintTimes.push_back(clock.Peek());
-            const int filledRows = int(paintTimes.size());
-            for (int y = 0; y < 40; ++y) {
-                const engine::CellCode code =
-                    y < filledRows ? engine::CellCode::Empty : engine::CellCode::Computer;
-                fillsFromTop =
-                    fillsFromTop && surface.Image().pixel(hole.left() + 39, hole.top() + y) ==
-                                        images[static_cast<int>(code)].pixel(39, y);
-            }
-        });
-        ui::AnimateCellImage(board, images, 3, 2, engine::CellCode::Empty, clock);
-
-        QVERIFY(fillsFromTop);
-        QCOMPARE(surface.Painted().size(), std::size_t(40));
-        for (int y = 0; y < 40; ++y) {
-            QCOMPARE(surface.Painted()[y], QRect(hole.left(), hole.top() + y, 40, 1));
-            const std::uint32_t previous = y == 0 ? start : paintTimes[y - 1];
-            QVERIFY(paintTimes[y] - previous >= 13);
-        }
-        QVERIFY(clock.Peek() - start >= 520);
-        QVERIFY(clock.Peek() < start);  // the count wrapped during the drop
-        QCOMPARE(
-            test::ChangedArea(surface.Image(),
-                              images[static_cast<int>(engine::CellCode::Empty)].pixel(0, 0), hole),
-            QRect());
     }
 };
 

@@ -1,7 +1,6 @@
 #include <QTest>
 
 #include "game/game_window.h"
-#include "support/fake_tick_clock.h"
 #include "ui/drawing/fonts.h"
 #include "ui/drawing/progress_painter.h"
 #include "ui/main_window/geometry.h"
@@ -33,10 +32,9 @@ QImage BarAfterSteps(int steps) {
     QImage image(kWindow, QImage::Format_RGB32);
     image.fill(kPaper);
     ui::Canvas bar(image, kBar);
-    test::FakeTickClock clock(0, 4);
-    ui::DrawProgressBar(bar, game::ProgressMode::Reset, 0, clock);
+    ui::DrawProgressBar(bar, game::ProgressMode::Reset, 0);
     for (int step = 0; step < steps; ++step) {
-        ui::DrawProgressBar(bar, game::ProgressMode::Step, std::uint8_t(step), clock);
+        ui::DrawProgressBar(bar, game::ProgressMode::Step, std::uint8_t(step));
     }
     return image;
 }
@@ -45,8 +43,7 @@ QImage BarRepainted(int steps) {
     QImage image(kWindow, QImage::Format_RGB32);
     image.fill(kPaper);
     ui::Canvas bar(image, kBar);
-    test::FakeTickClock clock(0, 4);
-    ui::DrawProgressBar(bar, game::ProgressMode::Repaint, std::uint8_t(steps), clock);
+    ui::DrawProgressBar(bar, game::ProgressMode::Repaint, std::uint8_t(steps));
     return image;
 }
 
@@ -111,33 +108,21 @@ class ProgressPainterTest : public QObject {
 
         QImage image = full;
         ui::Canvas bar(image, kBar);
-        test::FakeTickClock clock(0, 1);
-        ui::DrawProgressBar(bar, game::ProgressMode::Reset, 0, clock);
+        ui::DrawProgressBar(bar, game::ProgressMode::Reset, 0);
         QCOMPARE(image, BarAfterSteps(0));
     }
 
-    // A step is flushed at once, then the call waits at least 4 ticks, also across the wrap of
-    // the tick count; a reset or a repaint flushes without waiting.
-    void aStepFlushesThenWaits() {
+    // Every mode flushes what it drew at once: a step its part of the bar.
+    void everyModeFlushes() {
         test::RecordingSurface surface(kWindow, kPaper);
         QVERIFY(surface.ShowExposed());
         ui::Canvas bar(surface.Image(), kBar, &surface);
-        const std::uint32_t start = 0xFFFFFFFEu;
-        test::FakeTickClock clock(start, 1);
-        std::uint32_t paintTime = 0;
-        surface.OnPaint([&] { paintTime = clock.Peek(); });
-
-        ui::DrawProgressBar(bar, game::ProgressMode::Reset, 0, clock);
-        ui::DrawProgressBar(bar, game::ProgressMode::Repaint, 50, clock);
-        QCOMPARE(clock.Reads(), 0);
+        ui::DrawProgressBar(bar, game::ProgressMode::Reset, 0);
+        ui::DrawProgressBar(bar, game::ProgressMode::Repaint, 50);
         QCOMPARE(surface.Painted().size(), std::size_t(2));
-
-        ui::DrawProgressBar(bar, game::ProgressMode::Step, 50, clock);
+        ui::DrawProgressBar(bar, game::ProgressMode::Step, 50);
         QCOMPARE(surface.Painted().size(), std::size_t(3));
         QCOMPARE(surface.Painted().back(), kBar);
-        QCOMPARE(paintTime, start);
-        QVERIFY(clock.Peek() - paintTime >= 4);
-        QVERIFY(clock.Peek() < start);
     }
 };
 

@@ -96,8 +96,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         eventClock += 1000;  // what follows is no double-click
     }
 
-    // Queues a click of `button` on the control for the window, as the window system holds the
-    // input that comes in while the program is busy.
+    // Queues a click of `button` on the control for the window, to come after what is queued.
     void QueueClick(const QWidget* control, Qt::MouseButton button) {
         const QPoint at = CentreOf(control);
         const QPoint global = mainWindow_->mapToGlobal(at);
@@ -105,10 +104,6 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
             Window(), new QMouseEvent(QEvent::MouseButtonPress, at, global, button, button, {}));
         QCoreApplication::postEvent(
             Window(), new QMouseEvent(QEvent::MouseButtonRelease, at, global, button, {}, {}));
-    }
-    void QueueKey(int key, const QString& text) {
-        QCoreApplication::postEvent(Window(), new QKeyEvent(QEvent::KeyPress, key, {}, text));
-        QCoreApplication::postEvent(Window(), new QKeyEvent(QEvent::KeyRelease, key, {}, text));
     }
 
     // Brings a new main window with its help and hall-of-fame windows to `state`, then types `key`
@@ -152,10 +147,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
 
     void init() { QVERIFY(ShowNewWindow()); }
 
-    void cleanup() {
-        clock_.AtNextRead(nullptr);
-        mainWindow_.reset();
-    }
+    void cleanup() { mainWindow_.reset(); }
 
     void everyQuickPressOfAStepButtonSteps_data() {
         QTest::addColumn<QString>("button");
@@ -211,48 +203,6 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         QVERIFY(!opened.urls[0].isRelative());
         QTest::mouseClick(Window(), Qt::RightButton, {}, logo);
         QCOMPARE(opened.urls.size(), 1);
-    }
-
-    // Input made while the computer searches waits in the queue until the search and the drop
-    // are over; then "nieuw" and the step buttons would take it, so it must be dropped.
-    void inputMadeDuringTheSearchIsDropped_data() {
-        QTest::addColumn<QString>("input");
-        QTest::newRow("click on nieuw") << "startButton";
-        QTest::newRow("right click on the level's down arrow") << "levelDownButton";
-        QTest::newRow("key on the focused level's down arrow") << "key";
-    }
-
-    void inputMadeDuringTheSearchIsDropped() {
-        QFETCH(QString, input);
-        StartGame();
-        auto* down = Child<QPushButton>("levelDownButton");
-        down->setFocus();
-        ClickColumn(4);
-        bool made = false;
-        clock_.AtNextRead([&] {
-            made = true;
-            if (input == "key") {
-                QueueKey(Qt::Key_A, "a");
-            } else {
-                QueueClick(Child<QPushButton>(qPrintable(input)), Qt::RightButton);
-                QueueClick(Child<QPushButton>(qPrintable(input)), Qt::LeftButton);
-            }
-        });
-        QTRY_COMPARE(Text("moveNumberDisplay"), QString("3"));
-        QVERIFY(made);
-        QTRY_VERIFY(Game().PlayerMayMove());
-
-        QCOMPARE(Game().GameBoard().DiscCount(), 2);
-        QCOMPARE(Child<QPushButton>("startButton")->text(), QString("nieuw"));
-        QCOMPARE(Text("messageLine"), QString("... doe een zet ... "));
-        QCOMPARE(Text("levelDisplay"), QString("2"));
-        QCOMPARE(Game().CurrentFameState(), game::FameState::Eligible);
-        QVERIFY(!Child<QTimer>("repeatTimer")->isActive());
-
-        // Input made after the disc has landed acts as ever.
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(down));
-        QCOMPARE(Text("levelDisplay"), QString("1"));
-        QCOMPARE(Game().CurrentFameState(), game::FameState::Barred);
     }
 
     // During the player's turn the digits 1..7 play their column, from the main keyboard or the
