@@ -26,9 +26,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -107,14 +109,25 @@ int Finish(const std::vector<std::vector<Position>>& plies, Progress& progress,
     return 0;
 }
 
+// The book as it stands at `path`, or none where there is no file yet. A file that is there but
+// does not load stops the build, with `error` saying why, rather than have it solve again what the
+// book holds and then write over it.
+std::optional<solver::OpeningBook> EarlierBook(const std::string& path, std::string& error) {
+    if (!std::filesystem::exists(path)) return std::nullopt;
+    return solver::OpeningBook::Load(path, error);
+}
+
 // Writes the book from the book as it stands and the progress files of all shards, once every
 // position of the deepest ply has its score.
 int Merge(const std::vector<std::vector<Position>>& plies, const Settings& settings) {
     Progress progress;
-    std::string unread;
-    if (const auto earlier = solver::OpeningBook::Load(settings.book, unread)) {
-        progress.Seed(*earlier);
+    std::string error;
+    const auto earlier = EarlierBook(settings.book, error);
+    if (!error.empty()) {
+        std::cerr << "error: " << error << '\n';
+        return 1;
     }
+    if (earlier) progress.Seed(*earlier);
     for (int shard = 1; shard <= settings.shards; ++shard) {
         const std::string path = ShardPath(settings.progress, shard, settings.shards);
         if (!progress.Read(path)) {
@@ -153,8 +166,12 @@ int Run(const Settings& settings) {
     }
     // The book as it stands is where the build goes on from, from a fresh checkout too. It
     // serves the search: a position of D discs starts from the bound the ply before gives.
-    std::string unread;
-    const auto earlier = solver::OpeningBook::Load(settings.book, unread);
+    std::string error;
+    const auto earlier = EarlierBook(settings.book, error);
+    if (!error.empty()) {
+        std::cerr << "error: " << error << '\n';
+        return 1;
+    }
     if (earlier) progress.Seed(*earlier);
     std::vector<std::unique_ptr<solver::Solver>> solvers;
     for (int t = 0; t < settings.threads; ++t) {
@@ -162,7 +179,6 @@ int Run(const Settings& settings) {
             settings.tableMegabytes / settings.threads, earlier ? &*earlier : nullptr));
     }
     std::mutex bookMutex;
-    std::string error;
     const auto startTime = std::chrono::steady_clock::now();
     const auto known = progress.Scores();
     std::vector<Position> todo;

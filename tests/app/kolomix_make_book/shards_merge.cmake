@@ -1,6 +1,7 @@
 # The book of the games after one opening, built once in one run and once in two shards run
 # through GNU parallel and merged: the two books are the same, byte for byte. A shard run again
-# changes nothing, and a merge refuses shards that have not finished.
+# changes nothing, a merge refuses shards that have not finished, and neither writes over a file
+# that is no book.
 #   TOOL      kolomix-make-book
 #   PARALLEL  GNU parallel
 #   WORK      a directory of the test's own, emptied first
@@ -48,4 +49,13 @@ file(WRITE ${WORK}/two.progress.2-of-2 "${cut}")
 run(1 ${TOOL} ${book_of} --progress two.progress --merge 2 unfinished.book)
 if(NOT errors MATCHES "a shard has not finished: 1 of the positions of 13 discs" OR EXISTS ${WORK}/unfinished.book)
     message(FATAL_ERROR "a merge of an unfinished shard: ${errors}")
+endif()
+
+# A BOOK that is there but no book stops a shard and a merge alike, and stays as it was.
+file(WRITE ${WORK}/other.book "not a book\n")
+run(1 ${TOOL} ${book_of} --progress other.progress --shard 1/2 other.book)
+run(1 ${TOOL} ${book_of} --progress two.progress --merge 2 other.book)
+file(READ ${WORK}/other.book other)
+if(NOT errors MATCHES "not an opening book of this program" OR NOT other STREQUAL "not a book\n")
+    message(FATAL_ERROR "a build over a file that is no book: ${errors}")
 endif()
