@@ -109,25 +109,29 @@ int Finish(const std::vector<std::vector<Position>>& plies, Progress& progress,
     return 0;
 }
 
-// The book as it stands at `path`, or none where there is no file yet. A file that is there but
-// does not load stops the build, with `error` saying why, rather than have it solve again what the
-// book holds and then write over it.
-std::optional<solver::OpeningBook> EarlierBook(const std::string& path, std::string& error) {
-    if (!std::filesystem::exists(path)) return std::nullopt;
-    return solver::OpeningBook::Load(path, error);
+// Reads the book as it stands at `path` into `earlier` (none where there is no file yet) and takes
+// its scores as known. A file that is there but does not load stops the build with the loader's
+// message, rather than have it solve again what the book holds and then write over it. Returns
+// whether the build goes on.
+bool StartFromBook(const std::string& path, Progress& progress,
+                   std::optional<solver::OpeningBook>& earlier) {
+    if (!std::filesystem::exists(path)) return true;
+    std::string error;
+    earlier = solver::OpeningBook::Load(path, error);
+    if (!earlier) {
+        std::cerr << "error: " << error << '\n';
+        return false;
+    }
+    progress.Seed(*earlier);
+    return true;
 }
 
 // Writes the book from the book as it stands and the progress files of all shards, once every
 // position of the deepest ply has its score.
 int Merge(const std::vector<std::vector<Position>>& plies, const Settings& settings) {
     Progress progress;
-    std::string error;
-    const auto earlier = EarlierBook(settings.book, error);
-    if (!error.empty()) {
-        std::cerr << "error: " << error << '\n';
-        return 1;
-    }
-    if (earlier) progress.Seed(*earlier);
+    std::optional<solver::OpeningBook> earlier;
+    if (!StartFromBook(settings.book, progress, earlier)) return 1;
     for (int shard = 1; shard <= settings.shards; ++shard) {
         const std::string path = ShardPath(settings.progress, shard, settings.shards);
         if (!progress.Read(path)) {
@@ -166,19 +170,15 @@ int Run(const Settings& settings) {
     }
     // The book as it stands is where the build goes on from, from a fresh checkout too. It
     // serves the search: a position of D discs starts from the bound the ply before gives.
-    std::string error;
-    const auto earlier = EarlierBook(settings.book, error);
-    if (!error.empty()) {
-        std::cerr << "error: " << error << '\n';
-        return 1;
-    }
-    if (earlier) progress.Seed(*earlier);
+    std::optional<solver::OpeningBook> earlier;
+    if (!StartFromBook(settings.book, progress, earlier)) return 1;
     std::vector<std::unique_ptr<solver::Solver>> solvers;
     for (int t = 0; t < settings.threads; ++t) {
         solvers.push_back(std::make_unique<solver::Solver>(
             settings.tableMegabytes / settings.threads, earlier ? &*earlier : nullptr));
     }
     std::mutex bookMutex;
+    std::string error;
     const auto startTime = std::chrono::steady_clock::now();
     const auto known = progress.Scores();
     std::vector<Position> todo;
