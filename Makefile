@@ -9,7 +9,7 @@ GAME_PACKAGES  := cmake g++ make ninja-build qt6-base-dev qt6-l10n-tools libxxha
 # What only the tests and the benchmarks need, installed by `make test` and `make bench` alone
 # (the debug build builds the benchmarks too, so that they keep compiling).
 TEST_PACKAGES  := libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream strace \
-                  openbox x11-utils clang-format
+                  openbox x11-utils clang-format parallel
 BENCH_PACKAGES := libbenchmark-dev
 # CPack's DEB generator computes the dependencies with dpkg-shlibdeps, which needs `file`.
 DEB_PACKAGES   := dpkg-dev file
@@ -73,19 +73,26 @@ perfect-bench: release
 	$(RELEASE_DIR)/bench/perfect_move/kolomix-perfect-bench $(PERFECT_BENCH_ARGS)
 
 # The solver's opening book, engine/solver/book/kolomix.book: every position of up to BOOK_DEPTH
-# discs. Those of BOOK_DEPTH discs are searched on BOOK_THREADS threads, the shallower ones take
-# the best of their children's scores. Each score is kept in $(BOOK_PROGRESS) as it comes and the
-# book's own scores count as known, so that a build stopped at any point resumes where it
-# stopped; the book is written anew once a minute.
-BOOK_DEPTH    ?= 6
-BOOK_THREADS  ?= 2
-BOOK_TABLE_MB ?= 2048
+# discs. Those of BOOK_DEPTH discs are split into BOOK_SHARDS shards, independent jobs that run
+# BOOK_JOBS at a time, each with a table of BOOK_TABLE_MB; the shallower ones take the best of their
+# children's scores when the shards are merged. Each shard keeps its scores in
+# $(BOOK_PROGRESS).K-of-N as they come, and the book's own scores count as known, so that a build
+# stopped at any point resumes where it stopped. The same shards run on several machines through
+# GNU parallel (README). BOOK_SHARDS is best kept from one run to the next: other shards are other
+# files.
+BOOK_DEPTH    ?= 9
+BOOK_SHARDS   ?= 16
+BOOK_JOBS     ?= 2
+BOOK_TABLE_MB ?= 1024
 BOOK_PROGRESS ?= build/book.progress
+BOOK_TOOL     := $(RELEASE_DIR)/app/kolomix_make_book/kolomix-make-book
+BOOK          := engine/solver/book/kolomix.book
 book: release
 	cmake --build $(RELEASE_DIR) --target kolomix-make-book
-	nice -n 15 $(RELEASE_DIR)/app/kolomix_make_book/kolomix-make-book --depth $(BOOK_DEPTH) \
-	  --threads $(BOOK_THREADS) --table-mb $(BOOK_TABLE_MB) --progress $(BOOK_PROGRESS) \
-	  engine/solver/book/kolomix.book
+	seq 1 $(BOOK_SHARDS) | xargs -P $(BOOK_JOBS) -I SHARD nice -n 15 $(BOOK_TOOL) \
+	  --depth $(BOOK_DEPTH) --threads 1 --table-mb $(BOOK_TABLE_MB) --progress $(BOOK_PROGRESS) \
+	  --shard SHARD/$(BOOK_SHARDS) $(BOOK)
+	$(BOOK_TOOL) --depth $(BOOK_DEPTH) --progress $(BOOK_PROGRESS) --merge $(BOOK_SHARDS) $(BOOK)
 
 # The Debian package, $(PACKAGE_DIR)/kolomix_<version>_<arch>.deb: a release build of the game
 # alone in a directory of its own, with Debian's hardening flags, the programs in /usr/games as

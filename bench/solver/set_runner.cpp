@@ -3,7 +3,8 @@
 // one line of totals in the form the other solvers' harnesses use, so that one runner reads them
 // all:
 //   positions= correct= wrong= mean_wall_us= median_wall_us= max_wall_us= mean_cpu_us= mean_nodes=
-// Options: -w (win, draw or loss only), --table-mb N, --book FILE.
+// Options: -w (win, draw or loss only), --table-mb N, --book FILE, --keep-table (one table for the
+// whole set, as `kolomix-engine --batch` keeps it from line to line).
 
 #include <time.h>
 
@@ -34,10 +35,13 @@ int main(int argc, char** argv) {
     solver::Precision precision = solver::Precision::Exact;
     std::size_t tableMegabytes = solver::Solver::kDefaultTableMegabytes;
     std::optional<solver::OpeningBook> book;
+    bool keepTable = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word == "-w") {
             precision = solver::Precision::WinDrawLoss;
+        } else if (word == "--keep-table") {
+            keepTable = true;
         } else if (word == "--table-mb" && i + 1 < argc) {
             tableMegabytes = std::strtoul(argv[++i], nullptr, 10);
         } else if (word == "--book" && i + 1 < argc) {
@@ -48,7 +52,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::cerr << "usage: kolomix-solver-bench [-w] [--table-mb N] [--book FILE] < SET\n";
+            std::cerr << "usage: kolomix-solver-bench [-w] [--table-mb N] [--book FILE] "
+                         "[--keep-table] < SET\n";
             return 2;
         }
     }
@@ -76,7 +81,7 @@ int main(int argc, char** argv) {
         }
         const int wanted =
             precision == solver::Precision::Exact ? expected : (expected > 0) - (expected < 0);
-        solver.ClearTable();
+        if (!keepTable) solver.ClearTable();
         const std::uint64_t nodesBefore = solver.Nodes();
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuMicroseconds();

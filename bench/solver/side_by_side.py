@@ -6,6 +6,12 @@ that a change of load hits all three alike), each with a 64 MB table, one thread
 and a fresh table for every position whose clearing is not timed. Prints per set the median over
 the rounds of each solver's mean CPU time and nodes per position, and our time over the faster
 anchor's. Every harness checks every score against the set; a wrong score stops the run.
+
+Then two lines of ours alone and one of the anchors beside it:
+- a batch, the beginnings then the medium middle games, with a fresh table for every position and
+  with one table kept over the whole batch, as `kolomix-engine --batch` keeps it;
+- the empty board from scratch, and the position after the first disc in the centre, which takes
+  most of its work, beside Steininger's (whose harness takes no empty line of moves).
 """
 
 import argparse
@@ -13,15 +19,16 @@ import re
 import statistics
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 SETS = ["Test_L3_R1", "Test_L2_R1", "Test_L2_R2", "Test_L1_R1"]
 FIELD = re.compile(r"(\w+)=([-\d.]+)")
 
 
-def run(program, set_path, weak):
+def run(program, set_path, weak, extra=()):
     """Runs one harness on one set; returns its fields (positions, correct, mean_cpu_us, ...)."""
-    command = [str(program)] + (["-w"] if weak else [])
+    command = [str(program)] + (["-w"] if weak else []) + list(extra)
     with open(set_path, "rb") as positions:
         done = subprocess.run(command, stdin=positions, capture_output=True, text=True)
     fields = {key: float(value) for key, value in FIELD.findall(done.stdout)}
@@ -43,6 +50,7 @@ def main():
     parser.add_argument("--rounds", default=3, type=int)
     parser.add_argument("--only", nargs="*", default=SETS, help="the sets to run")
     parser.add_argument("-w", "--weak", action="store_true", help="win, draw or loss only")
+    parser.add_argument("--no-empty", action="store_true", help="leave out the empty board")
     options = parser.parse_args()
 
     solvers = {
@@ -62,6 +70,43 @@ def main():
         faster = min(cpu["Pons"], cpu["Steininger"])
         cells = [f"{microseconds(cpu[s])} / {nodes[s]:,.0f}" for s in solvers]
         print(f"| {name} | " + " | ".join(cells) + f" | {cpu['ours'] / faster:.2f} |", flush=True)
+
+    with tempfile.TemporaryDirectory() as work:
+        batch = Path(work) / "batch"
+        batch.write_bytes(b"".join((options.sets / name).read_bytes()
+                                   for name in ["Test_L1_R1", "Test_L2_R2"]))
+        print()
+        print("| batch of 2,000 (beginnings, then medium middle games) | ours, fresh table: "
+              "CPU / nodes | ours, table kept: CPU / nodes | kept ÷ fresh |")
+        print("|---|---|---|---|")
+        ways = {"fresh": [], "kept": ["--keep-table"]}
+        rounds = {way: [] for way in ways}
+        for _ in range(options.rounds):
+            for way, extra in ways.items():
+                rounds[way].append(run(solvers["ours"], batch, options.weak, extra))
+        cpu = {w: statistics.median(r["mean_cpu_us"] for r in rounds[w]) for w in ways}
+        nodes = {w: statistics.median(r["mean_nodes"] for r in rounds[w]) for w in ways}
+        cells = [f"{microseconds(cpu[w])} / {nodes[w]:,.0f}" for w in ways]
+        print("| L1_R1 + L2_R2 | " + " | ".join(cells) + f" | {cpu['kept'] / cpu['fresh']:.2f} |",
+              flush=True)
+
+        if options.no_empty:
+            return
+        print()
+        print("| from scratch, one round | ours: CPU / nodes | Steininger: CPU / nodes |")
+        print("|---|---|---|")
+        # The empty board is a line of its score alone, which only our harness reads.
+        for name, line, anchors in [("empty board", "1\n", False),
+                                    ("after the centre, 4", "4 -1\n", True)]:
+            position = Path(work) / "position"
+            position.write_text(line)
+            cells = []
+            for solver in ["ours", "Steininger"] if anchors else ["ours"]:
+                fields = run(solvers[solver], position, options.weak)
+                cells.append(f"{fields['mean_cpu_us'] / 1e6:.1f} s / "
+                             f"{fields['mean_nodes'] / 1e6:,.0f} M")
+            cells += [] if anchors else ["(its harness takes no empty line)"]
+            print(f"| {name} | " + " | ".join(cells) + " |", flush=True)
 
 
 if __name__ == "__main__":

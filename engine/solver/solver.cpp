@@ -26,8 +26,12 @@ constexpr std::array<std::array<int, kWidth>, 4> kTieOrders = {{
     {2, 4, 3, 1, 5, 0, 6},
     {4, 2, 3, 5, 1, 6, 0},
 }};
-// Below this many discs, the children's table entries are read before any child is searched.
-constexpr int kLookAheadBelow = 20;
+// Below this many discs, the children's table entries are read before any child is searched: their
+// slots are fetched together while the moves are looked at, so that the reads cost little more than
+// one. Measured: 20 to 26 took the empty board from 347 to 309 million positions, the beginnings of
+// 3 and 4 discs 40 to 36 million and 10 % less CPU time; beyond 26 the positions fall further, and
+// the time rises again.
+constexpr int kLookAheadBelow = 26;
 // An interval of scores at most this wide is closed from 0 outwards rather than by halving.
 constexpr int kNarrowInterval = 10;
 
@@ -105,6 +109,7 @@ int Solver::Race(const Job& job) {
 void Solver::Ponder(const Position& position) {
     if (helpers_.empty()) return;
     pool_.Stop();
+    table_->NextQuestion();
     Post({Job::Kind::Ponder, position});
 }
 
@@ -220,6 +225,9 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     // may read the count while the helpers ponder.
     const std::uint64_t nodes = nodes_.load(std::memory_order_relaxed) + 1;
     nodes_.store(nodes, std::memory_order_relaxed);
+    // The positions searched from this one so far, itself included: what an entry of the table
+    // cost to find.
+    const auto work = [&] { return nodes_.load(std::memory_order_relaxed) - nodes + 1; };
     if ((nodes & (SolveObserver::kNodesPerCall - 1)) == 0 && observer_) {
         observer_->OnProgress(nodes);
     }
@@ -258,12 +266,22 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     // Step 6. A disc after which every answer loses at once wins with the side's next disc;
     // without one, the earliest win is a disc later.
     const Bitboard opponentThreats = position.OpponentThreats();
+    // A child whose table entry already refutes the window ends the search before any move is
+    // searched; worth the look-ups where the subtrees are large.
+    const bool lookAhead = discs < kLookAheadBelow;
     std::array<MoveOutlook, kWidth> outlooks;
+    std::array<Bitboard, kWidth> childKeys;
     for (const int column : tieOrder_) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
         outlooks[column] = position.Outlook(cell);
         if (outlooks[column].WinsNext()) return highest;
+        if (lookAhead) {
+            Position child = position;
+            child.PlayCell(cell);
+            childKeys[column] = child.SymmetricKey();
+            table_->Prefetch(childKeys[column]);
+        }
     }
     Bounds bounds = table_->Get(tableKey);
     bounds.lower = std::max(bounds.lower, lowest);
@@ -279,21 +297,18 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     const int tableColumn = bounds.column == Bounds::kNoColumn || !mirrored
                                 ? bounds.column
                                 : kWidth - 1 - bounds.column;
-    // A child whose table entry already refutes the window ends the search before any move is
-    // searched; worth the look-ups where the subtrees are large.
-    const bool lookAhead = discs < kLookAheadBelow;
     MoveOrder order;
     for (const int column : tieOrder_) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
-        Position child = position;
-        child.PlayCell(cell);
         if (!lookAhead) {
+            Position child = position;
+            child.PlayCell(cell);
             table_->Prefetch(child.SymmetricKey());
         } else {
-            const int childUpper = table_->Get(child.SymmetricKey()).upper;
+            const int childUpper = table_->Get(childKeys[column]).upper;
             if (-childUpper >= beta) {
-                table_->StoreLower(tableKey, discs, -childUpper,
+                table_->StoreLower(tableKey, work(), -childUpper,
                                    mirrored ? kWidth - 1 - column : column);
                 return -childUpper;
             }
@@ -312,18 +327,20 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
         if (Stopped()) return 0;
         if (score >= beta) {
             const int column = mirrored ? kWidth - 1 - order.Column(i) : order.Column(i);
-            table_->StoreLower(tableKey, discs, score, column);
+            table_->StoreLower(tableKey, work(), score, column);
             return score;
         }
         best = std::max(best, score);
     }
 
     // Step 10. Every move stays at or below alpha.
-    table_->StoreUpper(tableKey, discs, best);
+    table_->StoreUpper(tableKey, work(), best);
     return best;
 }
 
 Solution Solver::Solve(const Position& position, Precision precision) {
+    // One question: the columns' searches share much of their work in the table.
+    table_->NextQuestion();
     const std::uint64_t nodesBefore = Nodes();
     Solution solution;
     solution.precision = precision;

@@ -46,14 +46,14 @@ class Solver {
     // The score of `position`, a game in progress with a free cell left; with
     // Precision::WinDrawLoss only who wins it: −1, 0 or 1.
     int Score(const Position& position, Precision precision = Precision::Exact) {
-        return Race({Job::Kind::Bisect, position, precision});
+        return Ask({Job::Kind::Bisect, position, precision});
     }
     // The score of the position and of every column.
     Solution Solve(const Position& position, Precision precision);
     // Whether a disc in `column` keeps `score`, the exact score of `position`: one null-window
     // search at the known score, far less work than the column's exact score.
     bool KeepsScore(const Position& position, int column, int score) {
-        return Race({Job::Kind::Keeps, position, Precision::Exact, column, score}) != 0;
+        return Ask({Job::Kind::Keeps, position, Precision::Exact, column, score}) != 0;
     }
     // Lets the helpers, if any, solve every move of `position` while the caller waits for
     // something else (the player's reply), so that the table knows them when the next question
@@ -87,6 +87,12 @@ class Solver {
     // A helper of `lead`, the `index`th: shares its table, book and stop flag.
     Solver(Solver& lead, int index);
 
+    // The answer to `job`, a question of its own: what the table holds of earlier questions gives
+    // way to what this one finds.
+    int Ask(const Job& job) {
+        table_->NextQuestion();
+        return Race(job);
+    }
     // The answer to `job`, from this solver and its helpers at once.
     int Race(const Job& job);
     int Run(const Job& job);

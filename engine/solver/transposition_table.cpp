@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -45,41 +46,49 @@ void TranspositionTable::Clear() {
 }
 
 template <typename Update>
-void TranspositionTable::Store(Bitboard key, int discs, Update update) {
+void TranspositionTable::Store(Bitboard key, std::uint64_t work, Update update) {
     Slot& slot = SlotOf(key);
     const auto check = static_cast<std::uint32_t>(key);
+    const auto width = static_cast<std::uint8_t>(std::bit_width(work));
+    const auto question = static_cast<std::uint8_t>(question_.load(std::memory_order_relaxed));
     Entry deep = Load(slot.deep);
     if (deep.key == check) {
         update(deep);
+        deep.work = std::max(deep.work, width);
+        deep.question = question;
         return Save(slot.deep, deep);
     }
     Entry recent = Load(slot.recent);
     if (recent.key == check) {
         update(recent);
+        recent.work = std::max(recent.work, width);
+        recent.question = question;
         return Save(slot.recent, recent);
     }
-    Entry fresh{check, 0, 0, 0, static_cast<std::uint8_t>(discs)};
+    Entry fresh{check, 0, 0, 0, question, width};
     update(fresh);
-    // The first entry goes to the position of fewer discs, whose search took longer; the one
-    // it displaces becomes the second.
+    // An entry of an earlier question gives its place to the new one.
     const bool deepEmpty = (deep.lowerAbove | deep.upperBelow) == 0;
-    if (deepEmpty || discs <= deep.discs) {
-        if (!deepEmpty) Save(slot.recent, deep);
+    if (deepEmpty || deep.question != question) return Save(slot.deep, fresh);
+    // The first entry goes to the search that cost at least as many positions; the one it
+    // displaces becomes the second.
+    if (width >= deep.work) {
+        Save(slot.recent, deep);
         return Save(slot.deep, fresh);
     }
     Save(slot.recent, fresh);
 }
 
-void TranspositionTable::StoreLower(Bitboard key, int discs, int lower, int column) {
-    Store(key, discs, [lower, column](Entry& entry) {
+void TranspositionTable::StoreLower(Bitboard key, std::uint64_t work, int lower, int column) {
+    Store(key, work, [lower, column](Entry& entry) {
         entry.lowerAbove =
             static_cast<std::uint8_t>(std::max(lower + kUnknown, int{entry.lowerAbove}));
         entry.columnPlusOne = static_cast<std::uint8_t>(column + 1);
     });
 }
 
-void TranspositionTable::StoreUpper(Bitboard key, int discs, int upper) {
-    Store(key, discs, [upper](Entry& entry) {
+void TranspositionTable::StoreUpper(Bitboard key, std::uint64_t work, int upper) {
+    Store(key, work, [upper](Entry& entry) {
         const int below = kUnknown - upper;
         if (entry.upperBelow == 0 || below > entry.upperBelow) {
             entry.upperBelow = static_cast<std::uint8_t>(below);

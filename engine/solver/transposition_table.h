@@ -25,10 +25,12 @@ struct Bounds {
 };
 
 // Bounds on the scores of positions searched, in a fixed number of slots of two entries of 8
-// bytes: the first keeps the position of the fewest discs (the most work behind it), the second
-// the latest one. An entry keeps the key modulo 2^32, and the slot is the key modulo a prime of
-// at least 2^17, which together tell every key below 2^49 apart: a position never reads
-// another's bounds.
+// bytes: the first keeps the entry that cost the most positions to find, the second the latest
+// one. Each entry remembers the question it was found for (see NextQuestion()): an entry of an
+// earlier question gives way to any new one, so that a table kept over a long batch of unrelated
+// positions does not fill with what the first of them cost. An entry keeps the key modulo 2^32, and
+// the slot is the key modulo a prime of at least 2^17, which together tell every key below 2^49
+// apart: a position never reads another's bounds.
 //
 // Solvers on several threads may share one table: an entry is read and written as one 64-bit
 // word, so that a reader sees it whole, with bounds that hold for its key. Two stores at once
@@ -41,6 +43,12 @@ class TranspositionTable {
 
     // Forgets every position.
     void Clear();
+    // Starts a new question: what is stored from now on displaces the entries stored before,
+    // which are still read until then.
+    void NextQuestion() {
+        question_.store((question_.load(std::memory_order_relaxed) + 1) & kQuestionMask,
+                        std::memory_order_relaxed);
+    }
     std::size_t Megabytes() const { return megabytes_; }
 
     // Starts reading the slot of `key` from memory, so that a Get() soon after finds it at hand.
@@ -57,9 +65,9 @@ class TranspositionTable {
         bounds.column = entry.columnPlusOne - 1;
         return bounds;
     }
-    // Records what a search of the position of `key` and `discs` discs found.
-    void StoreLower(Bitboard key, int discs, int lower, int column);
-    void StoreUpper(Bitboard key, int discs, int upper);
+    // Records what a search of the position of `key` found, after searching `work` positions.
+    void StoreLower(Bitboard key, std::uint64_t work, int lower, int column);
+    void StoreUpper(Bitboard key, std::uint64_t work, int upper);
 
   private:
     // Zero bytes mean "nothing known": the bounds are stored as distances from ±64.
@@ -67,8 +75,9 @@ class TranspositionTable {
         std::uint32_t key;
         std::uint8_t lowerAbove;  // lower + 64
         std::uint8_t upperBelow;  // 64 − upper
-        std::uint8_t columnPlusOne;
-        std::uint8_t discs;
+        std::uint8_t columnPlusOne : 3;
+        std::uint8_t question : 5;  // NextQuestion()'s count, modulo 32, when it was stored
+        std::uint8_t work;          // the bit width of the positions searched to find it
     };
     static_assert(sizeof(Entry) == sizeof(std::uint64_t));
     // The two entries as the words they are read and written as.
@@ -85,6 +94,7 @@ class TranspositionTable {
         std::atomic_ref(word).store(std::bit_cast<std::uint64_t>(entry), std::memory_order_relaxed);
     }
     static constexpr int kUnknown = 64;
+    static constexpr unsigned kQuestionMask = 31;
 
     // The slot of `key`: key modulo the number of slots, by multiplying with a precomputed
     // reciprocal rather than dividing, which would cost more than the rest of a look-up.
@@ -99,9 +109,10 @@ class TranspositionTable {
     Slot& SlotOf(Bitboard key) { return const_cast<Slot&>(std::as_const(*this).SlotOf(key)); }
     // Applies `update` to the entry of `key`, found or made (in a new one, nothing is known).
     template <typename Update>
-    void Store(Bitboard key, int discs, Update update);
+    void Store(Bitboard key, std::uint64_t work, Update update);
 
     std::size_t megabytes_;
+    std::atomic<unsigned> question_ = 0;
     std::size_t size_;
     // 2^128 / size_, rounded up: key modulo size_ is the high half of (reciprocal_ · key mod
     // 2^128) · size_.
