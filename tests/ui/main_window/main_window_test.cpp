@@ -159,6 +159,8 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
         StartGame();
         ClickColumn(4);
         QTRY_COMPARE(Text("moveNumberDisplay"), QString("3"));
+        // The pointer goes to the button, off the board, where it would mark a column.
+        MoveTo(Child<QPushButton>("takeBackButton")->geometry().center());
         QTest::mouseClick(Child<QPushButton>("takeBackButton"), Qt::LeftButton);
         QCOMPARE(Board().DiscCount(), 0);
         QVERIFY(!Child<QWidget>("takeBackButton")->isEnabled());
