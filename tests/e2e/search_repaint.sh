@@ -118,6 +118,7 @@ for column in "${TRIES[@]}"; do
     fi
     ((DIFFERING > 3)) && fail "the window was not repainted: $SEEN"
     log "the search was over before the window was repainted"
+    count_discs "$PLAYED"
     wait_for_discs "$PLAYERS" $((COMPUTERS + 1))
 done
 fail "no search lasted long enough to cover the window"
