@@ -45,11 +45,10 @@ int ColumnOfKey(const QKeyEvent& event) {
 
 }  // namespace
 
+// Off the board too: a marker left behind by a pointer that leaves the board goes with it.
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (kBoardBox.contains(at) || boardPressed_) {
-        game_.OnBoardHover(at.x() - kBoardBox.left(), at.y() - kBoardBox.top());
-    }
+    game_.OnBoardHover(at.x() - kBoardBox.left(), at.y() - kBoardBox.top());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
