@@ -149,8 +149,11 @@ StepResult Game::PlayerStep(GameEvent event) {
     if (event == GameEvent::ColumnChosen && hoverColumn_ != -1) {
         if (window_.IsAnalysisDown()) SetFameState(FameState::Barred);
         CancelAdvice();
-        discsToRedo_ = 0;  // a new disc: what was taken back is gone for good
-        analysisHistory_.ForgetPositionsAfter(board_.DiscCount());
+        discsToRedo_ = 0;   // a new disc: what was taken back is gone for good
+        if (twoPlayers_) {  // the labels were the outcomes of the position before it
+            ClearAnalysisLabels();
+            analysisHistory_.ForgetPositionsAfter(board_.DiscCount());
+        }
         const CellCode code = twoPlayers_ ? MoverCode() : CellCode::Player;
         if (!board_.PlayDisc(hoverColumn_, code, Board::Drawn::AtOnce))
             return StepResult::EntryPending;
