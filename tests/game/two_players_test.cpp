@@ -227,6 +227,7 @@ TEST_F(GameTest, TwoPlayersLevelAndStrategyDoNothingAndAreGreyed) {
         EXPECT_FALSE(window.enabled[control]) << ControlName(control);
     }
     EXPECT_EQ(window.fameGlyph, FameState::Barred);
+    EXPECT_EQ(Text(Control::MessageLine), "kies wie begint .. en start");
     game.ChangeLevel(+1);
     game.StepButtonPressed(RepeatAction::StrategyUp);
     game.StopRepeating();
@@ -241,6 +242,7 @@ TEST_F(GameTest, TwoPlayersLevelAndStrategyDoNothingAndAreGreyed) {
         EXPECT_TRUE(window.enabled[control]) << ControlName(control);
     }
     EXPECT_EQ(window.fameGlyph, FameState::Eligible);
+    EXPECT_EQ(Text(Control::MessageLine), "kies level/strategie .. en start");
     game.ChangeLevel(+1);
     EXPECT_EQ(game.Level(), 3);
 }
