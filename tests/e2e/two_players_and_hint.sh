@@ -34,7 +34,7 @@ wait_for_board() {
     poll 20 settled_board_is "$1" || fail "the board should be $1, not $SEEN"
 }
 
-# The board of the empty board with the 42 letters of $1 written over it from hole 1 on.
+# Sets BOARD_WANTED to the board whose first holes are the letters of $1, the rest empty.
 board_of() {
     BOARD_WANTED=$1${EMPTY_BOARD:${#1}}
 }

@@ -203,6 +203,33 @@ TEST(TwoPlayers, TheAnalysisShowsTheSolversOutcomeOfEachColumnForTheSideToMove) 
     }
 }
 
+// A take-back shows the outcomes kept for the position it returns to; another disc there is
+// worked out anew, not shown from what the disc taken back led to.
+TEST_F(GameTest, TwoPlayersAnalysisFollowsTakeBacksAndNewDiscs) {
+    std::string error;
+    const std::optional<solver::OpeningBook> book = LoadOpeningBook(error);
+    ASSERT_TRUE(book) << error;
+    solver::Solver solver(16, &*book);
+    ASSERT_EQ(game.LoadOpeningBook(), "");
+    window.analysisDown = true;
+    game.OnAnalysisToggled(true);
+    StartTwoPlayers(*this);
+    Play(*this, "44");
+    window.Advance(100);
+    const std::array<std::string, kColumns> afterTwo = window.labels;
+    Play(*this, "3");
+    window.Advance(100);
+    ASSERT_EQ(window.labels, SolversLabels(solver, "443"));
+
+    game.TakeBack();
+    window.Advance(10);
+    EXPECT_FALSE(game.AdviceSearch().Busy());  // kept: nothing to work out
+    EXPECT_EQ(window.labels, afterTwo);
+    Play(*this, "1");
+    window.Advance(100);
+    EXPECT_EQ(window.labels, SolversLabels(solver, "441"));
+}
+
 TEST_F(GameTest, TwoPlayersAnalysisSwitchedOnShowsThePositionOnTheBoard) {
     ASSERT_EQ(game.LoadOpeningBook(), "");
     StartTwoPlayers(*this);
