@@ -79,6 +79,30 @@
         <source>computer speelt foutloos</source>
         <translation>computer plays perfectly</translation>
     </message>
+    <message>
+        <source> ... tip: kolom %1 ... </source>
+        <translation> ... hint: column %1 ... </translation>
+    </message>
+    <message>
+        <source>... blauw is aan zet ...</source>
+        <translation>... blue to move ...</translation>
+    </message>
+    <message>
+        <source>... rood is aan zet ...</source>
+        <translation>... red to move ...</translation>
+    </message>
+    <message>
+        <source> ... blauw wint ... !</source>
+        <translation> ... blue wins ... !</translation>
+    </message>
+    <message>
+        <source> ... rood wint ... !</source>
+        <translation> ... red wins ... !</translation>
+    </message>
+    <message>
+        <source>kies wie begint .. en start</source>
+        <translation>choose who begins .. and start</translation>
+    </message>
 </context>
 <context>
     <name>halloffame</name>
@@ -247,16 +271,20 @@
         <translation>level 9 not available: %1</translation>
     </message>
     <message>
-        <source>KOLOMIX %1
-vier op een rij tegen de computer
-
-Licentie: eigendom van de makers van KOLOMIX, alle rechten voorbehouden.
-Website: %2</source>
-        <translation>KOLOMIX %1
-four in a row against the computer
-
-Licence: proprietary, all rights reserved by the makers of KOLOMIX.
-Web site: %2</translation>
+        <source>blauw</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>rood</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>analyse niet beschikbaar: %1</source>
+        <translation>analysis not available: %1</translation>
+    </message>
+    <message>
+        <source>tip niet beschikbaar: %1</source>
+        <translation>hint not available: %1</translation>
     </message>
     <message>
         <source>1 tot 7: een schijf in die kolom (ook op het numerieke toetsenblok)
@@ -281,6 +309,18 @@ F1: help
 Tab and Space: the buttons
 Esc: closes the help and the hall of fame
 Ctrl+Q: quit</translation>
+    </message>
+    <message>
+        <source>KOLOMIX %1
+vier op een rij tegen de computer
+
+Licentie: eigendom van de makers van KOLOMIX, alle rechten voorbehouden.
+Website: %2</source>
+        <translation>KOLOMIX %1
+four in a row against the computer
+
+Licence: proprietary, all rights reserved by the makers of KOLOMIX.
+Web site: %2</translation>
     </message>
 </context>
 <context>
