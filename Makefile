@@ -151,7 +151,7 @@ FUZZ_TMP = $$([ -d /dev/shm ] && echo /dev/shm || echo "$${TMPDIR:-/tmp}")
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev libxxhash-dev"
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/book-corpus $(FUZZ_DIR)/request-corpus
-	clang++ $(FUZZ_FLAGS) tests/fuzz/hof_fuzz.cpp halloffame/*.cpp -o $(FUZZ_DIR)/hof_fuzz
+	clang++ $(FUZZ_FLAGS) tests/fuzz/hof_fuzz.cpp halloffame/*.cpp storage/*.cpp -o $(FUZZ_DIR)/hof_fuzz
 	clang++ $(FUZZ_FLAGS) tests/fuzz/book_fuzz.cpp engine/solver/*.cpp -lxxhash \
 	  -o $(FUZZ_DIR)/book_fuzz
 	clang++ $(FUZZ_FLAGS) tests/fuzz/request_fuzz.cpp app/kolomix_engine/engine_request.cpp \

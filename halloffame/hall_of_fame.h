@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "halloffame/hof_file.h"
-#include "halloffame/hof_lock_file.h"
 #include "halloffame/hof_record.h"
 #include "halloffame/hof_services.h"
+#include "storage/lock_file.h"
 
 namespace halloffame {
 
@@ -37,10 +37,10 @@ class HallOfFame {
     // `lockWait` bounds the wait for the lock while another copy changes the file.
     HallOfFame(HofMessages& messages, HofCalendar& calendar,
                const std::filesystem::path& startDirectory,
-               std::chrono::milliseconds lockWait = kGameLockWait);
+               std::chrono::milliseconds lockWait = storage::kGameLockWait);
     // The same with the file at `hofFile`.
     HallOfFame(HofMessages& messages, HofCalendar& calendar, const HofFilePath& hofFile,
-               std::chrono::milliseconds lockWait = kGameLockWait);
+               std::chrono::milliseconds lockWait = storage::kGameLockWait);
 
     // Empties every record: name length, Level, Moves and Check 0, Date today (asked anew for
     // each record). The name characters and the reserved bytes stay as they are.
@@ -52,9 +52,9 @@ class HallOfFame {
     // ere-galerij niet lezen" and an empty table, and is left alone. Otherwise, where there is
     // no file or it is not a valid table, the repair runs under the lock: a file that another
     // copy of the game has made valid meanwhile is taken as it is; one that is still not valid
-    // is moved aside (SetHofFileAside), the player told where it went, and an empty table saved
-    // as a new file. Anything but a regular file shows "kan ere-galerij niet lezen", and is never
-    // read or written: the table then lives in memory only for the rest of the run.
+    // is moved aside (storage::SetFileAside), the player told where it went, and an empty table
+    // saved as a new file. Anything but a regular file shows "kan ere-galerij niet lezen", and is
+    // never read or written: the table then lives in memory only for the rest of the run.
     void LoadHallOfFame();
     // The file read again at a later showing, without a lock: a valid table, which may hold
     // another copy's new winners, is taken as it is. Anything else leaves the table as it is and

@@ -3,13 +3,16 @@
 #include <optional>
 
 #include "halloffame/hall_of_fame.h"
-#include "halloffame/hof_paths.h"
-#include "halloffame/hof_save.h"
-#include "halloffame/hof_set_aside.h"
+#include "storage/atomic_save.h"
+#include "storage/set_aside.h"
+#include "storage/side_files.h"
 
 namespace halloffame {
 
 namespace {
+
+using storage::kLockSuffix;
+using storage::WithSuffix;
 
 // A change meets a file that is not a valid table, moves it aside and starts again on the
 // missing file; where another copy keeps putting bad files in its way, it gives up after this
@@ -108,17 +111,19 @@ std::filesystem::path HallOfFame::LockPathFor(const std::filesystem::path& targe
 // reads one.
 HallOfFame::Change HallOfFame::ChangeFile(const Winner* winner, int& place) {
     for (int round = 0; round < kMostRounds; ++round) {
-        const std::optional<std::filesystem::path> target = ResolveHofTarget(hofFileName_);
+        const std::optional<std::filesystem::path> target =
+            storage::ResolveSaveTarget(hofFileName_);
         if (!target) return Change::WriteFailed;
         const std::filesystem::path lockPath = LockPathFor(*target);
-        HofLockFile lock;
-        const HofLockResult locked = lock.Take(lockPath, lockWait_);
-        if (locked == HofLockResult::Failed || locked == HofLockResult::TimedOut) {
+        storage::LockFile lock;
+        const storage::LockResult locked = lock.Take(lockPath, lockWait_);
+        if (locked == storage::LockResult::Failed || locked == storage::LockResult::TimedOut) {
             return Change::WriteFailed;
         }
         // Another copy may have moved a link aside, or changed what it leads to, while this one
         // waited for the lock: the lock is then in another place than that copy's.
-        if (ResolveHofTarget(hofFileName_) != target || LockPathFor(*target) != lockPath) continue;
+        if (storage::ResolveSaveTarget(hofFileName_) != target || LockPathFor(*target) != lockPath)
+            continue;
 
         StoredRecords current = records_;
         HofTail tail;
@@ -127,7 +132,8 @@ HallOfFame::Change HallOfFame::ChangeFile(const Winner* winner, int& place) {
         if (read == HofReadResult::NotRegularFile) return Change::NotRegularFile;
         const bool valid = read == HofReadResult::Read && VerifyTable(current);
         if (read != HofReadResult::NoFile && !valid) {
-            const std::optional<std::filesystem::path> movedTo = SetHofFileAside(hofFileName_);
+            const std::optional<std::filesystem::path> movedTo =
+                storage::SetFileAside(hofFileName_);
             if (!movedTo) return Change::WriteFailed;
             setAside_.push_back(*movedTo);
             continue;
@@ -139,7 +145,7 @@ HallOfFame::Change HallOfFame::ChangeFile(const Winner* winner, int& place) {
 
         if (!valid) ResetTable(current);
         if (winner != nullptr) place = RankWinner(current, *winner);
-        if (!SaveHofFile(*target, EncodeHofFile(current, tail), locked)) {
+        if (!storage::SaveFileAtomically(*target, EncodeHofFile(current, tail), locked)) {
             return Change::WriteFailed;
         }
         records_ = current;

@@ -1,9 +1,5 @@
 #include "halloffame/hof_file.h"
 
-#include "halloffame/hof_system_calls.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +7,9 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+
+#include "storage/regular_file.h"
+#include "storage/system_calls.h"
 
 namespace halloffame {
 
@@ -43,30 +42,19 @@ void WriteLittleEndian(std::uint64_t value, std::uint8_t* bytes, int count) {
         bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-// Opens the regular file at `path` for reading and writing and takes its length: Read when it
-// did. The descriptor is left for the caller to close, whatever the result.
-HofReadResult OpenRegularFile(const fs::path& path, int& descriptor, off_t& length) {
-    // A look before opening keeps devices and the like from ever being opened. Only a path that
-    // is certainly absent counts as no file: one that cannot even be examined is reported.
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? HofReadResult::NoFile : HofReadResult::Failed;
+// What the opening of the file comes to, as a reading's result.
+HofReadResult AsReadResult(storage::OpenResult opened) {
+    switch (opened) {
+        case storage::OpenResult::Opened:
+            return HofReadResult::Read;
+        case storage::OpenResult::NoFile:
+            return HofReadResult::NoFile;
+        case storage::OpenResult::NotRegularFile:
+            return HofReadResult::NotRegularFile;
+        case storage::OpenResult::Failed:
+            break;
     }
-    if (!S_ISREG(info.st_mode)) return HofReadResult::NotRegularFile;
-
-    // Something else may take the file's place after the look: O_NONBLOCK keeps the opening
-    // of a named pipe from waiting for a writer, and the look at what was opened rejects it.
-    // On a regular file O_NONBLOCK changes nothing.
-    descriptor = RetryInterrupted(
-        [&] { return open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
-    if (descriptor < 0) {
-        if (errno == EISDIR) return HofReadResult::NotRegularFile;
-        return errno == ENOENT ? HofReadResult::NoFile : HofReadResult::Failed;
-    }
-    if (fstat(descriptor, &info) != 0) return HofReadResult::Failed;
-    if (!S_ISREG(info.st_mode)) return HofReadResult::NotRegularFile;
-    length = info.st_size;
-    return HofReadResult::Read;
+    return HofReadResult::Failed;
 }
 
 }  // namespace
@@ -112,14 +100,15 @@ std::vector<std::uint8_t> EncodeHofFile(const StoredRecords& table, const HofTai
 HofReadResult ReadHofFile(const fs::path& path, StoredRecords& table, HofTail& tail) {
     int descriptor = -1;
     off_t length = 0;
-    HofReadResult result = OpenRegularFile(path, descriptor, length);
+    HofReadResult result = AsReadResult(storage::OpenRegularFile(path, descriptor, length));
     if (result == HofReadResult::Read && length / kHofRecordSize != kHofRecords) {
         result = HofReadResult::WrongSize;
     }
     std::vector<std::uint8_t> bytes;
     if (result == HofReadResult::Read) {
         bytes.resize(static_cast<std::size_t>(length));
-        if (!ReadAll(descriptor, bytes.data(), bytes.size())) result = HofReadResult::Failed;
+        if (!storage::ReadAll(descriptor, bytes.data(), bytes.size()))
+            result = HofReadResult::Failed;
     }
     // Not retried on EINTR: on Linux the descriptor is gone whatever close returns. A file
     // opened only to be read has nothing to lose when its closing fails.

@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(globs "")
-foreach(folder engine game halloffame ui app text bench tests)
+foreach(folder engine storage game halloffame statistics ui app text bench tests)
     list(APPEND globs ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
 endforeach()
 file(GLOB_RECURSE sources ${globs})

@@ -2,8 +2,10 @@
 #   engine/solver/  nothing of ours outside itself
 #   engine/reference/  itself and engine/: what only the tests and benchmarks link
 #   engine/         itself (with engine/solver/), never engine/reference/
-#   halloffame/     itself
+#   storage/        itself: how the program keeps its files
+#   halloffame/     itself and storage/
 #   game/           itself, engine/ and halloffame/
+#   statistics/     itself, storage/ and game/
 #   ui/             itself and everything below it
 #   app/            anything
 # text/ (translatable.h, which marks texts for translation, and printable.h, which quotes input
@@ -13,15 +15,17 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers engine/solver engine/reference engine halloffame game ui app)
+set(layers engine/solver engine/reference engine storage halloffame game statistics ui app)
 set(allowed_engine/solver engine/solver)
 set(allowed_engine/reference engine)
 set(allowed_engine engine)
-set(allowed_halloffame halloffame)
+set(allowed_storage storage)
+set(allowed_halloffame halloffame storage)
 set(allowed_game game engine halloffame)
-set(allowed_ui ui game engine halloffame)
-set(allowed_app app ui game engine halloffame)
-set(ours engine game halloffame ui app text bench tests)
+set(allowed_statistics statistics storage game engine halloffame)
+set(allowed_ui ui statistics game engine halloffame storage)
+set(allowed_app app ui statistics game engine halloffame storage)
+set(ours engine storage game halloffame statistics ui app text bench tests)
 
 # The layer of `path` (relative to the top), or "" outside every layer.
 function(layer_of path result)
@@ -37,8 +41,10 @@ endfunction()
 set(failures "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp
+     ${SOURCE_DIR}/storage/*.h ${SOURCE_DIR}/storage/*.cpp
      ${SOURCE_DIR}/halloffame/*.h ${SOURCE_DIR}/halloffame/*.cpp
      ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp
+     ${SOURCE_DIR}/statistics/*.h ${SOURCE_DIR}/statistics/*.cpp
      ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp
      ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp
      ${SOURCE_DIR}/text/*.h ${SOURCE_DIR}/text/*.cpp)

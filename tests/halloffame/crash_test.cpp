@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
-#include "halloffame/hof_paths.h"
 #include "hof_test_support.h"
+#include "storage/side_files.h"
 
 namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace test;
+using namespace storage;
 
 constexpr int kKills = 200;
 

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
-#include "halloffame/hof_paths.h"
-#include "halloffame/hof_save.h"
 #include "hof_test_support.h"
+#include "storage/atomic_save.h"
+#include "storage/side_files.h"
 
 namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace test;
+using namespace storage;
 
 class HofSafeSave : public testing::Test {
   protected:
@@ -191,7 +192,7 @@ TEST_F(HofSafeSave, WithoutALockOnlyOldTemporaryFilesAreRemoved) {
     fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::seconds(61));
 
     const Bytes table = FileImage({{1, Entry{"Anna", 5, 20}}});
-    ASSERT_TRUE(SaveHofFile(File(), table, HofLockResult::Unsupported));
+    ASSERT_TRUE(SaveFileAtomically(File(), table, LockResult::Unsupported));
 
     EXPECT_EQ(ReadBytes(File()), table);
     EXPECT_EQ(Temporaries(), std::vector<std::string>{"connect4.hof.tmp-Fresh1"});

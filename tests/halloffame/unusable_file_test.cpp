@@ -9,14 +9,15 @@
 #include <map>
 
 #include "halloffame/hall_of_fame.h"
-#include "halloffame/hof_paths.h"
 #include "hof_test_support.h"
+#include "storage/side_files.h"
 
 namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace test;
+using namespace storage;
 
 const std::vector<std::string> kWriteOnly = {std::string(kCannotWriteMessage)};
 const std::vector<std::string> kReadOnlyMessage = {std::string(kCannotReadMessage)};

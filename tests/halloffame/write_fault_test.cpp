@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
-#include "halloffame/hof_paths.h"
 #include "hof_test_support.h"
+#include "storage/side_files.h"
 
 namespace halloffame {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace test;
+using namespace storage;
 
 // For the length of a scope, no file this process writes grows beyond `bytes`. The signal that
 // a write past the limit sends is ignored, so that the write fails instead.

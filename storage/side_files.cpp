@@ -1,4 +1,4 @@
-#include "halloffame/hof_paths.h"
+#include "storage/side_files.h"
 
 #include <sys/stat.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace halloffame {
+namespace storage {
 
 namespace fs = std::filesystem;
 
@@ -23,7 +23,7 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return named;
 }
 
-std::optional<fs::path> ResolveHofTarget(const fs::path& file) {
+std::optional<fs::path> ResolveSaveTarget(const fs::path& file) {
     fs::path at = file;
     for (int links = 0; links <= kMostLinks; ++links) {
         struct stat info {};
@@ -40,4 +40,4 @@ std::optional<fs::path> ResolveHofTarget(const fs::path& file) {
     return std::nullopt;
 }
 
-}  // namespace halloffame
+}  // namespace storage

@@ -1,4 +1,4 @@
-#include "halloffame/hof_lock_file.h"
+#include "storage/lock_file.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -12,14 +12,14 @@
 #include <cstdio>
 #include <ctime>
 
-#include "halloffame/hof_system_calls.h"
+#include "storage/system_calls.h"
 
 // glibc before 2.41 names the thread of a SIGEV_THREAD_ID event only by its inner field.
 #ifndef sigev_notify_thread_id
 #define sigev_notify_thread_id _sigev_un._tid
 #endif
 
-namespace halloffame {
+namespace storage {
 
 namespace {
 
@@ -91,26 +91,26 @@ class WakeTimer {
 };
 
 // What a flock that failed with `error` means.
-HofLockResult FailedLock(int error, const std::filesystem::path& path) {
-    if (error != ENOLCK && error != EOPNOTSUPP) return HofLockResult::Failed;
+LockResult FailedLock(int error, const std::filesystem::path& path) {
+    if (error != ENOLCK && error != EOPNOTSUPP) return LockResult::Failed;
     static std::atomic<bool> told = false;
     if (!told.exchange(true)) {
         std::fprintf(stderr,
-                     "kolomix: %s cannot be locked on its file system; the hall of fame is "
-                     "changed without a lock\n",
+                     "kolomix: %s cannot be locked on its file system; its file is changed "
+                     "without a lock\n",
                      path.c_str());
     }
-    return HofLockResult::Unsupported;
+    return LockResult::Unsupported;
 }
 
 }  // namespace
 
-HofLockFile::~HofLockFile() {
+LockFile::~LockFile() {
     // Closing the lock file releases the lock.
     if (descriptor_ >= 0) close(descriptor_);
 }
 
-HofLockResult HofLockFile::Take(const std::filesystem::path& path, std::chrono::milliseconds wait) {
+LockResult LockFile::Take(const std::filesystem::path& path, std::chrono::milliseconds wait) {
     if (descriptor_ >= 0) close(descriptor_);
     // Only locked, never written: read access is all it needs, even when another user made it.
     // Never through a symbolic link, which would make or lock a file elsewhere.
@@ -118,21 +118,21 @@ HofLockResult HofLockFile::Take(const std::filesystem::path& path, std::chrono::
         return open(path.c_str(),
                     O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0666);
     });
-    if (descriptor_ < 0) return HofLockResult::Failed;
+    if (descriptor_ < 0) return LockResult::Failed;
 
     // The lock is free nearly always: no timer then.
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return HofLockResult::Held;
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return LockResult::Held;
     if (errno != EWOULDBLOCK) return FailedLock(errno, path);
 
     // A blocking wait, no retries that others could overtake, ended by the timer's signal.
     const steady_clock::time_point deadline = steady_clock::now() + wait;
     const WakeTimer timer(wait);
-    if (!timer.Armed()) return HofLockResult::Failed;
+    if (!timer.Armed()) return LockResult::Failed;
     for (;;) {
-        if (flock(descriptor_, LOCK_EX) == 0) return HofLockResult::Held;
+        if (flock(descriptor_, LOCK_EX) == 0) return LockResult::Held;
         if (errno != EINTR) return FailedLock(errno, path);
-        if (steady_clock::now() >= deadline) return HofLockResult::TimedOut;
+        if (steady_clock::now() >= deadline) return LockResult::TimedOut;
     }
 }
 
-}  // namespace halloffame
+}  // namespace storage

@@ -1,4 +1,4 @@
-#include "halloffame/hof_set_aside.h"
+#include "storage/set_aside.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "halloffame/hof_paths.h"
+#include "storage/side_files.h"
 
-namespace halloffame {
+namespace storage {
 
 namespace {
 
-// Enough for any player; a directory holding this many bad tables has a fault of its own.
+// Enough for any player; a directory holding this many bad files has a fault of its own.
 constexpr int kMostBadFiles = 999;
 
 std::filesystem::path BadName(const std::filesystem::path& file, int number) {
@@ -31,7 +31,7 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
 
 }  // namespace
 
-std::optional<std::filesystem::path> SetHofFileAside(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& file) {
     for (int number = 1; number <= kMostBadFiles; ++number) {
         const std::filesystem::path aside = BadName(file, number);
         if (RenameWithoutReplacing(file, aside)) return aside;
@@ -40,4 +40,4 @@ std::optional<std::filesystem::path> SetHofFileAside(const std::filesystem::path
     return std::nullopt;
 }
 
-}  // namespace halloffame
+}  // namespace storage

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <span>
 
-#include "halloffame/hof_lock_file.h"
+#include "storage/lock_file.h"
 
-namespace halloffame {
+namespace storage {
 
-// Replaces the file at `target` (never a symbolic link: see ResolveHofTarget) by `bytes`, so
+// Replaces the file at `target` (never a symbolic link: see ResolveSaveTarget) by `bytes`, so
 // that a crash at any instant leaves the old file or the new one, never a mixture: the bytes go
 // to a new temporary file beside it (FILE.tmp-XXXXXX), which takes the old file's permission
 // bits (those of a new file under the umask where there is none) and, where the saver may, its
@@ -20,7 +20,7 @@ namespace halloffame {
 // Temporary files that a crashed save left behind are removed first: all of them while `lock`
 // is Held, since no other copy of the game saves meanwhile; without locks only those older than
 // a minute, which no running save still writes.
-bool SaveHofFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                 HofLockResult lock);
+bool SaveFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                        LockResult lock);
 
-}  // namespace halloffame
+}  // namespace storage

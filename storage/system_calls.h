@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace halloffame {
+namespace storage {
 
 // Repeats a system call that a signal interrupted before it did anything.
 template <typename Call>
@@ -21,4 +21,4 @@ bool ReadAll(int descriptor, std::uint8_t* bytes, std::size_t count);
 // Writes all `count` bytes at the descriptor's position, across short writes.
 bool WriteAll(int descriptor, const std::uint8_t* bytes, std::size_t count);
 
-}  // namespace halloffame
+}  // namespace storage

@@ -1,4 +1,4 @@
-#include "halloffame/hof_save.h"
+#include "storage/atomic_save.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 #include <string>
 #include <system_error>
 
-#include "halloffame/hof_paths.h"
-#include "halloffame/hof_system_calls.h"
+#include "storage/side_files.h"
+#include "storage/system_calls.h"
 
-namespace halloffame {
+namespace storage {
 
 namespace fs = std::filesystem;
 
@@ -75,7 +75,7 @@ bool IsTemporaryOf(const std::string& name, const std::string& targetName) {
     return name.size() == prefix.size() + kChosen && name.rfind(prefix, 0) == 0;
 }
 
-void RemoveStaleTemporaries(const fs::path& target, HofLockResult lock) {
+void RemoveStaleTemporaries(const fs::path& target, LockResult lock) {
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string targetName = target.filename().string();
     std::error_code error;
@@ -84,7 +84,7 @@ void RemoveStaleTemporaries(const fs::path& target, HofLockResult lock) {
         const fs::path& path = entry->path();
         if (!IsTemporaryOf(path.filename().string(), targetName)) continue;
         std::error_code unused;
-        if (lock != HofLockResult::Held) {
+        if (lock != LockResult::Held) {
             const auto written = fs::last_write_time(path, unused);
             if (unused || fs::file_time_type::clock::now() - written < kStaleAfter) continue;
         }
@@ -94,7 +94,8 @@ void RemoveStaleTemporaries(const fs::path& target, HofLockResult lock) {
 
 }  // namespace
 
-bool SaveHofFile(const fs::path& target, std::span<const std::uint8_t> bytes, HofLockResult lock) {
+bool SaveFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes,
+                        LockResult lock) {
     RemoveStaleTemporaries(target, lock);
 
     std::string temporary = WithSuffix(target, kTemporarySuffix).string();
@@ -110,4 +111,4 @@ bool SaveHofFile(const fs::path& target, std::span<const std::uint8_t> bytes, Ho
     return false;
 }
 
-}  // namespace halloffame
+}  // namespace storage

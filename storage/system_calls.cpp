@@ -1,8 +1,8 @@
-#include "halloffame/hof_system_calls.h"
+#include "storage/system_calls.h"
 
 #include <unistd.h>
 
-namespace halloffame {
+namespace storage {
 
 bool ReadAll(int descriptor, std::uint8_t* bytes, std::size_t count) {
     off_t offset = 0;
@@ -27,4 +27,4 @@ bool WriteAll(int descriptor, const std::uint8_t* bytes, std::size_t count) {
     return true;
 }
 
-}  // namespace halloffame
+}  // namespace storage

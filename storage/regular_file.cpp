@@ -1,0 +1,37 @@
+#include "storage/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "storage/system_calls.h"
+
+namespace storage {
+
+OpenResult OpenRegularFile(const std::filesystem::path& path, int& descriptor, off_t& length) {
+    descriptor = -1;
+    // A look before opening keeps devices and the like from ever being opened. Only a path that
+    // is certainly absent counts as no file: one that cannot even be examined is reported.
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? OpenResult::NoFile : OpenResult::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) return OpenResult::NotRegularFile;
+
+    // Something else may take the file's place after the look: O_NONBLOCK keeps the opening
+    // of a named pipe from waiting for a writer, and the look at what was opened rejects it.
+    // On a regular file O_NONBLOCK changes nothing.
+    descriptor = RetryInterrupted(
+        [&] { return open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
+    if (descriptor < 0) {
+        if (errno == EISDIR) return OpenResult::NotRegularFile;
+        return errno == ENOENT ? OpenResult::NoFile : OpenResult::Failed;
+    }
+    if (fstat(descriptor, &info) != 0) return OpenResult::Failed;
+    if (!S_ISREG(info.st_mode)) return OpenResult::NotRegularFile;
+    length = info.st_size;
+    return OpenResult::Opened;
+}
+
+}  // namespace storage
