@@ -84,6 +84,7 @@ void Game::EndComputerMove() {
         return;
     }
     SetFameState(FameState::Barred);
+    RecordOutcome(Outcome::Lost);
     window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", " ... computer wint ... "));
     gameState_ = GameState::Setup;
     lastStepResult_ = StepResult::EntryPending;

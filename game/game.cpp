@@ -31,6 +31,18 @@ void Game::OnStartClicked() {
     GameStep(GameEvent::StartButton);
 }
 
+void Game::RecordOutcome(Outcome outcome) {
+    if (outcomeRecorded_) return;
+    outcomeRecorded_ = true;
+    if (recorder_ != nullptr) recorder_->RecordGame({outcome, level_});
+}
+
+void Game::RecordWin(engine::CellCode winner) {
+    const bool blue = winner == engine::CellCode::Player;
+    if (twoPlayers_) return RecordOutcome(blue ? Outcome::BlueWon : Outcome::RedWon);
+    RecordOutcome(blue ? Outcome::Won : Outcome::Lost);
+}
+
 void Game::Animate(AfterAnimation after) {
     animating_ = true;
     afterAnimation_ = after;

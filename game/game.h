@@ -9,6 +9,7 @@
 #include "engine/tick_clock.h"
 #include "game/analysis_history.h"
 #include "game/board.h"
+#include "game/game_recorder.h"
 #include "game/game_window.h"
 #include "game/search_thread.h"
 
@@ -169,6 +170,10 @@ class Game {
     bool TwoPlayers() const { return twoPlayers_; }
     bool CanChangeTwoPlayers() const;
 
+    // Where each game is told once it has ended (see GameRecorder); none by default. `recorder`
+    // must outlive the game, or be replaced first.
+    void SetRecorder(GameRecorder* recorder) { recorder_ = recorder; }
+
     // The progress bar's step protocol; returns the steps drawn since the last reset.
     std::uint8_t DrawProgress(ProgressMode mode);
 
@@ -223,6 +228,10 @@ class Game {
     std::string_view WinMessage(CellCode winner) const;
     bool OutcomesWanted() const;
     void ShowOutcomes();
+    // Tells the recorder how the game ended, unless it was told already.
+    void RecordOutcome(Outcome outcome);
+    // The same for a disc of `winner` that won the game.
+    void RecordWin(CellCode winner);
 
     GameWindow& window_;
     engine::TickClock& clock_;
@@ -258,6 +267,8 @@ class Game {
     RepeatAction repeatAction_ = RepeatAction::StrategyUp;
 
     bool twoPlayers_ = false;
+    GameRecorder* recorder_ = nullptr;
+    bool outcomeRecorded_ = false;  // the game on the board has been told to the recorder
     std::string openingBookError_;
     bool hintWanted_ = false;  // asked, and still to be shown
     int hintColumn_ = 0;       // the hint found for the position on the board, or 0

@@ -52,6 +52,7 @@ void Game::GameStep(GameEvent event) {
                 gameState_ = GameState::Setup;
             }
             if (event == GameEvent::StartButton) {  // "nieuw": the game is abandoned
+                if (!twoPlayers_ && board_.DiscCount() > 0) RecordOutcome(Outcome::Abandoned);
                 CancelAdvice();
                 gameState_ = GameState::Setup;
                 playerMayMove_ = false;
@@ -69,6 +70,7 @@ void Game::GameStep(GameEvent event) {
             break;
         case GameState::BoardFull:
             if (lastStepResult_ == StepResult::EntryPending) {
+                RecordOutcome(twoPlayers_ ? Outcome::TwoPlayersDrawn : Outcome::Drawn);
                 window_.SetText(Control::MessageLine,
                                 KOLOMIX_TRANSLATABLE("game", " ... einde spel ... "));
                 lastStepResult_ = StepResult::Waiting;
@@ -121,6 +123,7 @@ StepResult Game::SetupStep(GameEvent event) {
     if (event == GameEvent::StartButton) {
         window_.SetEnabled(Control::FirstMoveChoice, false);
         window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "nieuw"));
+        outcomeRecorded_ = false;
         return StepResult::EntryPending;
     }
     return StepResult::Waiting;
@@ -157,6 +160,7 @@ StepResult Game::PlayerStep(GameEvent event) {
         if (!board_.PlayDisc(hoverColumn_, code, Board::Drawn::AtOnce))
             return StepResult::EntryPending;
         window_.SetText(Control::MessageLine, WinMessage(code));
+        RecordWin(code);
         if (fameState_ == FameState::Eligible) SetFameState(FameState::Winner);
         return StepResult::Won;
     }

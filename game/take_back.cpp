@@ -85,6 +85,7 @@ void Game::Redo() {
     const CellCode code = twoPlayers_ ? MoverCode() : CellCode::Player;
     if (board_.PlayDisc(board_.MoveHistoryOf(playerDisc), code, Board::Drawn::AtOnce)) {
         window_.SetText(Control::MessageLine, WinMessage(code));
+        RecordWin(code);
         gameState_ = GameState::Setup;
         lastStepResult_ = StepResult::EntryPending;
         return;
