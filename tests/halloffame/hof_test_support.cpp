@@ -16,36 +16,6 @@ using namespace halloffame;
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir(const fs::path& parent) {
-    std::string pattern = (parent / "kolomix-hof-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-}
-
-fs::path MemoryTempDirectory() {
-    std::error_code error;
-    if (fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK | X_OK) == 0)
-        return "/dev/shm";
-    return fs::temp_directory_path();
-}
-
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(file.good()) << path;
-}
-
 std::uint16_t CheckOf(const Entry& entry) {
     HofRecord record{};
     record.nameLength = static_cast<std::uint8_t>(entry.name.size());
@@ -99,22 +69,6 @@ void ExpectResetTable(const HallOfFame& table, double today) {
         EXPECT_EQ(double{record.date}, today) << "record " << number;
         EXPECT_EQ(int{record.check}, 0) << "record " << number;
     }
-}
-
-pid_t RunInChild(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(60);
-        _exit(body());
-    }
-    EXPECT_GT(child, 0) << "no child process";
-    return child;
-}
-
-int ExitStatusOf(pid_t child) {
-    int status = 0;
-    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
 }
 
 std::vector<NameLevelMoves> Group(const HallOfFame& table, int strategy) {

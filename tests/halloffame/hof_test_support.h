@@ -12,30 +12,13 @@
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
+#include "support/files.h"
 
 namespace test {
 
 using halloffame::HallOfFame;
 using halloffame::HofCalendar;
 using halloffame::HofMessages;
-
-// A fresh directory under `parent`, removed with everything in it.
-class TempDir {
-  public:
-    explicit TempDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-// Where the tests of many processes make their directories: /dev/shm, a file system in memory,
-// where there is one. They test what processes see of each other, which the page cache holds
-// whether or not it reached the disk, and there a thousand syncs cost nothing.
-std::filesystem::path MemoryTempDirectory();
 
 class RecordingMessages : public HofMessages {
   public:
@@ -53,11 +36,6 @@ class FixedCalendar : public HofCalendar {
     double Today() override { return today; }
     double today = 45'123.0;
 };
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 // An entry as the file holds it, built byte by byte at the record's offsets independently of
 // the program's own encoder, with the check value the program computes.
@@ -78,12 +56,6 @@ Bytes FileImage(const std::vector<std::pair<int, Entry>>& entries);
 // Level, Moves and Check 0, dated `today` (the name characters and reserved bytes may differ).
 void ExpectResetFile(const Bytes& file, double today);
 void ExpectResetTable(const HallOfFame& table, double today);
-
-// Runs `body` in a child process, ended by an alarm after 60 s should it hang, which exits with
-// what `body` returns; the parent gets the child's id.
-pid_t RunInChild(const std::function<int()>& body);
-// Waits for the child and gives its exit status, or -1 where it did not exit by itself.
-int ExitStatusOf(pid_t child);
 
 // The entries of one strategy in place order, as (name, level, moves), empty places left out.
 using NameLevelMoves = std::tuple<std::string, int, int>;

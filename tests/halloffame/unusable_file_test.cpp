@@ -22,28 +22,6 @@ using namespace storage;
 const std::vector<std::string> kWriteOnly = {std::string(kCannotWriteMessage)};
 const std::vector<std::string> kReadOnlyMessage = {std::string(kCannotReadMessage)};
 
-// Root may open a file marked read-only for writing. For the length of a scope this drops the
-// thread's file-access rights to those of the user "nobody" (Linux's file-system user id, which
-// also takes away root's override of permissions), so the mark works as for a user.
-class FileAccessAsNobody {
-  public:
-    FileAccessAsNobody() : dropped_(geteuid() == 0) {
-        if (!dropped_) return;
-        setfsgid(65534);
-        setfsuid(65534);
-    }
-    ~FileAccessAsNobody() {
-        if (!dropped_) return;
-        setfsuid(0);
-        setfsgid(0);
-    }
-    FileAccessAsNobody(const FileAccessAsNobody&) = delete;
-    FileAccessAsNobody& operator=(const FileAccessAsNobody&) = delete;
-
-  private:
-    bool dropped_;
-};
-
 class HofUnusableFile : public testing::Test {
   protected:
     // A named pipe opened the wrong way waits for its other end for ever: a test that hangs
