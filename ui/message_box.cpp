@@ -13,6 +13,21 @@ void RunMessageBox(QWidget* owner, const QString& title, const QString& text) {
     box.exec();
 }
 
+bool RunConfirmBox(QWidget* owner, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+ConfirmFunction& CurrentConfirmFunction() {
+    static ConfirmFunction function = RunConfirmBox;
+    return function;
+}
+
+QString TitleFor(QWidget* owner) {
+    return owner != nullptr ? owner->window()->windowTitle() : QString();
+}
+
 MessageBoxFunction& CurrentFunction() {
     static MessageBoxFunction function = RunMessageBox;
     return function;
@@ -21,8 +36,16 @@ MessageBoxFunction& CurrentFunction() {
 }  // namespace
 
 void ShowMessageBox(QWidget* owner, const QString& text) {
-    const QString title = owner != nullptr ? owner->window()->windowTitle() : QString();
-    CurrentFunction()(owner, title, text);
+    CurrentFunction()(owner, TitleFor(owner), text);
+}
+
+bool AskToConfirm(QWidget* owner, const QString& text) {
+    return CurrentConfirmFunction()(owner, TitleFor(owner), text);
+}
+
+ConfirmFunction ReplaceConfirmFunction(ConfirmFunction function) {
+    if (!function) function = RunConfirmBox;
+    return std::exchange(CurrentConfirmFunction(), std::move(function));
 }
 
 MessageBoxFunction ReplaceMessageBoxFunction(MessageBoxFunction function) {

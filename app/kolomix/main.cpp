@@ -4,12 +4,14 @@
 
 #include "app/kolomix/command_line.h"
 #include "halloffame/hof_location.h"
+#include "statistics/statistics_file.h"
 #include "ui/drawing/fonts.h"
 #include "ui/hall_of_fame_window/hall_of_fame_window.h"
 #include "ui/help_window/help_window.h"
 #include "ui/language.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt_tick_clock.h"
+#include "ui/statistics_window/statistics_window.h"
 
 namespace {
 
@@ -25,8 +27,8 @@ QStringList Arguments(int argc, char* argv[]) {
 }  // namespace
 
 // Start-up: the command line, read before any window exists; then the main window, the help
-// window and the hall-of-fame window, all created before the event loop runs; only the main
-// window is shown.
+// window, the hall-of-fame window and the statistics window, all created before the event loop
+// runs; only the main window is shown.
 int main(int argc, char* argv[]) {
     const CommandLine commandLine = ReadCommandLine(Arguments(argc, argv));
     switch (commandLine.action) {
@@ -43,6 +45,7 @@ int main(int argc, char* argv[]) {
     // Fixed before anything can change the working directory.
     const halloffame::HofLocation hofLocation =
         halloffame::FindHofLocation(commandLine.hallOfFameFile);
+    statistics::StatisticsFile statistics(statistics::FindStatisticsLocation());
 
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLOMIX_APP_ID));
@@ -55,6 +58,10 @@ int main(int argc, char* argv[]) {
     ui::HelpWindow helpWindow(mainWindow, language);
     ui::HallOfFameWindow hallOfFameWindow(mainWindow.Game(), mainWindow, hofLocation);
     mainWindow.SetOtherWindows(&helpWindow, &hallOfFameWindow);
+    ui::StatisticsWindow statisticsWindow(statistics, mainWindow);
+    mainWindow.SetStatisticsWindow(&statisticsWindow);
+    // Made before the main window, the statistics outlive the game that tells them its games.
+    mainWindow.Game().SetRecorder(&statistics);
     mainWindow.Game().SetTwoPlayers(commandLine.twoPlayers);
     mainWindow.show();
     return application.exec();

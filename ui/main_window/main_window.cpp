@@ -95,14 +95,22 @@ MainWindow::~MainWindow() {
 void MainWindow::SetOtherWindows(QWidget* helpWindow, QWidget* hallOfFameWindow) {
     helpWindow_ = helpWindow;
     hallOfFameWindow_ = hallOfFameWindow;
-    // They stay top-level windows of their own: the transient parent is set on the native
-    // windows, which the widgets' creation makes.
+    for (QWidget* window : {helpWindow, hallOfFameWindow})
+        MakeTransient(window);
+}
+
+void MainWindow::SetStatisticsWindow(QWidget* statisticsWindow) {
+    statisticsWindow_ = statisticsWindow;
+    MakeTransient(statisticsWindow);
+}
+
+// Keeps `window` a top-level window of its own, transient for this one: the transient parent is
+// set on the native windows, which the widgets' creation makes.
+void MainWindow::MakeTransient(QWidget* window) {
+    if (window == nullptr) return;
     winId();
-    for (QWidget* window : {helpWindow, hallOfFameWindow}) {
-        if (window == nullptr) continue;
-        window->winId();
-        window->windowHandle()->setTransientParent(windowHandle());
-    }
+    window->winId();
+    window->windowHandle()->setTransientParent(windowHandle());
 }
 
 void MainWindow::CreateControls() {
@@ -320,6 +328,12 @@ void MainWindow::ShowHallOfFame() {
     DisableMainWindow();
 }
 
+void MainWindow::ShowStatistics() {
+    if (!statisticsWindow_) return;
+    ShowOnTop(*statisticsWindow_);
+    DisableMainWindow();
+}
+
 void MainWindow::ShowHelp() {
     if (!helpWindow_) return;
     ShowOnTop(*helpWindow_);
@@ -333,7 +347,8 @@ void MainWindow::RaiseWindowInControl() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            for (QWidget* window : {hallOfFameWindow_.data(), helpWindow_.data()}) {
+            for (QWidget* window :
+                 {hallOfFameWindow_.data(), helpWindow_.data(), statisticsWindow_.data()}) {
                 if (inputBlocked_ && window != nullptr && window->isVisible()) ShowOnTop(*window);
             }
         },

@@ -42,6 +42,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     // this one. They become transient for this window, so that a window manager keeps them above
     // it.
     void SetOtherWindows(QWidget* helpWindow, QWidget* hallOfFameWindow);
+    // The statistics window that the game menu shows, made transient for this window likewise.
+    void SetStatisticsWindow(QWidget* statisticsWindow);
 
     game::Game& Game() { return game_; }
     // The canvas: the whole play area as last drawn, at the window's device pixel ratio.
@@ -96,6 +98,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void PaintProgressBar();
     void ShowHallOfFame();
     void ShowHelp();
+    void ShowStatistics();
+    void MakeTransient(QWidget* window);
     void RaiseWindowInControl();
     void OpenWebsite();
     QPoint InPlayArea(const QMouseEvent& event) const;
@@ -147,6 +151,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
 
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> hallOfFameWindow_;
+    QPointer<QWidget> statisticsWindow_;
     bool inputBlocked_ = false;
     ActivationClickFilter activationClick_;
     // The keys held down in any window of the program: a digit plays once per press.

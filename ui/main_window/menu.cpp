@@ -34,6 +34,8 @@ bool MainWindow::MenuEntryWouldAct(MenuEntry entry) const {
             return startButton_->isEnabled();
         case MenuEntry::HallOfFame:
             return hallOfFameWindow_ && hallOfFameButton_->isEnabled();
+        case MenuEntry::Statistics:
+            return static_cast<bool>(statisticsWindow_);
         case MenuEntry::TakeBack:
             return takeBackButton_->isEnabled() || game_.WipingTakeBack();
         case MenuEntry::Redo:
@@ -59,6 +61,9 @@ void MainWindow::ActOnMenuEntry(MenuEntry entry) {
             break;
         case MenuEntry::HallOfFame:
             hallOfFameButton_->click();
+            break;
+        case MenuEntry::Statistics:
+            ShowStatistics();
             break;
         case MenuEntry::Quit:
             close();

@@ -16,6 +16,7 @@ MenuBar::MenuBar(QWidget* window) : QMenuBar(window) {
     AddEntry(*game, MenuEntry::NewGame, tr("&Nieuw spel"), {Qt::CTRL | Qt::Key_N});
     game->addSeparator();
     AddEntry(*game, MenuEntry::HallOfFame, tr("&Ere-galerij"), {Qt::CTRL | Qt::Key_H});
+    AddEntry(*game, MenuEntry::Statistics, tr("&Statistieken"));
     game->addSeparator();
     AddEntry(*game, MenuEntry::Quit, tr("&Afsluiten"), {Qt::CTRL | Qt::Key_Q});
 

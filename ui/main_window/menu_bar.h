@@ -13,6 +13,7 @@ namespace ui {
 enum class MenuEntry : std::uint8_t {
     NewGame,     // "start" or "nieuw", as the button reads
     HallOfFame,  // opens the hall of fame
+    Statistics,  // opens the statistics window
     Quit,
     TakeBack,
     Redo,      // puts back what was taken back
@@ -21,7 +22,7 @@ enum class MenuEntry : std::uint8_t {
     Keys,      // the list of keys
     About,     // the program's version, licence and web site
 };
-inline constexpr int kMenuEntries = 9;
+inline constexpr int kMenuEntries = 10;
 
 // The menu bar at the top of the main window, in the window itself on every desktop: the game,
 // the move and the help, with the desktop's usual keys. Every entry acts through its QAction's
