@@ -125,6 +125,8 @@ class Game {
 
     // The take-back button, and its key.
     void TakeBack();
+    // Whether TakeBack would do something now: take back, or follow the wipe under way.
+    bool CanTakeBack() const;
     // Whether a take-back's wipe is under way: a take-back asked meanwhile follows it.
     bool WipingTakeBack() const {
         return animating_ && afterAnimation_ == AfterAnimation::TakeBack;

@@ -97,9 +97,9 @@ class ScaledWindowsTest : public QObject {
                 const engine::CellCode code = game.GameBoard().CellCodeOf(column, row);
                 const QPoint hole = 2 * (kBoardBox + QPoint(40 * column - 20, 260 - 40 * row));
                 const QImage& picture = discs[int(code)];
-                QCOMPARE(image.copy(QRect(hole, QSize(80, 80))),
-                         code == engine::CellCode::Computer ? ui::MarkedDisc(picture)
-                                                            : picture.copy());
+                QCOMPARE(image.copy(QRect(hole, QSize(80, 80))), code == engine::CellCode::Computer
+                                                                     ? ui::MarkedDisc(picture)
+                                                                     : picture.copy());
                 computerDiscs += code == engine::CellCode::Computer;
             }
         }
