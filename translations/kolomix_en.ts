@@ -287,13 +287,25 @@
         <translation>hint not available: %1</translation>
     </message>
     <message>
+        <source>KOLOMIX %1
+vier op een rij tegen de computer
+
+Licentie: eigendom van de makers van KOLOMIX, alle rechten voorbehouden.
+Website: %2</source>
+        <translation>KOLOMIX %1
+four in a row against the computer
+
+Licence: proprietary, all rights reserved by the makers of KOLOMIX.
+Web site: %2</translation>
+    </message>
+    <message>
         <source>1 tot 7: een schijf in die kolom (ook op het numerieke toetsenblok)
 Ctrl+N: start, of nieuw spel
 Ctrl+Z: zet terug
 Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
-H: hint
+H: tip
 A: analyse aan of uit
-Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een hint; hier is dat H)
+Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)
 F1: help
 Tab en spatie: de knoppen
 Esc: sluit de help en de ere-galerij
@@ -309,18 +321,6 @@ F1: help
 Tab and Space: the buttons
 Esc: closes the help and the hall of fame
 Ctrl+Q: quit</translation>
-    </message>
-    <message>
-        <source>KOLOMIX %1
-vier op een rij tegen de computer
-
-Licentie: eigendom van de makers van KOLOMIX, alle rechten voorbehouden.
-Website: %2</source>
-        <translation>KOLOMIX %1
-four in a row against the computer
-
-Licence: proprietary, all rights reserved by the makers of KOLOMIX.
-Web site: %2</translation>
     </message>
 </context>
 <context>
@@ -372,6 +372,14 @@ Web site: %2</translation>
     <message>
         <source>&amp;Over KOLOMIX</source>
         <translation>&amp;About KOLOMIX</translation>
+    </message>
+    <message>
+        <source>&amp;Twee spelers</source>
+        <translation>&amp;Two Players</translation>
+    </message>
+    <message>
+        <source>T&amp;ip</source>
+        <translation>&amp;Hint</translation>
     </message>
 </context>
 </TS>

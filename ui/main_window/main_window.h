@@ -96,6 +96,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void PaintArea(const QPaintEvent& event);
     void PaintBackground();
     void PaintProgressBar();
+    void MarkLastDisc();
     void ShowHallOfFame();
     void ShowHelp();
     void ShowStatistics();
@@ -159,6 +160,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     bool boardPressed_ = false;   // a mouse button went down on the board and is still held
     bool rebuildQueued_ = false;  // the canvas is to be rebuilt at a new device pixel ratio
     DiscAnimation discAnimation_;
+    std::optional<game::Hole> markedHole_;  // where the mark of the last disc is drawn
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/main_window/analysis_button.h"
+#include "ui/main_window/hint_reason.h"
 #include "ui/main_window/main_window.h"
 #include "ui/message_box.h"
 
@@ -23,6 +24,9 @@ void MainWindow::CreateMenuBar() {
 void MainWindow::RefreshMenu() {
     menuBar_->Refresh([this](MenuEntry entry) { return MenuEntryWouldAct(entry); });
     menuBar_->Action(MenuEntry::Analysis).setChecked(analysisButton_->isChecked());
+    menuBar_->Action(MenuEntry::TwoPlayers).setChecked(game_.TwoPlayers());
+    // Without a reason the tooltip is the entry's text.
+    menuBar_->Action(MenuEntry::Hint).setToolTip(HintUnavailableReason(game_));
 }
 
 // An entry is greyed exactly when its action would do nothing: all of them while another window
@@ -31,15 +35,19 @@ bool MainWindow::MenuEntryWouldAct(MenuEntry entry) const {
     if (inputBlocked_) return false;
     switch (entry) {
         case MenuEntry::NewGame:
-            return startButton_->isEnabled();
+            return startButton_->isEnabled() && !game_.MakingMove();
+        case MenuEntry::TwoPlayers:
+            return game_.CanChangeTwoPlayers();
         case MenuEntry::HallOfFame:
             return hallOfFameWindow_ && hallOfFameButton_->isEnabled();
         case MenuEntry::Statistics:
             return static_cast<bool>(statisticsWindow_);
         case MenuEntry::TakeBack:
-            return takeBackButton_->isEnabled() || game_.WipingTakeBack();
+            return game_.CanTakeBack() && (takeBackButton_->isEnabled() || game_.WipingTakeBack());
         case MenuEntry::Redo:
             return game_.CanRedo();
+        case MenuEntry::Hint:
+            return game_.CanHint();
         case MenuEntry::Analysis:
             return analysisButton_->isEnabled();
         case MenuEntry::Help:
@@ -59,6 +67,9 @@ void MainWindow::ActOnMenuEntry(MenuEntry entry) {
         case MenuEntry::NewGame:
             startButton_->click();
             break;
+        case MenuEntry::TwoPlayers:
+            game_.SetTwoPlayers(!game_.TwoPlayers());
+            break;
         case MenuEntry::HallOfFame:
             hallOfFameButton_->click();
             break;
@@ -77,6 +88,9 @@ void MainWindow::ActOnMenuEntry(MenuEntry entry) {
             break;
         case MenuEntry::Redo:
             game_.Redo();
+            break;
+        case MenuEntry::Hint:
+            game_.RequestHint();
             break;
         case MenuEntry::Analysis:
             analysisButton_->click();
@@ -100,9 +114,9 @@ void MainWindow::ShowKeys() {
                  "Ctrl+N: start, of nieuw spel\n"
                  "Ctrl+Z: zet terug\n"
                  "Ctrl+Shift+Z of Ctrl+Y: zet opnieuw\n"
-                 "H: hint\n"
+                 "H: tip\n"
                  "A: analyse aan of uit\n"
-                 "Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een hint; hier is dat H)\n"
+                 "Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)\n"
                  "F1: help\n"
                  "Tab en spatie: de knoppen\n"
                  "Esc: sluit de help en de ere-galerij\n"

@@ -14,6 +14,7 @@ MenuBar::MenuBar(QWidget* window) : QMenuBar(window) {
     QMenu* game = addMenu(tr("&Spel"));
     game->setObjectName("gameMenu");
     AddEntry(*game, MenuEntry::NewGame, tr("&Nieuw spel"), {Qt::CTRL | Qt::Key_N});
+    AddEntry(*game, MenuEntry::TwoPlayers, tr("&Twee spelers"))->setCheckable(true);
     game->addSeparator();
     AddEntry(*game, MenuEntry::HallOfFame, tr("&Ere-galerij"), {Qt::CTRL | Qt::Key_H});
     AddEntry(*game, MenuEntry::Statistics, tr("&Statistieken"));
@@ -22,10 +23,13 @@ MenuBar::MenuBar(QWidget* window) : QMenuBar(window) {
 
     QMenu* move = addMenu(tr("&Zet"));
     move->setObjectName("moveMenu");
+    // The hint's tooltip says why it is greyed when it cannot be given.
+    move->setToolTipsVisible(true);
     AddEntry(*move, MenuEntry::TakeBack, tr("Zet &terug"), {Qt::CTRL | Qt::Key_Z});
     AddEntry(*move, MenuEntry::Redo, tr("Zet &opnieuw"),
              {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
     move->addSeparator();
+    AddEntry(*move, MenuEntry::Hint, tr("T&ip"), {QKeySequence(Qt::Key_H)});
     AddEntry(*move, MenuEntry::Analysis, tr("&Analyse"), {QKeySequence(Qt::Key_A)})
         ->setCheckable(true);
 

@@ -12,17 +12,19 @@ namespace ui {
 // The entries of the main window's menu bar, each known by what it does.
 enum class MenuEntry : std::uint8_t {
     NewGame,     // "start" or "nieuw", as the button reads
+    TwoPlayers,  // two players at one board, or one against the computer
     HallOfFame,  // opens the hall of fame
     Statistics,  // opens the statistics window
     Quit,
     TakeBack,
     Redo,      // puts back what was taken back
+    Hint,      // the best column for the side to move
     Analysis,  // the analysis bulb, on or off
     Help,      // opens the help window
     Keys,      // the list of keys
     About,     // the program's version, licence and web site
 };
-inline constexpr int kMenuEntries = 10;
+inline constexpr int kMenuEntries = 12;
 
 // The menu bar at the top of the main window, in the window itself on every desktop: the game,
 // the move and the help, with the desktop's usual keys. Every entry acts through its QAction's
