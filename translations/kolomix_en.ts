@@ -381,5 +381,76 @@ Ctrl+Q: quit</translation>
         <source>T&amp;ip</source>
         <translation>&amp;Hint</translation>
     </message>
+    <message>
+        <source>&amp;Statistieken</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>&amp;Wissen</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>statistieken</source>
+        <translation>statistics</translation>
+    </message>
+    <message>
+        <source>gespeelde spellen per niveau</source>
+        <translation>games played at each level</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>gewonnen</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>gelijk</source>
+        <translation>drawn</translation>
+    </message>
+    <message>
+        <source>opgegeven</source>
+        <translation>abandoned</translation>
+    </message>
+    <message>
+        <source>gewonnen %</source>
+        <translation>won %</translation>
+    </message>
+    <message>
+        <source>Twee spelers: blauw won %1, rood won %2, gelijk %3</source>
+        <translation>Two players: blue won %1, red won %2, drawn %3</translation>
+    </message>
+    <message>
+        <source>Bewaard in %1</source>
+        <translation>Kept in %1</translation>
+    </message>
+    <message>
+        <source>kan statistieken niet lezen: %1</source>
+        <translation>cannot read the statistics: %1</translation>
+    </message>
+    <message>
+        <source>kan statistieken niet schrijven: %1</source>
+        <translation>cannot write the statistics: %1</translation>
+    </message>
+    <message>
+        <source>beschadigde statistieken bewaard als %1</source>
+        <translation>damaged statistics kept as %1</translation>
+    </message>
+    <message>
+        <source>Alle statistieken op nul zetten?</source>
+        <translation>Set all statistics back to zero?</translation>
+    </message>
 </context>
 </TS>

@@ -132,7 +132,8 @@ void StatisticsWindow::ShowCounts() {
         table_->item(row, 3)->setText(Count(level.drawn));
         table_->item(row, 4)->setText(Count(level.abandoned));
         const std::optional<int> percent = statistics::WonPercent(level);
-        table_->item(row, 5)->setText(percent ? tr("%1%").arg(*percent) : QStringLiteral("-"));
+        table_->item(row, 5)->setText(percent ? QStringLiteral("%1%").arg(*percent)
+                                              : QStringLiteral("-"));
     }
     const statistics::TwoPlayersCounts& two = counts.twoPlayers;
     twoPlayers_->setText(tr("Twee spelers: blauw won %1, rood won %2, gelijk %3")
