@@ -5,7 +5,7 @@
 #   storage/        itself: how the program keeps its files
 #   halloffame/     itself and storage/
 #   game/           itself, engine/ and halloffame/
-#   statistics/     itself, storage/ and game/
+#   statistics/     itself, storage/ and game/ (the recorder it implements)
 #   ui/             itself and everything below it
 #   app/            anything
 # text/ (translatable.h, which marks texts for translation, and printable.h, which quotes input
@@ -22,7 +22,7 @@ set(allowed_engine engine)
 set(allowed_storage storage)
 set(allowed_halloffame halloffame storage)
 set(allowed_game game engine halloffame)
-set(allowed_statistics statistics storage game engine halloffame)
+set(allowed_statistics statistics storage game)
 set(allowed_ui ui statistics game engine halloffame storage)
 set(allowed_app app ui statistics game engine halloffame storage)
 set(ours engine storage game halloffame statistics ui app text bench tests)
