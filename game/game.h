@@ -192,6 +192,7 @@ class Game {
     int hoverColumn_ = -1;
     int hoverRow_ = 0;
     RepeatAction repeatAction_ = RepeatAction::StrategyUp;
+    bool repeatInFirstWait_ = false;  // the held step button's first, longer wait is running
 };
 
 }  // namespace game

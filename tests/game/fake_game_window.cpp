@@ -209,10 +209,6 @@ void FakeGameWindow::StopTimer(Timer timer) {
     if (timer != Timer::Progress) Log(std::string(TimerName(timer)) + " stop");
 }
 
-int FakeGameWindow::TimerInterval(Timer timer) const {
-    return timers_[static_cast<std::size_t>(timer)].interval;
-}
-
 void FakeGameWindow::SetAnalysisLabelText(int column, std::string_view text) {
     labels.at(column - 1) = text;
     Log("label " + std::to_string(column) + " " + Quoted(text));

@@ -53,7 +53,6 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void SetFirstMover(game::FirstMover mover) override;
     void StartTimer(game::Timer timer, int intervalMs) override;
     void StopTimer(game::Timer timer) override;
-    int TimerInterval(game::Timer timer) const override;
     void SetAnalysisLabelText(int column, std::string_view text) override;
     void SetAnalysisLabelsVisible(bool visible) override;
     void DrawFameGlyph(game::FameState state) override;
