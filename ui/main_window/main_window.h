@@ -51,6 +51,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void SetEnabled(game::Control control, bool enabled) override;
     void SetHint(game::Control control, std::string_view hint) override;
     void SetFirstMover(game::FirstMover mover) override;
+    void NameFirstMoversByColour(bool on) override;
     void StartTimer(game::Timer timer, int intervalMs) override;
     void StopTimer(game::Timer timer) override;
     void SetAnalysisLabelText(int column, std::string_view text) override;
@@ -128,6 +129,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     QTimer* stepTimer_ = nullptr;
     QTimer* repeatTimer_ = nullptr;
     QTimer* progressTimer_ = nullptr;
+    QTimer* adviceTimer_ = nullptr;
+    QTimer* blinkTimer_ = nullptr;
 
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> hallOfFameWindow_;
