@@ -26,11 +26,18 @@ class Board {
     // Empties every hole and redraws the whole board.
     void ClearBoard();
 
+    // How a disc played is drawn: falling into its hole, or there at once.
+    enum class Drawn : std::uint8_t { Falling, AtOnce };
+
     // Drops a disc of `code` (CellCode::Computer or CellCode::Player) into `column`, which must not
     // be full, as move MoveCount(): draws it (the computer's with the drop) and asks whether the
     // disc made four in a row. If so, marks every connected disc of the line with the winning
     // code and returns true.
-    bool PlayDisc(int column, CellCode code);
+    bool PlayDisc(int column, CellCode code) {
+        return PlayDisc(column, code, code == CellCode::Computer ? Drawn::Falling : Drawn::AtOnce);
+    }
+    // The same, drawn as `drawn` says.
+    bool PlayDisc(int column, CellCode code, Drawn drawn);
 
     // Turns the winning discs of a finished game back into plain discs, redrawing each.
     void RevertWinningLine();

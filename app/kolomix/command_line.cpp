@@ -5,13 +5,14 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: kolomix [--hall-of-fame FILE] [--language nl|en]\n"
+    "Usage: kolomix [--hall-of-fame FILE] [--language nl|en] [--two-players]\n"
     "       kolomix --help | --version\n"
     "Four in a row against the computer.\n"
     "\n"
     "Options:\n"
     "  --hall-of-fame FILE  keep the hall of fame in FILE\n"
     "  --language nl|en     play in Dutch or English, whatever the desktop's language\n"
+    "  --two-players        start with two players at one board chosen\n"
     "  -h, --help           print this help and exit\n"
     "  --version            print the version and exit\n"
     "\n"
@@ -29,7 +30,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption version("version");
     const QCommandLineOption hallOfFame("hall-of-fame", QString(), "FILE");
     const QCommandLineOption language("language", QString(), "LANGUAGE");
-    parser.addOptions({help, version, hallOfFame, language});
+    const QCommandLineOption twoPlayers("two-players");
+    parser.addOptions({help, version, hallOfFame, language, twoPlayers});
 
     CommandLine commandLine;
     QString fault;
@@ -54,5 +56,6 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(hallOfFame)) {
         commandLine.hallOfFameFile = parser.value(hallOfFame).toStdString();
     }
+    commandLine.twoPlayers = parser.isSet(twoPlayers);
     return commandLine;
 }

@@ -55,6 +55,7 @@ int main(int argc, char* argv[]) {
     ui::HelpWindow helpWindow(mainWindow, language);
     ui::HallOfFameWindow hallOfFameWindow(mainWindow.Game(), mainWindow, hofLocation);
     mainWindow.SetOtherWindows(&helpWindow, &hallOfFameWindow);
+    mainWindow.Game().SetTwoPlayers(commandLine.twoPlayers);
     mainWindow.show();
     return application.exec();
 }

@@ -52,6 +52,8 @@ QWidget* MainWindow::Widget(game::Control control) const {
             return firstMoveChoice_;
         case Control::TakeBackButton:
             return takeBackButton_;
+        case Control::AnalysisButton:
+            return analysisButton_;
     }
     return nullptr;
 }
@@ -71,6 +73,7 @@ void MainWindow::SetEnabled(game::Control control, bool enabled) {
     // A key typed next must not reach the next control in the tab order.
     if (!enabled && widget->hasFocus()) setFocus();
     widget->setEnabled(enabled);
+    RefreshMenu();
 }
 
 void MainWindow::SetHint(game::Control control, std::string_view hint) {
@@ -80,6 +83,17 @@ void MainWindow::SetHint(game::Control control, std::string_view hint) {
 // The first-move choice lists "speler" (item 0) before "computer" (item 1).
 void MainWindow::SetFirstMover(game::FirstMover mover) {
     firstMoveChoice_->setCurrentIndex(mover == game::FirstMover::Computer ? 1 : 0);
+}
+
+// Between two players the hint of a greyed analysis button says why it is greyed.
+void MainWindow::NameFirstMoversByColour(bool on) {
+    firstMoveChoice_->setItemText(0, on ? tr("blauw") : tr("speler"));
+    firstMoveChoice_->setItemText(1, on ? tr("rood") : tr("computer"));
+    const std::string& reason = game_.OpeningBookError();
+    SetHintText(*analysisButton_,
+                on && !reason.empty()
+                    ? tr("analyse niet beschikbaar: %1").arg(QString::fromStdString(reason))
+                    : tr("vanaf niveau 2"));
 }
 
 game::FirstMover MainWindow::ChosenFirstMover() const {
@@ -95,12 +109,16 @@ QTimer* MainWindow::TimerOf(game::Timer timer) const {
             return repeatTimer_;
         case game::Timer::Progress:
             return progressTimer_;
+        case game::Timer::Advice:
+            return adviceTimer_;
+        case game::Timer::Blink:
+            return blinkTimer_;
     }
     return nullptr;
 }
 
 std::optional<game::BoardPoint> MainWindow::PointerOnBoard() const {
-    const QPoint at = mapFromGlobal(QCursor::pos());
+    const QPoint at = playArea_->mapFromGlobal(QCursor::pos());
     if (!underMouse() || !kBoardBox.contains(at)) return std::nullopt;
     return game::BoardPoint{at.x() - kBoardBox.left(), at.y() - kBoardBox.top()};
 }
