@@ -26,6 +26,7 @@ namespace ui {
 
 class AnalysisButton;
 class AnalysisLabel;
+class ReviewWindow;
 
 // The main window: the menu bar, and below it the board, the settings and the game's controls
 // (the play area). It draws the play area into its own image (the canvas) and implements what
@@ -47,6 +48,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     // The canvas: the whole play area as last drawn, at the window's device pixel ratio.
     const QImage& CanvasImage() const { return image_; }
     bool InputBlocked() const { return inputBlocked_; }
+    // The review window, once a review has been asked for; none before.
+    ReviewWindow* Review() const { return reviewWindow_; }
 
     // game::GameWindow
     void SetText(game::Control control, std::string_view text) override;
@@ -107,6 +110,11 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void ActOnMenuEntry(MenuEntry entry);
     void ShowKeys();
     void ShowAbout();
+    // The review of the game (ui/main_window/review.cpp).
+    bool ReviewWouldAct() const;
+    // The review's tooltip: why it is greyed in this run (no opening book), or "".
+    QString ReviewUnavailableReason() const;
+    void ReviewGame();
     // The action of the step button `watched`; none for any other object.
     std::optional<game::RepeatAction> StepButtonAction(const QObject* watched) const;
     QWidget* Widget(game::Control control) const;
@@ -145,6 +153,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     QTimer* adviceTimer_ = nullptr;
     QTimer* blinkTimer_ = nullptr;
 
+    // Made at the first review, a window of its own beside this one.
+    ReviewWindow* reviewWindow_ = nullptr;
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> hallOfFameWindow_;
     bool inputBlocked_ = false;

@@ -27,6 +27,7 @@ void MainWindow::RefreshMenu() {
     menuBar_->Action(MenuEntry::TwoPlayers).setChecked(game_.TwoPlayers());
     // Without a reason the tooltip is the entry's text.
     menuBar_->Action(MenuEntry::Hint).setToolTip(HintUnavailableReason(game_));
+    menuBar_->Action(MenuEntry::Review).setToolTip(ReviewUnavailableReason());
 }
 
 // An entry is greyed exactly when its action would do nothing: all of them while another window
@@ -40,6 +41,8 @@ bool MainWindow::MenuEntryWouldAct(MenuEntry entry) const {
             return game_.CanChangeTwoPlayers();
         case MenuEntry::HallOfFame:
             return hallOfFameWindow_ && hallOfFameButton_->isEnabled();
+        case MenuEntry::Review:
+            return ReviewWouldAct();
         case MenuEntry::TakeBack:
             return takeBackButton_->isEnabled() || game_.WipingTakeBack();
         case MenuEntry::Redo:
@@ -70,6 +73,9 @@ void MainWindow::ActOnMenuEntry(MenuEntry entry) {
             break;
         case MenuEntry::HallOfFame:
             hallOfFameButton_->click();
+            break;
+        case MenuEntry::Review:
+            ReviewGame();
             break;
         case MenuEntry::Quit:
             close();

@@ -14,6 +14,7 @@ enum class MenuEntry : std::uint8_t {
     NewGame,     // "start" or "nieuw", as the button reads
     TwoPlayers,  // two players at one board, or one against the computer
     HallOfFame,  // opens the hall of fame
+    Review,      // the review of the game, beside the window
     Quit,
     TakeBack,
     Redo,      // puts back what was taken back
@@ -23,7 +24,7 @@ enum class MenuEntry : std::uint8_t {
     Keys,      // the list of keys
     About,     // the program's version, licence and web site
 };
-inline constexpr int kMenuEntries = 11;
+inline constexpr int kMenuEntries = 12;
 
 // The menu bar at the top of the main window, in the window itself on every desktop: the game,
 // the move and the help, with the desktop's usual keys. Every entry acts through its QAction's
