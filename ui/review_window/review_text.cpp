@@ -131,11 +131,15 @@ QString ReviewRow(const engine::GameReview& review, std::size_t index, const Rev
             .arg(who)
             .arg(disc.column + 1)
             .arg(ScoreText(disc.before, discs), ScoreText(disc.after, discs), MarkText(disc.mark));
-    if (disc.mark != engine::ReviewMark::Kept)
+    if (disc.mark != engine::ReviewMark::Kept) {
+        QStringList best;
+        for (const int column : disc.best)
+            best << QString::number(column + 1);
         row += QLatin1String(" (") +
                QCoreApplication::translate("ui::ReviewWindow", "beste: %1")
-                   .arg(ColumnsText(disc.best)) +
+                   .arg(best.join(QLatin1String(", "))) +
                QLatin1Char(')');
+    }
     return row;
 }
 

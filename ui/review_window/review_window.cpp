@@ -46,7 +46,7 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     progress_->setTextVisible(false);
     moves_ = new QListWidget(this);
     moves_->setObjectName("reviewMoves");
-    moves_->setMinimumWidth(380);
+    moves_->setMinimumWidth(470);
     board_ = new ReviewBoard(this);
     moves_->installEventFilter(this);
     connect(moves_, &QListWidget::currentRowChanged, this, &ReviewWindow::ShowRow);
@@ -58,7 +58,7 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(summary_);
     layout->addWidget(progress_);
     layout->addLayout(below, 1);
-    resize(680, 320);
+    resize(740, 330);
 }
 
 ReviewWindow::~ReviewWindow() {
@@ -167,7 +167,8 @@ void ReviewWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-// Left and right step through the game as up and down do in the list, wherever the focus is.
+// Left and right step through the game as up and down do in the list, wherever the focus is;
+// Esc closes the window.
 bool ReviewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && StepKey(*static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
@@ -178,6 +179,10 @@ void ReviewWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ReviewWindow::StepKey(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
     const int step = event.key() == Qt::Key_Left ? -1 : event.key() == Qt::Key_Right ? 1 : 0;
     if (step == 0 || moves_->count() == 0) return false;
     moves_->setCurrentRow(std::clamp(moves_->currentRow() + step, 0, moves_->count() - 1));

@@ -62,7 +62,8 @@ class ReviewWindow : public QWidget {
     void OnStep(int done, int total);
     void OnReviewed(std::optional<engine::GameReview> review);
     void ShowRow(int row);
-    // Left or right: the row before or after is chosen. False for any other key.
+    // Left or right: the row before or after is chosen; Esc: the window closes. False for any
+    // other key.
     bool StepKey(const QKeyEvent& event);
 
     QString unavailable_;

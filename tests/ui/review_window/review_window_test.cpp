@@ -134,7 +134,7 @@ class ReviewWindowTest : public QObject, public test::MainWindowFixture {
         // On the empty board the first player wins with its last disc; a disc beside loses.
         const engine::GameReview review = ReviewWith(1, {{0, 1, -2, {4}}});
         QCOMPARE(ui::ReviewRow(review, 0, {false, true}),
-                 QString("1. jij in kolom 2: W21 → V20, winst weggegeven (beste: kolom 4)"));
+                 QString("1. jij in kolom 2: W21 → V20, winst weggegeven (beste: 4)"));
         QCOMPARE(ui::ReviewRow(ReviewWith(2, {}), 1, {true, true}),
                  QString("2. rood in kolom 2: == → ==, goed"));
     }
