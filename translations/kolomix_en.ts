@@ -306,6 +306,7 @@ Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
 H: tip
 A: analyse aan of uit
 Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)
+Ctrl+R: terugblik op het spel
 F1: help
 Tab en spatie: de knoppen
 Esc: sluit de help en de ere-galerij
@@ -317,6 +318,7 @@ Ctrl+Shift+Z or Ctrl+Y: redo
 H: hint
 A: analysis on or off
 Ctrl+H: hall of fame (other games give a hint with Ctrl+H; here that is H)
+Ctrl+R: review of the game
 F1: help
 Tab and Space: the buttons
 Esc: closes the help and the hall of fame

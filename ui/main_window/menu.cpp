@@ -118,6 +118,7 @@ void MainWindow::ShowKeys() {
                  "H: tip\n"
                  "A: analyse aan of uit\n"
                  "Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)\n"
+                 "Ctrl+R: terugblik op het spel\n"
                  "F1: help\n"
                  "Tab en spatie: de knoppen\n"
                  "Esc: sluit de help en de ere-galerij\n"
