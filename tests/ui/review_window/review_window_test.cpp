@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -197,6 +199,34 @@ class ReviewWindowTest : public QObject, public test::MainWindowFixture {
         QCOMPARE(Board().DiscCount(), 2);
         ClickColumn(4);
         QTRY_COMPARE_WITH_TIMEOUT(Board().DiscCount(), 4, 20000);
+    }
+
+    // Without the book the entry is greyed, its tooltip says why, and Ctrl+R does nothing.
+    void withoutTheBookTheReviewIsGreyed() {
+        QTemporaryDir dir;
+        QFile damaged(dir.filePath("kolomix.book"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("kolomix-book 1 2 30\n");
+        damaged.close();
+        qputenv("KOLOMIX_BOOK", damaged.fileName().toLocal8Bit());
+        const bool shown = ShowNewWindow();
+        StartGame();
+        LoadMoves("44", false);
+        QTest::keyClick(mainWindow_.get(), Qt::Key_R, Qt::ControlModifier);
+        ui::ReviewWindow window(nullptr);
+        qunsetenv("KOLOMIX_BOOK");
+        QVERIFY(shown);
+        QAction& entry = Child<ui::MenuBar>("menuBar")->Action(ui::MenuEntry::Review);
+        QVERIFY(!entry.isEnabled());
+        QVERIFY2(entry.toolTip().startsWith("terugblik niet beschikbaar: the opening book " +
+                                            damaged.fileName()),
+                 qPrintable(entry.toolTip()));
+        QVERIFY(mainWindow_->Review() == nullptr);
+        // The window made without the book says so in place of a review.
+        window.Review({3, 3}, {false, true});
+        QVERIFY(!window.Working());
+        QVERIFY(!window.Result());
+        QCOMPARE(window.findChild<QLabel*>("reviewSummary")->text(), window.UnavailableReason());
     }
 
   private:
