@@ -32,7 +32,7 @@ define configure
 	  cmake -S . -B $(1) -G Ninja $(2)
 endef
 
-.PHONY: run test deps debug release install bench solver-bench perfect-bench book deb fuzz format clean
+.PHONY: run test deps debug release install bench solver-bench perfect-bench review-bench book deb fuzz format clean
 
 run: release
 	cmake --build $(RELEASE_DIR) --target kolomix
@@ -71,6 +71,13 @@ PERFECT_BENCH_ARGS ?=
 perfect-bench: release
 	cmake --build $(RELEASE_DIR) --target kolomix-perfect-bench
 	$(RELEASE_DIR)/bench/perfect_move/kolomix-perfect-bench $(PERFECT_BENCH_ARGS)
+
+# The review of whole games of level 8 against level 9, each beginning once, under four
+# strategies, on two threads: each game's time, the median and the maximum.
+REVIEW_BENCH_ARGS ?=
+review-bench: release
+	cmake --build $(RELEASE_DIR) --target kolomix-review-bench
+	$(RELEASE_DIR)/bench/review/kolomix-review-bench $(REVIEW_BENCH_ARGS)
 
 # The solver's opening book, engine/solver/book/kolomix.book: every position of up to BOOK_DEPTH
 # discs. Those of BOOK_DEPTH discs are split into BOOK_SHARDS shards, independent jobs that run

@@ -286,5 +286,222 @@
         <source>tip niet beschikbaar: %1</source>
         <translation>hint not available: %1</translation>
     </message>
+    <message>
+        <source>KOLOMIX %1
+vier op een rij tegen de computer
+
+Licentie: eigendom van de makers van KOLOMIX, alle rechten voorbehouden.
+Website: %2</source>
+        <translation>KOLOMIX %1
+four in a row against the computer
+
+Licence: proprietary, all rights reserved by the makers of KOLOMIX.
+Web site: %2</translation>
+    </message>
+    <message>
+        <source>1 tot 7: een schijf in die kolom (ook op het numerieke toetsenblok)
+Ctrl+N: start, of nieuw spel
+Ctrl+Z: zet terug
+Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
+H: tip
+A: analyse aan of uit
+Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)
+Ctrl+R: terugblik op het spel
+F1: help
+Tab en spatie: de knoppen
+Esc: sluit de help en de ere-galerij
+Ctrl+Q: afsluiten</source>
+        <translation>1 to 7: a disc in that column (on the keypad too)
+Ctrl+N: start, or new game
+Ctrl+Z: take back
+Ctrl+Shift+Z or Ctrl+Y: redo
+H: hint
+A: analysis on or off
+Ctrl+H: hall of fame (other games give a hint with Ctrl+H; here that is H)
+Ctrl+R: review of the game
+F1: help
+Tab and Space: the buttons
+Esc: closes the help and the hall of fame
+Ctrl+Q: quit</translation>
+    </message>
+    <message>
+        <source>terugblik niet beschikbaar: %1</source>
+        <translation>review not available: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuBar</name>
+    <message>
+        <source>menu</source>
+        <translation>menu</translation>
+    </message>
+    <message>
+        <source>&amp;Spel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Nieuw spel</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>&amp;Ere-galerij</source>
+        <translation>&amp;Hall of Fame</translation>
+    </message>
+    <message>
+        <source>&amp;Afsluiten</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Zet</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>Zet &amp;terug</source>
+        <translation>&amp;Take Back</translation>
+    </message>
+    <message>
+        <source>Zet &amp;opnieuw</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Toetsen</source>
+        <translation>&amp;Keys</translation>
+    </message>
+    <message>
+        <source>&amp;Over KOLOMIX</source>
+        <translation>&amp;About KOLOMIX</translation>
+    </message>
+    <message>
+        <source>&amp;Twee spelers</source>
+        <translation>&amp;Two Players</translation>
+    </message>
+    <message>
+        <source>T&amp;ip</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Te&amp;rugblik</source>
+        <translation>&amp;Review</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message>
+        <source>KOLOMIX - terugblik</source>
+        <translation>KOLOMIX - review</translation>
+    </message>
+    <message>
+        <source>terugblik niet beschikbaar: %1</source>
+        <translation>review not available: %1</translation>
+    </message>
+    <message>
+        <source>De computer bekijkt elke zet...</source>
+        <translation>The computer looks at every move...</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <comment>the ordinal&apos;s ending: &apos;th&apos; in English</comment>
+        <translation>th</translation>
+    </message>
+    <message>
+        <source>kolom %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>kolom %1 of %2</source>
+        <translation>column %1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 hield de winst</source>
+        <translation>%1 kept the win</translation>
+    </message>
+    <message>
+        <source>%1 hield het gelijkspel</source>
+        <translation>%1 kept the draw</translation>
+    </message>
+    <message>
+        <source>maakte van een gelijkspel een verlies</source>
+        <translation>turned a draw into a loss</translation>
+    </message>
+    <message>
+        <source>maakte van een winst een verlies</source>
+        <translation>turned a win into a loss</translation>
+    </message>
+    <message>
+        <source>maakte van een winst een gelijkspel</source>
+        <translation>turned a win into a draw</translation>
+    </message>
+    <message>
+        <source>Geen van je schijven veranderde de uitslag.</source>
+        <translation>None of your discs changed the outcome.</translation>
+    </message>
+    <message>
+        <source>Geen schijf van blauw veranderde de uitslag.</source>
+        <translation>None of blue&apos;s discs changed the outcome.</translation>
+    </message>
+    <message>
+        <source>Geen schijf van rood veranderde de uitslag.</source>
+        <translation>None of red&apos;s discs changed the outcome.</translation>
+    </message>
+    <message>
+        <source>Je %1 schijf, in kolom %2,</source>
+        <translation>Your %1 disc, in column %2,</translation>
+    </message>
+    <message>
+        <source>De %1 schijf van blauw, in kolom %2,</source>
+        <translation>Blue&apos;s %1 disc, in column %2,</translation>
+    </message>
+    <message>
+        <source>De %1 schijf van rood, in kolom %2,</source>
+        <translation>Red&apos;s %1 disc, in column %2,</translation>
+    </message>
+    <message>
+        <source>goed</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>trager</source>
+        <translation>slower</translation>
+    </message>
+    <message>
+        <source>gelijkspel weggegeven</source>
+        <translation>draw thrown away</translation>
+    </message>
+    <message>
+        <source>winst weggegeven</source>
+        <translation>win thrown away</translation>
+    </message>
+    <message>
+        <source>jij</source>
+        <translation>you</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source>blauw</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>rood</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>%1. %2 in kolom %3: %4 → %5, %6</source>
+        <translation>%1. %2 in column %3: %4 → %5, %6</translation>
+    </message>
+    <message>
+        <source>beste: %1</source>
+        <translation>best: %1</translation>
+    </message>
 </context>
 </TS>

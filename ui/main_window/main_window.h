@@ -13,6 +13,8 @@
 #include "ui/drawing/disc_images.h"
 #include "ui/main_window/activation_click_filter.h"
 #include "ui/main_window/held_keys.h"
+#include "ui/main_window/menu_bar.h"
+#include "ui/main_window/play_area.h"
 #include "ui/main_window_access.h"
 
 class QComboBox;
@@ -24,9 +26,11 @@ namespace ui {
 
 class AnalysisButton;
 class AnalysisLabel;
+class ReviewWindow;
 
-// The main window: the board, the settings and the game's controls. It draws into its own
-// image (the canvas) and implements what the game logic needs of a window.
+// The main window: the menu bar, and below it the board, the settings and the game's controls
+// (the play area). It draws the play area into its own image (the canvas) and implements what
+// the game logic needs of a window.
 class MainWindow : public QWidget, public game::GameWindow, public MainWindowAccess {
     Q_OBJECT
 
@@ -41,10 +45,11 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void SetOtherWindows(QWidget* helpWindow, QWidget* hallOfFameWindow);
 
     game::Game& Game() { return game_; }
-    // The canvas: the window's whole client area as last drawn, at the window's device pixel
-    // ratio.
+    // The canvas: the whole play area as last drawn, at the window's device pixel ratio.
     const QImage& CanvasImage() const { return image_; }
     bool InputBlocked() const { return inputBlocked_; }
+    // The review window, once a review has been asked for; none before.
+    ReviewWindow* Review() const { return reviewWindow_; }
 
     // game::GameWindow
     void SetText(game::Control control, std::string_view text) override;
@@ -72,7 +77,6 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void DropActivatingClick() override;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -89,14 +93,27 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void CreateAnalysisLabels();
     void FollowDeviceRatio();
     void RebuildCanvas();
+    void PaintArea(const QPaintEvent& event);
     void PaintBackground();
     void PaintProgressBar();
     void ShowHallOfFame();
     void ShowHelp();
     void RaiseWindowInControl();
     void OpenWebsite();
+    QPoint InPlayArea(const QMouseEvent& event) const;
     bool FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPress);
-    bool ActOnDesktopKey(const QKeyEvent& event);
+    // The menu bar (ui/main_window/menu.cpp).
+    void CreateMenuBar();
+    void RefreshMenu();
+    bool MenuEntryWouldAct(MenuEntry entry) const;
+    void ActOnMenuEntry(MenuEntry entry);
+    void ShowKeys();
+    void ShowAbout();
+    // The review of the game (ui/main_window/review.cpp).
+    bool ReviewWouldAct() const;
+    // The review's tooltip: why it is greyed in this run (no opening book), or "".
+    QString ReviewUnavailableReason() const;
+    void ReviewGame();
     // The action of the step button `watched`; none for any other object.
     std::optional<game::RepeatAction> StepButtonAction(const QObject* watched) const;
     QWidget* Widget(game::Control control) const;
@@ -104,8 +121,11 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
 
     game::Game game_;
 
+    // Before the canvas, which shows on it.
+    PlayArea* playArea_;
+    MenuBar* menuBar_ = nullptr;
     QImage image_;
-    Canvas canvas_;       // the window's own canvas: the whole client area
+    Canvas canvas_;       // the play area's canvas: the whole area
     Canvas board_;        // the board's box of the canvas
     Canvas progressBar_;  // the progress bar's box of the canvas
     DiscImages discImages_;
@@ -132,6 +152,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     QTimer* adviceTimer_ = nullptr;
     QTimer* blinkTimer_ = nullptr;
 
+    // Made at the first review, a window of its own beside this one.
+    ReviewWindow* reviewWindow_ = nullptr;
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> hallOfFameWindow_;
     bool inputBlocked_ = false;
