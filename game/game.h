@@ -9,6 +9,7 @@
 #include "game/analysis_history.h"
 #include "game/board.h"
 #include "game/game_window.h"
+#include "game/saved_game.h"
 #include "game/search_thread.h"
 
 namespace game {
@@ -127,6 +128,21 @@ class Game {
     // nothing and is not taken.
     bool MakingMove() const { return gameState_ == GameState::ComputerTurn || animating_; }
 
+    // Sets the level and the strategy between games, as remembered from an earlier run: a level
+    // the control does not reach is its highest, a strategy out of range stays as it is. Nothing
+    // once a game has begun; false then.
+    bool ApplySettings(int level, int strategy);
+
+    // The game on the board, its settings and its moves, as a file keeps it.
+    SavedGame GameOnBoard() const;
+    // Whether there is a game on the board to keep: at least one disc.
+    bool HasGameOnBoard() const { return board_.DiscCount() > 0; }
+    // Sets up the settings of `saved` and lays its moves on the board without a search, then goes
+    // on where that game stood: the turn of the side to move, or the end of the game with its
+    // line marked. The game is not clean. A level the control does not reach is its highest.
+    // Nothing while a move is being made, nor for moves that are no legal game; false then.
+    bool TakeUp(const SavedGame& saved);
+
     // The progress bar's step protocol; returns the steps drawn since the last reset.
     std::uint8_t DrawProgress(ProgressMode mode);
 
@@ -154,6 +170,9 @@ class Game {
 
     bool WelcomeStep();
     StepResult SetupStep(GameEvent event);
+    void ShowSetUp();
+    void ShowGameBegun();
+    void ShowSettings(int level, int strategy);
     StepResult PlayerStep(GameEvent event);
     void BeginComputerMove();
     void PlayComputerDisc();

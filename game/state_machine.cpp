@@ -96,30 +96,40 @@ bool Game::WelcomeStep() {
 // turn has its entry pending.
 StepResult Game::SetupStep(GameEvent event) {
     if (lastStepResult_ == StepResult::EntryPending) {
-        board_.ClearBoard();
-        for (Control control :
-             {Control::LevelUpButton, Control::LevelDownButton, Control::StrategyUpButton,
-              Control::StrategyDownButton, Control::FirstMoveChoice}) {
-            window_.SetEnabled(control, true);
-        }
-        window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "start"));
-        window_.SetEnabled(Control::StartButton, true);
-        window_.SetText(Control::MessageLine,
-                        KOLOMIX_TRANSLATABLE("game", "kies level/strategie .. en start"));
-        window_.SetText(Control::MoveNumberDisplay, "0");
-        SetFameState(FameState::Eligible);
-        ClearAnalysisLabels();
-        board_.SetMoveCount(0);
-        discsToRedo_ = 0;
-        DrawProgress(ProgressMode::Reset);
+        ShowSetUp();
         return StepResult::Waiting;
     }
     if (event == GameEvent::StartButton) {
-        window_.SetEnabled(Control::FirstMoveChoice, false);
-        window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "nieuw"));
+        ShowGameBegun();
         return StepResult::EntryPending;
     }
     return StepResult::Waiting;
+}
+
+// The set-up between games: an empty board and the settings free.
+void Game::ShowSetUp() {
+    board_.ClearBoard();
+    for (Control control :
+         {Control::LevelUpButton, Control::LevelDownButton, Control::StrategyUpButton,
+          Control::StrategyDownButton, Control::FirstMoveChoice}) {
+        window_.SetEnabled(control, true);
+    }
+    window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "start"));
+    window_.SetEnabled(Control::StartButton, true);
+    window_.SetText(Control::MessageLine,
+                    KOLOMIX_TRANSLATABLE("game", "kies level/strategie .. en start"));
+    window_.SetText(Control::MoveNumberDisplay, "0");
+    SetFameState(FameState::Eligible);
+    ClearAnalysisLabels();
+    board_.SetMoveCount(0);
+    discsToRedo_ = 0;
+    DrawProgress(ProgressMode::Reset);
+}
+
+// A game has begun: who begins is fixed, and "start" has become "nieuw".
+void Game::ShowGameBegun() {
+    window_.SetEnabled(Control::FirstMoveChoice, false);
+    window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "nieuw"));
 }
 
 // Runs the turn's entry when it is pending, then plays a chosen column if a hole is marked:
