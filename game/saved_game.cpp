@@ -5,6 +5,7 @@
 
 #include "engine/cell_code.h"
 #include "engine/solver/position.h"
+#include "game/field_lines.h"
 #include "game/text_file.h"
 
 namespace game {
@@ -16,25 +17,23 @@ enum class Field : std::uint8_t { Level, Strategy, First, TwoPlayers, Moves };
 constexpr std::array<std::string_view, 5> kFieldNames = {"level", "strategy", "first",
                                                          "two-players", "moves"};
 
-std::string_view FirstMoverName(FirstMover mover) {
-    return mover == FirstMover::Computer ? "computer" : "player";
-}
-
 std::optional<std::uint8_t> SmallNumber(std::string_view text, int least, int most) {
     if (text.size() != 1 || text[0] < '0' + least || text[0] > '0' + most) return std::nullopt;
     return static_cast<std::uint8_t>(text[0] - '0');
 }
 
-bool IsText(std::string_view bytes) {
-    for (const char ch : bytes) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if ((byte < 0x20 || byte > 0x7E) && byte != '\n' && byte != '\r' && byte != '\t')
-            return false;
-    }
-    return true;
+}  // namespace
+
+std::string_view FirstMoverName(FirstMover mover) {
+    return mover == FirstMover::Computer ? "computer" : "player";
 }
 
-}  // namespace
+std::optional<FirstMover> FirstMoverNamed(std::string_view name) {
+    for (const FirstMover mover : {FirstMover::Player, FirstMover::Computer}) {
+        if (name == FirstMoverName(mover)) return mover;
+    }
+    return std::nullopt;
+}
 
 SavedGameFault MovesFault(std::string_view moves) {
     solver::Position position;
@@ -50,26 +49,17 @@ SavedGameFault MovesFault(std::string_view moves) {
 
 namespace {
 
-// One line's field and the value after the space that follows its name.
-struct FieldLine {
-    Field field;
-    std::string_view value;
-};
-
-std::optional<FieldLine> SplitLine(std::string_view line) {
+// The field that `name` names, if any.
+std::optional<Field> FieldNamed(std::string_view name) {
     for (std::size_t i = 0; i < kFieldNames.size(); ++i) {
-        const std::string_view name = kFieldNames[i];
-        if (line.substr(0, name.size()) != name) continue;
-        const std::string_view rest = line.substr(name.size());
-        if (!rest.empty() && rest[0] != ' ') continue;
-        return FieldLine{static_cast<Field>(i), rest.empty() ? rest : rest.substr(1)};
+        if (name == kFieldNames[i]) return static_cast<Field>(i);
     }
     return std::nullopt;
 }
 
 // Sets the field of `line` in `game`: None, or why the value is not one.
-SavedGameFault SetField(const FieldLine& line, SavedGame& game) {
-    switch (line.field) {
+SavedGameFault SetField(Field field, const FieldLine& line, SavedGame& game) {
+    switch (field) {
         case Field::Level:
             if (const auto level = SmallNumber(line.value, 1, 9)) {
                 game.level = *level;
@@ -83,11 +73,9 @@ SavedGameFault SetField(const FieldLine& line, SavedGame& game) {
             }
             break;
         case Field::First:
-            for (const FirstMover mover : {FirstMover::Player, FirstMover::Computer}) {
-                if (line.value == FirstMoverName(mover)) {
-                    game.firstMover = mover;
-                    return SavedGameFault::None;
-                }
+            if (const auto mover = FirstMoverNamed(line.value)) {
+                game.firstMover = *mover;
+                return SavedGameFault::None;
             }
             break;
         case Field::TwoPlayers:
@@ -127,32 +115,34 @@ SavedGameError ParseSavedGame(std::string_view text, SavedGame& game) {
     if (text.size() > kSavedGameSizeLimit) return {SavedGameFault::TooBig, 0};
     SavedGame read;
     std::array<bool, kFieldNames.size()> seen{};
-    int number = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.size() > kSavedGameLineLimit) return {SavedGameFault::LineTooLong, number};
-        if (!IsText(line)) return {SavedGameFault::NotText, number};
-        if (number == 1) {
-            if (line != kSavedGameFirstLine) return {SavedGameFault::WrongFirstLine, 1};
-            continue;
-        }
-        if (line.empty() || line[0] == '#') continue;
-        const auto field = SplitLine(line);
-        if (!field) return {SavedGameFault::UnknownLine, number};
-        bool& fieldSeen = seen[static_cast<std::size_t>(field->field)];
-        if (fieldSeen) return {SavedGameFault::RepeatedField, number};
-        fieldSeen = true;
-        if (const SavedGameFault fault = SetField(*field, read); fault != SavedGameFault::None)
-            return {fault, number};
+    SavedGameFault fault = SavedGameFault::None;
+    const FieldLinesResult lines =
+        ReadFieldLines(text, kSavedGameFirstLine, kSavedGameLineLimit, [&](const FieldLine& line) {
+            const auto field = FieldNamed(line.name);
+            if (!field) {
+                fault = SavedGameFault::UnknownLine;
+            } else if (seen[static_cast<std::size_t>(*field)]) {
+                fault = SavedGameFault::RepeatedField;
+            } else {
+                seen[static_cast<std::size_t>(*field)] = true;
+                fault = SetField(*field, line, read);
+            }
+            return fault == SavedGameFault::None;
+        });
+    switch (lines.fault) {
+        case FieldLinesFault::None:
+            break;
+        case FieldLinesFault::WrongFirstLine:
+            return {SavedGameFault::WrongFirstLine, lines.line};
+        case FieldLinesFault::LineTooLong:
+            return {SavedGameFault::LineTooLong, lines.line};
+        case FieldLinesFault::NotText:
+            return {SavedGameFault::NotText, lines.line};
+        case FieldLinesFault::Refused:
+            return {fault, lines.line};
     }
-    if (number == 0) return {SavedGameFault::WrongFirstLine, 1};
     for (const bool fieldSeen : seen) {
-        if (!fieldSeen) return {SavedGameFault::MissingField, number};
+        if (!fieldSeen) return {SavedGameFault::MissingField, lines.line};
     }
     game = std::move(read);
     return {};
@@ -188,12 +178,7 @@ bool SaveSavedGameFile(const std::filesystem::path& path, const SavedGame& game)
 }
 
 bool IsSavedGameFile(const std::filesystem::path& path) {
-    std::string text;
-    if (ReadBoundedFile(path, kSavedGameSizeLimit, text) != FileReadResult::Read) return false;
-    const std::string_view firstLine = std::string_view(text).substr(0, text.find('\n'));
-    return firstLine == kSavedGameFirstLine ||
-           (firstLine.size() == kSavedGameFirstLine.size() + 1 && firstLine.back() == '\r' &&
-            firstLine.substr(0, kSavedGameFirstLine.size()) == kSavedGameFirstLine);
+    return FileBeginsWith(path, kSavedGameSizeLimit, kSavedGameFirstLine);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,11 @@ namespace game {
 //   two-players no
 //   moves 4453
 //
-// The first line names the format and its version. Then, in any order, each once: the level
-// (1..9), the strategy (0..7), who began ("player" or "computer"; with two players the player is
-// blue and the computer red), "two-players" ("yes" or "no") and the moves, a column digit 1..7 a
-// disc from the empty board, the sides taking turns from the one that began (an empty game has
-// "moves" alone). Empty lines and lines that begin with '#' are passed over. Lines end with a
-// line feed (a carriage return before it is allowed); the last one may lack it.
+// The first line names the format and its version. Then, as field lines (game/field_lines.h), in
+// any order, each once: the level (1..9), the strategy (0..7), who began ("player" or "computer";
+// with two players the player is blue and the computer red), "two-players" ("yes" or "no") and
+// the moves, a column digit 1..7 a disc from the empty board, the sides taking turns from the one
+// that began (an empty game has "moves" alone).
 inline constexpr std::string_view kSavedGameFirstLine = "KOLOMIX saved game 1";
 // No line is longer, and no file larger: a whole game is under 60 characters.
 inline constexpr std::size_t kSavedGameLineLimit = 200;
@@ -73,6 +73,10 @@ enum class MovesEnd : std::uint8_t {
     Four,       // the last disc made four in a row
     BoardFull,  // 42 discs without four in a row
 };
+
+// Who began as the files name it: "player" or "computer".
+std::string_view FirstMoverName(FirstMover mover);
+std::optional<FirstMover> FirstMoverNamed(std::string_view name);
 
 // The file's text of `game`.
 std::string SavedGameText(const SavedGame& game);

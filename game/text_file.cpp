@@ -49,6 +49,14 @@ FileReadResult ReadBoundedFile(const fs::path& path, std::size_t limit, std::str
     return result;
 }
 
+bool FileBeginsWith(const fs::path& path, std::size_t limit, std::string_view firstLine) {
+    std::string text;
+    if (ReadBoundedFile(path, limit, text) != FileReadResult::Read) return false;
+    std::string_view line = std::string_view(text).substr(0, text.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line == firstLine;
+}
+
 bool SaveFileAtomically(const fs::path& path, std::string_view bytes) {
     const auto target = halloffame::ResolveHofTarget(path);
     if (!target) return false;

@@ -25,6 +25,11 @@ enum class FileReadResult : std::uint8_t {
 FileReadResult ReadBoundedFile(const std::filesystem::path& path, std::size_t limit,
                                std::string& bytes);
 
+// Whether the file at `path` is a regular file of at most `limit` bytes whose first line (without
+// its line's end) is `firstLine`: one of ours, that may be written over.
+bool FileBeginsWith(const std::filesystem::path& path, std::size_t limit,
+                    std::string_view firstLine);
+
 // Replaces the file at `path`, or where its symbolic links lead, by `bytes`, so that a crash
 // leaves the old file or the new one: a temporary file beside it, synced, renamed over it, the
 // folder synced. False when it could not; the old file is then as it was.

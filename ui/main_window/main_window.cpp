@@ -291,7 +291,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) CentreOnScreen(*this);
+    if (!event->spontaneous()) PlaceOnScreen();
     FollowDeviceRatio();
     RebuildCanvas();
     QWidget::showEvent(event);
