@@ -22,14 +22,23 @@ constexpr Strength StrengthOfLevel(int level) {
     return {static_cast<std::uint8_t>(2 * level + 1), false};
 }
 
+// What a request asks of the computer player.
+enum class Question : std::uint8_t {
+    Move,  // the computer's move: the computer is to move
+    // The exact outcome of every disc of the player, who is to move, in
+    // MoveResult::exactReplies: perfect play's solver alone, whatever the strength.
+    Outcomes,
+};
+
 // One question to a computer player: its move in `position`, where the computer is to move and
-// a hole is free.
+// a hole is free, or the outcomes of the player's discs there.
 struct MoveRequest {
     GamePosition position;
     Strength strength;
     std::uint8_t strategy = 0;  // 0..7
     // Whether the player's replies are valued for the analysis.
     bool analysis = false;
+    Question question = Question::Move;
 };
 
 // For the computer's chosen column, the value of each reply 1..7 of the player (element

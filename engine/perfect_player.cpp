@@ -30,6 +30,16 @@ ColumnScores BestOfFullAnswer(const solver::Solution& answer, const ColumnScores
     return best;
 }
 
+// Writes the outcome of every column of `answer`, a solution of a position of `discs` discs with
+// the player to move, into `result`.
+void RecordOutcomes(const solver::Solution& answer, int discs, MoveResult& result) {
+    for (int c = 1; c <= kColumns; ++c) {
+        const std::optional<int> score = answer.columns[c - 1];
+        result.exactReplyScores[c - 1] = score;
+        if (score) result.exactReplies[c - 1] = ExactOutcomeOf(*score, discs);
+    }
+}
+
 }  // namespace
 
 int SolverHelpersFor(int threads) {
@@ -140,11 +150,23 @@ void PerfectPlayer::SolveReplies(solver::Position position, int column, bool ana
     if (!analysis) return ExactSolver().Ponder(position);
     const solver::Solution replies = ExactSolver().Solve(position, solver::Precision::Exact);
     result.positionsSearched += replies.nodes;
-    for (int c = 1; c <= kColumns; ++c) {
-        const std::optional<int> score = replies.columns[c - 1];
-        result.exactReplyScores[c - 1] = score;
-        if (score) result.exactReplies[c - 1] = ExactOutcomeOf(*score, position.Discs());
-    }
+    RecordOutcomes(replies, position.Discs(), result);
+}
+
+MoveResult PerfectPlayer::Outcomes(const MoveRequest& request, SearchControl& control) {
+    SearchPosition board;
+    board.LoadSearchBoard(request.position);
+    const solver::Position position = ExactPositionOf(board, kPlayerSide);
+    solver::Solver& solver = ExactSolver();
+    solver.SetStopFlag(&control.StopFlag());
+    const solver::Solution answer = solver.Solve(position, solver::Precision::Exact);
+    solver.SetStopFlag(nullptr);
+    if (control.StopRequested()) return {};
+    MoveResult result;
+    result.exactScore = answer.score;
+    result.positionsSearched = answer.nodes;
+    RecordOutcomes(answer, position.Discs(), result);
+    return result;
 }
 
 }  // namespace engine

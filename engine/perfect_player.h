@@ -42,6 +42,10 @@ class PerfectPlayer : private solver::SolveObserver {
     // keeps the position's value, which only a book that contradicts itself can cause, a best
     // column of the solver's full answer, every column's score.
     MoveResult Play(const MoveRequest& request, SearchControl& control);
+    // The exact outcome of every disc of the player, who is to move in the request's position,
+    // and their scores (exactReplies, exactReplyScores, exactScore in the player's view); no
+    // progress steps. Given up: an empty answer.
+    MoveResult Outcomes(const MoveRequest& request, SearchControl& control);
 
   private:
     solver::Solver& ExactSolver();

@@ -1,5 +1,7 @@
 #include "game/analysis_history.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -23,6 +25,26 @@ void AnalysisHistory::Show(int moveNumber, GameWindow& window) const {
             ReplyLabelFor(records_[moveNumber - 1][c - 1], exactRecords_[moveNumber - 1][c - 1]);
         if (label != nullptr) window.SetAnalysisLabel(c, label->text, label->color);
     }
+}
+
+void AnalysisHistory::RecordPosition(int discs, const engine::ExactRecord& outcomes) {
+    if (discs < 0 || discs >= engine::kHoles) return;
+    positions_[discs] = outcomes;
+    positionsKept_[discs] = true;
+}
+
+bool AnalysisHistory::ShowPosition(int discs, GameWindow& window) const {
+    if (discs < 0 || discs >= engine::kHoles || !positionsKept_[discs]) return false;
+    for (int c = 1; c <= engine::kColumns; ++c) {
+        const LabelLook* label = ExactLabelFor(positions_[discs][c - 1]);
+        if (label != nullptr) window.SetAnalysisLabel(c, label->text, label->color);
+    }
+    return true;
+}
+
+void AnalysisHistory::ForgetPositionsAfter(int discs) {
+    for (int d = std::max(discs + 1, 0); d < engine::kHoles; ++d)
+        positionsKept_[d] = false;
 }
 
 }  // namespace game

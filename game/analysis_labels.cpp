@@ -10,6 +10,8 @@ void Game::ClearAnalysisLabels() {
 
 void Game::OnAnalysisToggled(bool down) {
     window_.SetAnalysisLabelsVisible(down);
+    // Between two players the labels show the position on the board, worked out now if need be.
+    if (OutcomesWanted()) ShowOutcomes();
 }
 
 }  // namespace game

@@ -15,11 +15,11 @@ void Board::ClearBoard() {
     view_.DrawBoard();
 }
 
-bool Board::PlayDisc(int column, CellCode code, DiscShown shown) {
+bool Board::PlayDisc(int column, CellCode code, Drawn drawn) {
     moveHistory_[moveCount_] = static_cast<std::uint8_t>(column);
     const int row = ++columnFill_[column - 1];
     SetCell(column, row, code);
-    if (code == CellCode::Computer && shown == DiscShown::Dropped) {
+    if (drawn == Drawn::Falling) {
         view_.AnimateCell(column, row, code);
     } else {
         view_.DrawCell(column, row, code);

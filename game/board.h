@@ -12,10 +12,6 @@ namespace game {
 using engine::kColumns;
 using engine::kRows;
 
-// How a computer's disc is shown as it is played: dropped down its column, as the computer plays
-// it, or drawn in its hole at once, as a game taken up again is laid out.
-enum class DiscShown : std::uint8_t { Dropped, Placed };
-
 // The game's position: the holes, the fill of each column, the number of the move being made
 // and the column of every move.
 //
@@ -30,11 +26,18 @@ class Board {
     // Empties every hole and redraws the whole board.
     void ClearBoard();
 
+    // How a disc played is drawn: falling into its hole, or there at once.
+    enum class Drawn : std::uint8_t { Falling, AtOnce };
+
     // Drops a disc of `code` (CellCode::Computer or CellCode::Player) into `column`, which must not
-    // be full, as move MoveCount(): draws it (the computer's with the drop, unless `shown` is
-    // Placed) and asks whether the disc made four in a row. If so, marks every connected disc of
-    // the line with the winning code and returns true.
-    bool PlayDisc(int column, CellCode code, DiscShown shown = DiscShown::Dropped);
+    // be full, as move MoveCount(): draws it (the computer's with the drop) and asks whether the
+    // disc made four in a row. If so, marks every connected disc of the line with the winning
+    // code and returns true.
+    bool PlayDisc(int column, CellCode code) {
+        return PlayDisc(column, code, code == CellCode::Computer ? Drawn::Falling : Drawn::AtOnce);
+    }
+    // The same, drawn as `drawn` says.
+    bool PlayDisc(int column, CellCode code, Drawn drawn);
 
     // Turns the winning discs of a finished game back into plain discs, redrawing each.
     void RevertWinningLine();

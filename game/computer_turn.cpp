@@ -19,6 +19,7 @@ constexpr int kNextStepMs = 10;  // from the computer's disc to the next turn
 
 // Counts the computer's move and starts its search.
 void Game::BeginComputerMove() {
+    CancelAdvice();  // one question to the computer player at a time
     window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", " computer zoekt .."));
     window_.SetEnabled(Control::StartButton, false);
     ClearAnalysisLabels();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/computer_player.h"
@@ -88,8 +89,12 @@ class Game {
     // The window's drops and wipes have all ended.
     void OnAnimationsDone();
     void OnStartClicked();
-    // Gives up the computer's search, if any, and ends its thread: the window is closing.
-    void StopComputer() { search_.Stop(); }
+    // Gives up the computer's search and the hint's, if any, and ends their threads: the window
+    // is closing.
+    void StopComputer() {
+        advice_.Stop();
+        search_.Stop();
+    }
 
     // Pointer and clicks on the board (coordinates within the board's box, 320 x 280).
     HitResult HitTest(int x, int y) const;
@@ -142,6 +147,35 @@ class Game {
     // line marked. The game is not clean. A level the control does not reach is its highest.
     // Nothing while a move is being made, nor for moves that are no legal game; false then.
     bool TakeUp(const SavedGame& saved);
+    // The hint: the best column for the side to move, as perfect play chooses it (the strategy,
+    // then the tick count breaking ties), worked out beside the window's thread. Its hole's marker
+    // then blinks for 1.5 s, over the pointer's, and the message line names it; the game no
+    // longer counts for the hall of fame. A disc played meanwhile gives it up. Nothing when
+    // CanHint is false.
+    void RequestHint();
+    // Whether RequestHint would do something now: a player may move, the opening book is there
+    // and no hint is being worked out.
+    bool CanHint() const;
+    // Reads the computer's opening book, which the hint and the two players' analysis need as
+    // level 9 does; returns "" or why it could not, which OpeningBookError keeps.
+    std::string LoadOpeningBook();
+    const std::string& OpeningBookError() const { return openingBookError_; }
+    // The timer that looks in on the hint's search (or the two players' analysis), and the
+    // hint's blink.
+    void OnAdviceTimer();
+    void OnBlinkTimer();
+    // The column whose marker blinks as the hint (1..7), or 0.
+    int BlinkingHintColumn() const { return blinkPhase_ >= 0 ? hintColumn_ : 0; }
+    const SearchThread& AdviceSearch() const { return advice_; }
+
+    // Two players at one board: every disc is the side to move's, blue (the player's discs) or
+    // red (the computer's), and the first-move choice says which colour begins. Nothing is
+    // searched but the analysis, exact for the side to move; the level and the strategy do
+    // nothing; the game never counts for the hall of fame. Chosen between games only: nothing
+    // when CanChangeTwoPlayers is false.
+    void SetTwoPlayers(bool on);
+    bool TwoPlayers() const { return twoPlayers_; }
+    bool CanChangeTwoPlayers() const;
 
     // The progress bar's step protocol; returns the steps drawn since the last reset.
     std::uint8_t DrawProgress(ProgressMode mode);
@@ -180,12 +214,33 @@ class Game {
     void EndTakeBack();
     void RunAction(RepeatAction action);
     void EraseHover();
+    void DrawPointerMarker();
     void Animate(AfterAnimation after);
+
+    // The solver's work beside the window for the side to move (game/hint.cpp).
+    enum class Advice : std::uint8_t { Hint, Outcomes };
+    void StartAdvice();
+    void CancelAdvice();
+    void StartBlink();
+    void DrawHintMarker(bool on);
+    void EndBlink(bool restorePointerMarker);
+    bool Blinking() const { return blinkPhase_ >= 0; }
+    // Two players (game/two_players.cpp).
+    CellCode MoverCode() const;
+    void ShowTwoPlayersChoice();
+    std::string_view TurnMessage() const;
+    // The message of a disc of `winner` that won the game.
+    std::string_view WinMessage(CellCode winner) const;
+    bool OutcomesWanted() const;
+    void ShowOutcomes();
 
     GameWindow& window_;
     engine::TickClock& clock_;
     engine::ComputerPlayer computer_;
     SearchThread search_{computer_};  // after the player, so that its thread ends first
+    // The hint's and the two players' analysis: never at the same time as search_.
+    SearchThread advice_{computer_};
+    Advice adviceKind_ = Advice::Hint;
     Board board_;
     AnalysisHistory analysisHistory_;
     engine::MoveResult lastComputerMove_;
@@ -211,6 +266,12 @@ class Game {
     int hoverColumn_ = -1;
     int hoverRow_ = 0;
     RepeatAction repeatAction_ = RepeatAction::StrategyUp;
+
+    bool twoPlayers_ = false;
+    std::string openingBookError_;
+    bool hintWanted_ = false;  // asked, and still to be shown
+    int hintColumn_ = 0;       // the hint found for the position on the board, or 0
+    int blinkPhase_ = -1;      // the blink's phase, 0 (marker on) upwards; -1 when not blinking
 };
 
 }  // namespace game

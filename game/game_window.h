@@ -20,14 +20,17 @@ enum class Control : std::uint8_t {
     LevelDownButton,
     StrategyUpButton,
     StrategyDownButton,
-    FirstMoveChoice,  // who begins: "speler", "computer"
+    FirstMoveChoice,  // who begins: "speler", "computer" (two players: "blauw", "rood")
     TakeBackButton,
+    AnalysisButton,
 };
 
 enum class Timer : std::uint8_t {
     Step,      // the state machine's one-shot step
     Repeat,    // the repeat of a held step button
     Progress,  // the pace of the progress bar while the computer thinks
+    Advice,    // looks in on the solver working out a hint or the two players' analysis
+    Blink,     // the blink of the hint's marker
 };
 
 // A point in the board's box.
@@ -36,7 +39,8 @@ struct BoardPoint {
     int y = 0;
 };
 
-// Who makes the first move of a game.
+// Who makes the first move of a game. Between two players at one board: blue, whose discs are
+// the player's, or red, whose discs are the computer's.
 enum class FirstMover : std::uint8_t {
     Player = 0,
     Computer = 1,
@@ -80,6 +84,9 @@ class GameWindow : public BoardView {
     virtual void SetHint(Control control, std::string_view hint) = 0;
     // Selects who begins in the first-move choice.
     virtual void SetFirstMover(FirstMover mover) = 0;
+    // Names the first-move choice's items by the discs' colours, blue and red, for two players
+    // at one board (`on`), or as the player and the computer.
+    virtual void NameFirstMoversByColour(bool on) = 0;
 
     // Sets the timer's interval and starts it (again).
     virtual void StartTimer(Timer timer, int intervalMs) = 0;

@@ -45,7 +45,7 @@ void Game::OnBoardHover(int x, int y) {
         EraseHover();
         hoverColumn_ = hit.column;
         hoverRow_ = board_.ColumnFillOf(hit.column) + 1;
-        window_.DrawCell(hoverColumn_, hoverRow_, CellCode::Hover);
+        DrawPointerMarker();
     } else if (!hit.overColumn || hit.column != hoverColumn_) {
         // Anywhere in the marked column's band, the frame strip below it included, the
         // marker stays.
@@ -77,11 +77,17 @@ bool Game::BoardTakesTypedKeys() const {
     return playerMayMove_;
 }
 
+// The marker of the hole the pointer marks, unless the hint's blinks meanwhile.
+void Game::DrawPointerMarker() {
+    if (hoverColumn_ != -1 && !Blinking())
+        window_.DrawCell(hoverColumn_, hoverRow_, CellCode::Hover);
+}
+
 // Redraws the marked hole empty and forgets the mark. A hole that has received a disc since
-// keeps it: the disc was drawn over the marker.
+// keeps it: the disc was drawn over the marker; and so does the hint's blinking marker.
 void Game::EraseHover() {
     if (hoverColumn_ == -1) return;
-    if (board_.CellCodeOf(hoverColumn_, hoverRow_) == CellCode::Empty) {
+    if (!Blinking() && board_.CellCodeOf(hoverColumn_, hoverRow_) == CellCode::Empty) {
         window_.DrawCell(hoverColumn_, hoverRow_, CellCode::Empty);
     }
     hoverColumn_ = -1;

@@ -39,6 +39,7 @@ std::string_view StrategyName(int strategy) {
 }
 
 void Game::ChangeStrategy(int delta) {
+    if (twoPlayers_) return;  // nobody plays by it
     const int n = strategy_ + delta;
     if (n < 0 || n > kMaxStrategy) return;
     strategy_ = static_cast<std::uint8_t>(n);
@@ -55,6 +56,7 @@ int Game::MaxLevel() const {
 }
 
 void Game::ChangeLevel(int delta) {
+    if (twoPlayers_) return;
     const int n = level_ + delta;
     if (n < kMinLevel || n > MaxLevel()) return;
     level_ = static_cast<std::uint8_t>(n);

@@ -33,7 +33,8 @@ void Game::GameStep(GameEvent event) {
         case GameState::Setup:
             lastStepResult_ = SetupStep(event);
             if (lastStepResult_ == StepResult::EntryPending) {
-                gameState_ = window_.ChosenFirstMover() == FirstMover::Computer
+                // Between two players every turn is a player's, whichever colour begins.
+                gameState_ = !twoPlayers_ && window_.ChosenFirstMover() == FirstMover::Computer
                                  ? GameState::ComputerTurn
                                  : GameState::PlayerTurn;
                 ScheduleStep(kFirstTurnMs);
@@ -42,14 +43,16 @@ void Game::GameStep(GameEvent event) {
         case GameState::PlayerTurn:
             lastStepResult_ = PlayerStep(event);
             if (lastStepResult_ == StepResult::EntryPending) {
-                gameState_ =
-                    board_.MoveCount() == kHoles ? GameState::BoardFull : GameState::ComputerTurn;
+                gameState_ = board_.MoveCount() == kHoles ? GameState::BoardFull
+                             : twoPlayers_                ? GameState::PlayerTurn
+                                                          : GameState::ComputerTurn;
                 ScheduleStep(kNextStepMs);
             } else if (lastStepResult_ == StepResult::Won) {
                 lastStepResult_ = StepResult::EntryPending;
                 gameState_ = GameState::Setup;
             }
             if (event == GameEvent::StartButton) {  // "nieuw": the game is abandoned
+                CancelAdvice();
                 gameState_ = GameState::Setup;
                 playerMayMove_ = false;
                 lastStepResult_ = StepResult::EntryPending;
@@ -108,19 +111,21 @@ StepResult Game::SetupStep(GameEvent event) {
 
 // The set-up between games: an empty board and the settings free.
 void Game::ShowSetUp() {
+    CancelAdvice();
     board_.ClearBoard();
-    for (Control control :
-         {Control::LevelUpButton, Control::LevelDownButton, Control::StrategyUpButton,
-          Control::StrategyDownButton, Control::FirstMoveChoice}) {
-        window_.SetEnabled(control, true);
+    for (Control control : {Control::LevelUpButton, Control::LevelDownButton,
+                            Control::StrategyUpButton, Control::StrategyDownButton}) {
+        window_.SetEnabled(control, !twoPlayers_);
     }
+    window_.SetEnabled(Control::FirstMoveChoice, true);
     window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "start"));
     window_.SetEnabled(Control::StartButton, true);
     window_.SetText(Control::MessageLine,
                     KOLOMIX_TRANSLATABLE("game", "kies level/strategie .. en start"));
     window_.SetText(Control::MoveNumberDisplay, "0");
-    SetFameState(FameState::Eligible);
+    SetFameState(twoPlayers_ ? FameState::Barred : FameState::Eligible);
     ClearAnalysisLabels();
+    analysisHistory_.ForgetPositionsAfter(-1);
     board_.SetMoveCount(0);
     discsToRedo_ = 0;
     DrawProgress(ProgressMode::Reset);
@@ -139,7 +144,7 @@ StepResult Game::PlayerStep(GameEvent event) {
     StepResult result = lastStepResult_;
     if (lastStepResult_ == StepResult::EntryPending) {
         hoverColumn_ = -1;
-        window_.SetText(Control::MessageLine, KOLOMIX_TRANSLATABLE("game", "... doe een zet ... "));
+        window_.SetText(Control::MessageLine, TurnMessage());
         window_.SetEnabled(Control::StartButton, true);
         playerMayMove_ = true;
         // The pointer may rest on the board already: it marks its column without a move.
@@ -147,15 +152,22 @@ StepResult Game::PlayerStep(GameEvent event) {
         board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
         window_.SetEnabled(Control::TakeBackButton, true);
         window_.SetText(Control::MoveNumberDisplay, DecimalText(board_.MoveCount()).View());
+        ShowOutcomes();
         result = StepResult::Waiting;
     }
     // A choice that arrives together with the entry finds no marked hole: it plays nothing.
     if (event == GameEvent::ColumnChosen && hoverColumn_ != -1) {
         if (window_.IsAnalysisDown()) SetFameState(FameState::Barred);
-        discsToRedo_ = 0;  // a new disc: what was taken back is gone for good
-        if (!board_.PlayDisc(hoverColumn_, CellCode::Player)) return StepResult::EntryPending;
-        window_.SetText(Control::MessageLine,
-                        KOLOMIX_TRANSLATABLE("game", " ... je hebt gewonnen ... !"));
+        CancelAdvice();
+        discsToRedo_ = 0;   // a new disc: what was taken back is gone for good
+        if (twoPlayers_) {  // the labels were the outcomes of the position before it
+            ClearAnalysisLabels();
+            analysisHistory_.ForgetPositionsAfter(board_.DiscCount());
+        }
+        const CellCode code = twoPlayers_ ? MoverCode() : CellCode::Player;
+        if (!board_.PlayDisc(hoverColumn_, code, Board::Drawn::AtOnce))
+            return StepResult::EntryPending;
+        window_.SetText(Control::MessageLine, WinMessage(code));
         if (fameState_ == FameState::Eligible) SetFameState(FameState::Winner);
         return StepResult::Won;
     }

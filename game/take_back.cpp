@@ -18,7 +18,10 @@ void Game::TakeBack() {
         ++takeBacksWaiting_;
         return;
     }
-    if (board_.MoveCount() < kLeastMoves || MakingMove()) return;
+    if (MakingMove()) return;
+    // Between two players any disc comes back; against the computer a move of the player's.
+    if (twoPlayers_ ? board_.DiscCount() == 0 : board_.MoveCount() < kLeastMoves) return;
+    CancelAdvice();
     // The player may not move again before the resumed turn's entry has run, and a marker
     // drawn for the position being taken back must not outlive it.
     playerMayMove_ = false;
@@ -34,8 +37,9 @@ void Game::TakeBack() {
     const int lastColumn = board_.MoveHistoryOf(discs);
     const CellCode last = board_.CellCodeOf(lastColumn, board_.ColumnFillOf(lastColumn));
     // Back to the player's turn: the player's last disc alone, or the computer's with the
-    // player's before it.
-    const int moves = last == CellCode::Player || last == CellCode::PlayerWin ? 1 : 2;
+    // player's before it; between two players the last disc, whoever's.
+    const int moves =
+        twoPlayers_ || last == CellCode::Player || last == CellCode::PlayerWin ? 1 : 2;
     for (int i = 0; i < moves; ++i) {
         board_.TakeBackLastDisc();
         --discs;
@@ -47,7 +51,9 @@ void Game::TakeBack() {
     gameState_ = GameState::PlayerTurn;
     lastStepResult_ = StepResult::EntryPending;
     window_.StopTimer(Timer::Step);
-    if (window_.IsAnalysisDown()) analysisHistory_.Show(ComputerMoveNumber(), window_);
+    // Between two players the turn's entry shows the analysis.
+    if (window_.IsAnalysisDown() && !twoPlayers_)
+        analysisHistory_.Show(ComputerMoveNumber(), window_);
     SetFameState(FameState::Barred);
 }
 
@@ -66,6 +72,7 @@ void Game::EndTakeBack() {
 // ends it again.
 void Game::Redo() {
     if (discsToRedo_ == 0 || MakingMove() || gameState_ != GameState::PlayerTurn) return;
+    CancelAdvice();
     playerMayMove_ = false;
     EraseHover();
     ClearAnalysisLabels();
@@ -75,14 +82,19 @@ void Game::Redo() {
     board_.SetMoveCount(static_cast<std::uint8_t>(playerDisc));
     window_.SetText(Control::MoveNumberDisplay, DecimalText(playerDisc).View());
     --discsToRedo_;
-    if (board_.PlayDisc(board_.MoveHistoryOf(playerDisc), CellCode::Player)) {
-        window_.SetText(Control::MessageLine,
-                        KOLOMIX_TRANSLATABLE("game", " ... je hebt gewonnen ... !"));
+    const CellCode code = twoPlayers_ ? MoverCode() : CellCode::Player;
+    if (board_.PlayDisc(board_.MoveHistoryOf(playerDisc), code, Board::Drawn::AtOnce)) {
+        window_.SetText(Control::MessageLine, WinMessage(code));
         gameState_ = GameState::Setup;
         lastStepResult_ = StepResult::EntryPending;
         return;
     }
     lastStepResult_ = StepResult::EntryPending;
+    if (twoPlayers_) {  // one disc at a time: the next turn is again a player's
+        gameState_ = playerDisc == kHoles ? GameState::BoardFull : GameState::PlayerTurn;
+        ScheduleStep(kResumeMs);
+        return;
+    }
     if (discsToRedo_ == 0 || playerDisc == kHoles) {
         // The computer's reply was not taken back: it is searched as ever.
         gameState_ = playerDisc == kHoles ? GameState::BoardFull : GameState::ComputerTurn;

@@ -46,6 +46,7 @@ SavedGame Game::GameOnBoard() const {
     saved.level = level_;
     saved.strategy = strategy_;
     saved.firstMover = window_.ChosenFirstMover();
+    saved.twoPlayers = twoPlayers_;
     const int discs = board_.DiscCount();
     for (int move = 1; move <= discs; ++move)
         saved.moves += static_cast<char>('0' + board_.MoveHistoryOf(move));
@@ -60,18 +61,21 @@ bool Game::TakeUp(const SavedGame& saved) {
     playerMayMove_ = false;
     ShowSettings(saved.level, saved.strategy);
     window_.SetFirstMover(saved.firstMover);
+    twoPlayers_ = saved.twoPlayers;
+    ShowTwoPlayersChoice();
     ShowSetUp();
     ShowGameBegun();
     SetFameState(FameState::Barred);
     analysisHistory_ = AnalysisHistory();
 
-    // Step 1. The discs, each side's in turn from the one that began, each as its own move.
+    // Step 1. The discs, each side's in turn from the one that began, each as its own move (with
+    // two players blue's are the player's, red's the computer's).
     bool won = false;
     FirstMover side = saved.firstMover;
     for (const char column : saved.moves) {
         board_.SetMoveCount(static_cast<std::uint8_t>(board_.MoveCount() + 1));
         const CellCode code = side == FirstMover::Player ? CellCode::Player : CellCode::Computer;
-        won = board_.PlayDisc(column - '0', code, DiscShown::Placed);
+        won = board_.PlayDisc(column - '0', code, Board::Drawn::AtOnce);
         side = OtherSide(side);
     }
     const int discs = board_.MoveCount();
@@ -83,17 +87,21 @@ bool Game::TakeUp(const SavedGame& saved) {
     lastStepResult_ = StepResult::EntryPending;
     if (won) {
         // The side that just moved is the one before `side`.
-        const bool playerWon = OtherSide(side) == FirstMover::Player;
+        const CellCode winner =
+            OtherSide(side) == FirstMover::Player ? CellCode::Player : CellCode::Computer;
         window_.SetText(Control::MessageLine,
-                        playerWon ? KOLOMIX_TRANSLATABLE("game", " ... je hebt gewonnen ... !")
-                                  : KOLOMIX_TRANSLATABLE("game", " ... computer wint ... "));
+                        twoPlayers_ || winner == CellCode::Player
+                            ? WinMessage(winner)
+                            : KOLOMIX_TRANSLATABLE("game", " ... computer wint ... "));
         gameState_ = GameState::Setup;
         return true;
     }
     if (discs == kHoles) {
         gameState_ = GameState::BoardFull;
+    } else if (twoPlayers_ || side == FirstMover::Player) {
+        gameState_ = GameState::PlayerTurn;
     } else {
-        gameState_ = side == FirstMover::Player ? GameState::PlayerTurn : GameState::ComputerTurn;
+        gameState_ = GameState::ComputerTurn;
     }
     ScheduleStep(kResumeMs);
     return true;

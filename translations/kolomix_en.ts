@@ -79,6 +79,26 @@
         <source>computer speelt foutloos</source>
         <translation>computer plays perfectly</translation>
     </message>
+    <message>
+        <source> ... tip: kolom %1 ... </source>
+        <translation> ... hint: column %1 ... </translation>
+    </message>
+    <message>
+        <source>... blauw is aan zet ...</source>
+        <translation>... blue to move ...</translation>
+    </message>
+    <message>
+        <source>... rood is aan zet ...</source>
+        <translation>... red to move ...</translation>
+    </message>
+    <message>
+        <source> ... blauw wint ... !</source>
+        <translation> ... blue wins ... !</translation>
+    </message>
+    <message>
+        <source> ... rood wint ... !</source>
+        <translation> ... red wins ... !</translation>
+    </message>
 </context>
 <context>
     <name>halloffame</name>
@@ -245,6 +265,22 @@
     <message>
         <source>level 9 niet beschikbaar: %1</source>
         <translation>level 9 not available: %1</translation>
+    </message>
+    <message>
+        <source>blauw</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>rood</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>analyse niet beschikbaar: %1</source>
+        <translation>analysis not available: %1</translation>
+    </message>
+    <message>
+        <source>tip niet beschikbaar: %1</source>
+        <translation>hint not available: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: kolomix [--hall-of-fame FILE] [--language nl|en] [GAME]\n"
+    "Usage: kolomix [--hall-of-fame FILE] [--language nl|en] [--two-players] [GAME]\n"
     "       kolomix --help | --version\n"
     "Four in a row against the computer.\n"
     "GAME is a game saved with Ctrl+S, opened on the board at start.\n"
@@ -13,6 +13,7 @@ const char* const kUsage =
     "Options:\n"
     "  --hall-of-fame FILE  keep the hall of fame in FILE\n"
     "  --language nl|en     play in Dutch or English, whatever the desktop's language\n"
+    "  --two-players        start with two players at one board chosen\n"
     "  -h, --help           print this help and exit\n"
     "  --version            print the version and exit\n"
     "\n"
@@ -33,7 +34,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption version("version");
     const QCommandLineOption hallOfFame("hall-of-fame", QString(), "FILE");
     const QCommandLineOption language("language", QString(), "LANGUAGE");
-    parser.addOptions({help, version, hallOfFame, language});
+    const QCommandLineOption twoPlayers("two-players");
+    parser.addOptions({help, version, hallOfFame, language, twoPlayers});
 
     CommandLine commandLine;
     QString fault;
@@ -61,5 +63,6 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         if (!parser.positionalArguments().isEmpty())
             commandLine.gameFile = parser.positionalArguments().first();
     }
+    commandLine.twoPlayers = parser.isSet(twoPlayers);
     return commandLine;
 }

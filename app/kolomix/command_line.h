@@ -8,7 +8,7 @@
 #include "ui/language.h"
 
 // What the game's command line asks for:
-//   kolomix [--hall-of-fame FILE] [--language nl|en] [GAME]
+//   kolomix [--hall-of-fame FILE] [--language nl|en] [--two-players] [GAME]
 //   kolomix --help | --version
 struct CommandLine {
     enum class Action {
@@ -22,6 +22,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> hallOfFameFile;
     std::optional<ui::Language> language;  // none: the desktop's
     QString gameFile;                      // a saved game to open at start; empty: none
+    bool twoPlayers = false;               // two players at one board chosen from the start
 };
 
 // Reads the arguments, the program's name first. Needs no application object, so that --help

@@ -22,7 +22,9 @@ constexpr std::array<std::string_view, 6> kCodeNames = {"empty",  "hover",      
 constexpr std::array<std::string_view, 3> kFameNames = {"barred", "eligible", "winner"};
 
 std::string_view TimerName(Timer timer) {
-    return timer == Timer::Step ? "stepTimer" : "repeatTimer";
+    constexpr std::array<std::string_view, 5> kNames = {"stepTimer", "repeatTimer", "progressTimer",
+                                                        "adviceTimer", "blinkTimer"};
+    return kNames.at(static_cast<std::size_t>(timer));
 }
 
 std::string Quoted(std::string_view text) {
@@ -37,16 +39,16 @@ std::string Hole(int column, int row, CellCode code) {
 }  // namespace
 
 std::string_view ControlName(Control control) {
-    constexpr std::array<std::string_view, 11> kNames = {
+    constexpr std::array<std::string_view, 12> kNames = {
         "messageLine",        "moveNumberDisplay", "levelDisplay",    "strategyDisplay",
         "startButton",        "levelUpButton",     "levelDownButton", "strategyUpButton",
-        "strategyDownButton", "firstMoveChoice",   "takeBackButton"};
+        "strategyDownButton", "firstMoveChoice",   "takeBackButton",  "analysisButton"};
     return kNames.at(static_cast<std::size_t>(control));
 }
 
 FakeGameWindow::Due FakeGameWindow::NextDue(std::uint32_t end) const {
     Due next;
-    for (Timer timer : {Timer::Step, Timer::Repeat, Timer::Progress}) {
+    for (Timer timer : {Timer::Step, Timer::Repeat, Timer::Progress, Timer::Advice, Timer::Blink}) {
         const TimerState& state = timers_[static_cast<std::size_t>(timer)];
         if (state.running && state.due <= end && (!next.any || state.due < next.at))
             next = {true, false, timer, state.due};
@@ -78,18 +80,26 @@ void FakeGameWindow::Fire(const Due& due) {
         case Timer::Progress:
             game_->OnProgressTimer();
             break;
+        case Timer::Advice:
+            game_->OnAdviceTimer();
+            break;
+        case Timer::Blink:
+            Log("[" + std::to_string(clock_.Peek()) + "] blinkTimer");
+            game_->OnBlinkTimer();
+            break;
     }
 }
 
 void FakeGameWindow::WaitForSearch() const {
-    const game::SearchThread& search = game_->ComputerSearch();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (search.Busy() && !search.Finished()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ADD_FAILURE() << "the computer's search did not end within two minutes";
-            return;
+    for (const game::SearchThread* search : {&game_->ComputerSearch(), &game_->AdviceSearch()}) {
+        while (search->Busy() && !search->Finished()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the search did not end within two minutes";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
@@ -200,13 +210,19 @@ void FakeGameWindow::SetFirstMover(FirstMover mover) {
 void FakeGameWindow::StartTimer(Timer timer, int intervalMs) {
     timers_[static_cast<std::size_t>(timer)] = {
         true, intervalMs, clock_.Peek() + static_cast<std::uint32_t>(intervalMs)};
-    if (timer != Timer::Progress)
+    if (timer != Timer::Progress && timer != Timer::Advice)
         Log(std::string(TimerName(timer)) + " start " + std::to_string(intervalMs));
 }
 
 void FakeGameWindow::StopTimer(Timer timer) {
     timers_[static_cast<std::size_t>(timer)].running = false;
-    if (timer != Timer::Progress) Log(std::string(TimerName(timer)) + " stop");
+    if (timer != Timer::Progress && timer != Timer::Advice)
+        Log(std::string(TimerName(timer)) + " stop");
+}
+
+void FakeGameWindow::NameFirstMoversByColour(bool on) {
+    firstMoversByColour = on;
+    Log(on ? "firstMoveChoice blue, red" : "firstMoveChoice player, computer");
 }
 
 int FakeGameWindow::TimerInterval(Timer timer) const {

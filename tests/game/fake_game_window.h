@@ -26,8 +26,8 @@ using game::Timer;
 // in a readable line ("messageLine = \" computer zoekt ..\"", "startButton off", "stepTimer start
 // 10", "drop 4,1 computer", ...) and runs the timers and the drops on the fake clock, a drop taking
 // 13 ms per pixel row as the real window's do. The bar's timer and its steps are counted, not
-// logged. Before any timer fires, the computer's search, if one runs, is waited for: what the
-// game does then is the same whatever the speed of the search's thread.
+// logged. Before any timer fires, the computer's search and the hint's, if one runs, are waited
+// for: what the game does then is the same whatever the speed of the search's thread.
 class FakeGameWindow : public GameWindow {
   public:
     explicit FakeGameWindow(FakeTickClock& clock) : clock_(clock) {}
@@ -70,6 +70,7 @@ class FakeGameWindow : public GameWindow {
     void SetEnabled(Control control, bool enabled) override;
     void SetHint(Control control, std::string_view hint) override;
     void SetFirstMover(FirstMover mover) override;
+    void NameFirstMoversByColour(bool on) override;
     void StartTimer(Timer timer, int intervalMs) override;
     void StopTimer(Timer timer) override;
     int TimerInterval(Timer timer) const override;
@@ -86,6 +87,7 @@ class FakeGameWindow : public GameWindow {
     bool analysisDown = false;
     std::optional<game::BoardPoint> pointer;  // where the pointer rests on the board, if it does
     int firstMoveIndex = -1;                  // the choice's item: 0 the player, 1 the computer
+    bool firstMoversByColour = false;         // the items read "blauw", "rood"
     FameState fameGlyph = FameState::Barred;
     std::array<std::array<CellCode, 6>, 7>
         screen{};  // the image of each hole [column - 1][row - 1]
@@ -116,7 +118,7 @@ class FakeGameWindow : public GameWindow {
 
     FakeTickClock& clock_;
     Game* game_ = nullptr;
-    std::array<TimerState, 3> timers_{};
+    std::array<TimerState, 5> timers_{};
     std::deque<std::uint32_t> dropsEnd_;  // when each queued drop ends
     std::vector<std::string> log_;
 };

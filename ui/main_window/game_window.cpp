@@ -52,6 +52,8 @@ QWidget* MainWindow::Widget(game::Control control) const {
             return firstMoveChoice_;
         case Control::TakeBackButton:
             return takeBackButton_;
+        case Control::AnalysisButton:
+            return analysisButton_;
     }
     return nullptr;
 }
@@ -82,6 +84,17 @@ void MainWindow::SetFirstMover(game::FirstMover mover) {
     firstMoveChoice_->setCurrentIndex(mover == game::FirstMover::Computer ? 1 : 0);
 }
 
+// Between two players the hint of a greyed analysis button says why it is greyed.
+void MainWindow::NameFirstMoversByColour(bool on) {
+    firstMoveChoice_->setItemText(0, on ? tr("blauw") : tr("speler"));
+    firstMoveChoice_->setItemText(1, on ? tr("rood") : tr("computer"));
+    const std::string& reason = game_.OpeningBookError();
+    SetHintText(*analysisButton_,
+                on && !reason.empty()
+                    ? tr("analyse niet beschikbaar: %1").arg(QString::fromStdString(reason))
+                    : tr("vanaf niveau 2"));
+}
+
 game::FirstMover MainWindow::ChosenFirstMover() const {
     return firstMoveChoice_->currentIndex() == 1 ? game::FirstMover::Computer
                                                  : game::FirstMover::Player;
@@ -95,6 +108,10 @@ QTimer* MainWindow::TimerOf(game::Timer timer) const {
             return repeatTimer_;
         case game::Timer::Progress:
             return progressTimer_;
+        case game::Timer::Advice:
+            return adviceTimer_;
+        case game::Timer::Blink:
+            return blinkTimer_;
     }
     return nullptr;
 }

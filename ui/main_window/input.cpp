@@ -145,8 +145,8 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPr
 // The keys that desktop games share: Ctrl+N "start"/"nieuw", Ctrl+Z take back, Ctrl+H the hall
 // of fame, F1 the help, each acting exactly when a click on its button would; Ctrl+Q quits.
 // Ctrl+Z pressed during a take-back's wipe, while its button is off, is kept for after the wipe;
-// Ctrl+Shift+Z and Ctrl+Y put back what was taken back; Ctrl+O opens a saved game and Ctrl+S saves
-// the one on the board. True when the key is one of them.
+// Ctrl+Shift+Z and Ctrl+Y put back what was taken back; H asks for a hint; Ctrl+O opens a saved
+// game and Ctrl+S saves the one on the board. True when the key is one of them.
 bool MainWindow::ActOnDesktopKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers =
         event.modifiers() &
@@ -162,6 +162,10 @@ bool MainWindow::ActOnDesktopKey(const QKeyEvent& event) {
     }
     if (pressed == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || pressed == (Qt::CTRL | Qt::Key_Y)) {
         game_.Redo();
+        return true;
+    }
+    if (pressed == QKeyCombination(Qt::Key_H)) {
+        game_.RequestHint();
         return true;
     }
     if (pressed == (Qt::CTRL | Qt::Key_O) || pressed == (Qt::CTRL | Qt::Key_S)) {

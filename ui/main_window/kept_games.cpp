@@ -45,7 +45,7 @@ RememberedSettings MainWindow::CurrentSettings() const {
     settings.strategy = game_.Strategy();
     settings.firstMover = ChosenFirstMover();
     settings.analysis = IsAnalysisDown();
-    settings.twoPlayers = rememberedTwoPlayers_;
+    settings.twoPlayers = game_.TwoPlayers();
     settings.windowPosition = rememberedPosition_;
     if (isVisible()) settings.windowPosition = WindowPosition{pos().x(), pos().y()};
     return settings;
@@ -55,7 +55,7 @@ void MainWindow::ApplySettings(const RememberedSettings& settings) {
     if (!game_.ApplySettings(settings.level, settings.strategy)) return;
     SetFirstMover(settings.firstMover);
     analysisButton_->setChecked(settings.analysis);
-    rememberedTwoPlayers_ = settings.twoPlayers;
+    game_.SetTwoPlayers(settings.twoPlayers);
     rememberedPosition_ = settings.windowPosition;
 }
 

@@ -202,6 +202,12 @@ void MainWindow::CreateControls() {
     progressTimer_->setObjectName("progressTimer");
     progressTimer_->setTimerType(Qt::PreciseTimer);
     connect(progressTimer_, &QTimer::timeout, this, [this] { game_.OnProgressTimer(); });
+    adviceTimer_ = new QTimer(this);
+    adviceTimer_->setObjectName("adviceTimer");
+    connect(adviceTimer_, &QTimer::timeout, this, [this] { game_.OnAdviceTimer(); });
+    blinkTimer_ = new QTimer(this);
+    blinkTimer_->setObjectName("blinkTimer");
+    connect(blinkTimer_, &QTimer::timeout, this, [this] { game_.OnBlinkTimer(); });
 }
 
 // A screen reader names a value display by the caption the background shows beside it, with the
@@ -230,8 +236,9 @@ void MainWindow::InitialiseGame() {
     SetTextColor(*messageLine_, QColor(192, 146, 0));
     // Level 9 plays from the exact solver with its opening book; without the book a move could
     // take minutes, so the level control stops at 8, and the level-up button's hint says why.
-    if (const std::string error = game_.Computer().LoadOpeningBook(); !error.empty()) {
-        std::fprintf(stderr, "kolomix: level 9 is not offered: %s\n", error.c_str());
+    // The hint and the two players' analysis are not offered either (HintUnavailableReason).
+    if (const std::string error = game_.LoadOpeningBook(); !error.empty()) {
+        std::fprintf(stderr, "kolomix: level 9 and the hint are not offered: %s\n", error.c_str());
         SetHintText(*levelUpButton_,
                     tr("level 9 niet beschikbaar: %1").arg(QString::fromStdString(error)));
     }

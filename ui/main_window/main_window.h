@@ -75,6 +75,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void SetEnabled(game::Control control, bool enabled) override;
     void SetHint(game::Control control, std::string_view hint) override;
     void SetFirstMover(game::FirstMover mover) override;
+    void NameFirstMoversByColour(bool on) override;
     void StartTimer(game::Timer timer, int intervalMs) override;
     void StopTimer(game::Timer timer) override;
     int TimerInterval(game::Timer timer) const override;
@@ -155,6 +156,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     QTimer* stepTimer_ = nullptr;
     QTimer* repeatTimer_ = nullptr;
     QTimer* progressTimer_ = nullptr;
+    QTimer* adviceTimer_ = nullptr;
+    QTimer* blinkTimer_ = nullptr;
 
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> hallOfFameWindow_;
@@ -168,8 +171,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
 
     std::optional<std::filesystem::path> keptFolder_;  // see KeepBetweenRuns
     std::optional<WindowPosition> rememberedPosition_;
-    bool rememberedTwoPlayers_ = false;  // kept as it was until two players can be chosen
-    QString lastGameFile_;               // the file last opened or saved, for the next dialog
+    QString lastGameFile_;  // the file last opened or saved, for the next dialog
 };
 
 }  // namespace ui
