@@ -50,17 +50,17 @@ const char* ReasonText(game::SavedGameFault fault) {
 QString OpenFailureMessage(const QString& path, game::SavedGameError error) {
     const QString reason = QCoreApplication::translate(kContext, ReasonText(error.fault));
     if (error.line == 0) {
-        return QCoreApplication::translate(kContext, "kan partij niet openen: %1: %2")
+        return QCoreApplication::translate("saved_game", "kan partij niet openen: %1: %2")
             .arg(path, reason);
     }
-    return QCoreApplication::translate(kContext, "kan partij niet openen: %1, regel %2: %3")
+    return QCoreApplication::translate("saved_game", "kan partij niet openen: %1, regel %2: %3")
         .arg(path)
         .arg(error.line)
         .arg(reason);
 }
 
 QString SaveFailureMessage(const QString& path) {
-    return QCoreApplication::translate(kContext, "kan partij niet opslaan: %1").arg(path);
+    return QCoreApplication::translate("saved_game", "kan partij niet opslaan: %1").arg(path);
 }
 
 }  // namespace ui
