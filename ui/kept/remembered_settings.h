@@ -9,7 +9,8 @@
 
 namespace ui {
 
-// Where the main window stood on the screen: the top left of its frame.
+// Where the main window stood on the screen: the top left of its client area, inside any frame
+// that a window manager gives it.
 struct WindowPosition {
     int x = 0;
     int y = 0;

@@ -47,7 +47,8 @@ RememberedSettings MainWindow::CurrentSettings() const {
     settings.analysis = IsAnalysisDown();
     settings.twoPlayers = game_.TwoPlayers();
     settings.windowPosition = rememberedPosition_;
-    if (isVisible()) settings.windowPosition = WindowPosition{pos().x(), pos().y()};
+    // The client area's place, which a window manager's frame does not shift.
+    if (isVisible()) settings.windowPosition = WindowPosition{geometry().x(), geometry().y()};
     return settings;
 }
 
@@ -66,7 +67,7 @@ void MainWindow::PlaceOnScreen() {
         const QPoint topLeft(rememberedPosition_->x, rememberedPosition_->y);
         for (const QScreen* screen : QGuiApplication::screens()) {
             if (!screen->availableGeometry().contains(topLeft)) continue;
-            move(topLeft);
+            setGeometry(QRect(topLeft, size()));
             return;
         }
     }
