@@ -20,11 +20,17 @@ class ComputerPlayer {
     explicit ComputerPlayer(TickClock& clock, TreeWalk walk = FastWalk)
         : lookAhead_(strategy_, clock, walk), perfectPlayer_(strategy_, clock) {}
 
-    // The computer's move in the request's position, by the request's strength, or the outcomes
-    // the request asks for. The request may come from any thread, one at a time.
+    // The computer's move in the request's position, by the request's strength, or the hint or
+    // the outcomes the request asks for. The request may come from any thread, one at a time.
     MoveResult Play(const MoveRequest& request, SearchControl& control) {
-        if (request.question == Question::Outcomes)
-            return perfectPlayer_.Outcomes(request, control);
+        switch (request.question) {
+            case Question::Move:
+                break;
+            case Question::Hint:
+                return perfectPlayer_.Play(request, control);
+            case Question::Outcomes:
+                return perfectPlayer_.Outcomes(request, control);
+        }
         return request.strength.perfect ? perfectPlayer_.Play(request, control)
                                         : lookAhead_.Play(request, control);
     }

@@ -25,6 +25,9 @@ constexpr Strength StrengthOfLevel(int level) {
 // What a request asks of the computer player.
 enum class Question : std::uint8_t {
     Move,  // the computer's move: the computer is to move
+    // The column perfect play would choose for the computer, who is to move, whatever the
+    // strength; nothing is worked out beyond it (no replies, no pondering).
+    Hint,
     // The exact outcome of every disc of the player, who is to move, in
     // MoveResult::exactReplies: perfect play's solver alone, whatever the strength.
     Outcomes,

@@ -127,8 +127,9 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
 
     // Perfect 4. The player's replies: with the analysis on, the exact outcome of each. Without
     // it, the solver's helpers work them out while the player thinks, which most often leaves
-    // the next move's score in the table.
-    if (!progress.StopRequested()) SolveReplies(position, result.column, request.analysis, result);
+    // the next move's score in the table. A hint is the column alone.
+    if (!progress.StopRequested() && request.question == Question::Move)
+        SolveReplies(position, result.column, request.analysis, result);
     solver.SetStopFlag(nullptr);
     progress_ = nullptr;
     // Given up: the answer is not used, and the bar is not filled.

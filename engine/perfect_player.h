@@ -38,7 +38,8 @@ class PerfectPlayer : private solver::SolveObserver {
     void SetHelpers(int helpers) { helpers_ = helpers; }
 
     // The column to play; kProgressSteps steps, as the look-ahead makes them. With the analysis
-    // on, the exact outcome of every reply of the player too. Always answers: where no column
+    // on, the exact outcome of every reply of the player too; for Question::Hint, the column
+    // alone. Always answers: where no column
     // keeps the position's value, which only a book that contradicts itself can cause, a best
     // column of the solver's full answer, every column's score.
     MoveResult Play(const MoveRequest& request, SearchControl& control);

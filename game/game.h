@@ -228,6 +228,7 @@ class Game {
     // Two players (game/two_players.cpp).
     CellCode MoverCode() const;
     void ShowTwoPlayersChoice();
+    std::string_view SetupMessage() const;
     std::string_view TurnMessage() const;
     // The message of a disc of `winner` that won the game.
     std::string_view WinMessage(CellCode winner) const;

@@ -74,7 +74,7 @@ void Game::StartAdvice() {
         // The computer player is asked as if the side to move were the computer.
         adviceKind_ = Advice::Hint;
         advice_.Start({mover == CellCode::Player ? WithSidesExchanged(position) : position,
-                       StrengthOfLevel(kPerfectLevel), strategy_, false});
+                       StrengthOfLevel(kPerfectLevel), strategy_, false, Question::Hint});
     } else if (OutcomesWanted()) {
         adviceKind_ = Advice::Outcomes;
         advice_.Start({mover == CellCode::Computer ? WithSidesExchanged(position) : position,

@@ -120,8 +120,7 @@ void Game::ShowSetUp() {
     window_.SetEnabled(Control::FirstMoveChoice, true);
     window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "start"));
     window_.SetEnabled(Control::StartButton, true);
-    window_.SetText(Control::MessageLine,
-                    KOLOMIX_TRANSLATABLE("game", "kies level/strategie .. en start"));
+    window_.SetText(Control::MessageLine, SetupMessage());
     window_.SetText(Control::MoveNumberDisplay, "0");
     SetFameState(twoPlayers_ ? FameState::Barred : FameState::Eligible);
     ClearAnalysisLabels();

@@ -20,8 +20,10 @@ void Game::SetTwoPlayers(bool on) {
     ShowTwoPlayersChoice();
     // The set-up shown: the next game counts for the hall of fame only against the computer. A
     // finished game on the board keeps what it earned.
-    if (gameState_ == GameState::Setup && lastStepResult_ == StepResult::Waiting)
+    if (gameState_ == GameState::Setup && lastStepResult_ == StepResult::Waiting) {
         SetFameState(on ? FameState::Barred : FameState::Eligible);
+        window_.SetText(Control::MessageLine, SetupMessage());
+    }
 }
 
 // The controls as the choice between two players and a game against the computer sets them.
@@ -44,6 +46,11 @@ CellCode Game::MoverCode() const {
     const bool blueBegins = window_.ChosenFirstMover() == FirstMover::Player;
     const bool even = board_.DiscCount() % 2 == 0;
     return even == blueBegins ? CellCode::Player : CellCode::Computer;
+}
+
+std::string_view Game::SetupMessage() const {
+    return twoPlayers_ ? KOLOMIX_TRANSLATABLE("game", "kies wie begint .. en start")
+                       : KOLOMIX_TRANSLATABLE("game", "kies level/strategie .. en start");
 }
 
 std::string_view Game::TurnMessage() const {

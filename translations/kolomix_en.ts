@@ -99,6 +99,10 @@
         <source> ... rood wint ... !</source>
         <translation> ... red wins ... !</translation>
     </message>
+    <message>
+        <source>kies wie begint .. en start</source>
+        <translation>choose who begins .. and start</translation>
+    </message>
 </context>
 <context>
     <name>halloffame</name>

@@ -203,6 +203,33 @@ TEST(TwoPlayers, TheAnalysisShowsTheSolversOutcomeOfEachColumnForTheSideToMove) 
     }
 }
 
+// A take-back shows the outcomes kept for the position it returns to; another disc there is
+// worked out anew, not shown from what the disc taken back led to.
+TEST_F(GameTest, TwoPlayersAnalysisFollowsTakeBacksAndNewDiscs) {
+    std::string error;
+    const std::optional<solver::OpeningBook> book = LoadOpeningBook(error);
+    ASSERT_TRUE(book) << error;
+    solver::Solver solver(16, &*book);
+    ASSERT_EQ(game.LoadOpeningBook(), "");
+    window.analysisDown = true;
+    game.OnAnalysisToggled(true);
+    StartTwoPlayers(*this);
+    Play(*this, "44");
+    window.Advance(100);
+    const std::array<std::string, kColumns> afterTwo = window.labels;
+    Play(*this, "3");
+    window.Advance(100);
+    ASSERT_EQ(window.labels, SolversLabels(solver, "443"));
+
+    game.TakeBack();
+    window.Advance(10);
+    EXPECT_FALSE(game.AdviceSearch().Busy());  // kept: nothing to work out
+    EXPECT_EQ(window.labels, afterTwo);
+    Play(*this, "1");
+    window.Advance(100);
+    EXPECT_EQ(window.labels, SolversLabels(solver, "441"));
+}
+
 TEST_F(GameTest, TwoPlayersAnalysisSwitchedOnShowsThePositionOnTheBoard) {
     ASSERT_EQ(game.LoadOpeningBook(), "");
     StartTwoPlayers(*this);
@@ -227,6 +254,7 @@ TEST_F(GameTest, TwoPlayersLevelAndStrategyDoNothingAndAreGreyed) {
         EXPECT_FALSE(window.enabled[control]) << ControlName(control);
     }
     EXPECT_EQ(window.fameGlyph, FameState::Barred);
+    EXPECT_EQ(Text(Control::MessageLine), "kies wie begint .. en start");
     game.ChangeLevel(+1);
     game.StepButtonPressed(RepeatAction::StrategyUp);
     game.StopRepeating();
@@ -241,6 +269,7 @@ TEST_F(GameTest, TwoPlayersLevelAndStrategyDoNothingAndAreGreyed) {
         EXPECT_TRUE(window.enabled[control]) << ControlName(control);
     }
     EXPECT_EQ(window.fameGlyph, FameState::Eligible);
+    EXPECT_EQ(Text(Control::MessageLine), "kies level/strategie .. en start");
     game.ChangeLevel(+1);
     EXPECT_EQ(game.Level(), 3);
 }
