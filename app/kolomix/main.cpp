@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
     mainWindow.SetOtherWindows(&helpWindow, &hallOfFameWindow);
     if (const auto keptFolder = ui::KeptFolder()) mainWindow.KeepBetweenRuns(*keptFolder);
     // Chosen for this run over what was remembered, unless a kept game is on the board.
-    if (commandLine.twoPlayers) mainWindow.Game().SetTwoPlayers(true);
+    if (commandLine.twoPlayers) mainWindow.ChooseTwoPlayersForTheRun();
     mainWindow.show();
     // A game named on the command line is opened once the window stands, so that a message
     // about it has the window to stand on.

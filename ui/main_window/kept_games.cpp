@@ -46,6 +46,8 @@ RememberedSettings MainWindow::CurrentSettings() const {
     settings.firstMover = ChosenFirstMover();
     settings.analysis = IsAnalysisDown();
     settings.twoPlayers = game_.TwoPlayers();
+    // Two players chosen for the run alone leave the choice remembered as it was.
+    if (settings.twoPlayers && twoPlayersForTheRun_) settings.twoPlayers = rememberedTwoPlayers_;
     settings.windowPosition = rememberedPosition_;
     // The client area's place, which a window manager's frame does not shift.
     if (isVisible()) settings.windowPosition = WindowPosition{geometry().x(), geometry().y()};
@@ -57,7 +59,14 @@ void MainWindow::ApplySettings(const RememberedSettings& settings) {
     SetFirstMover(settings.firstMover);
     analysisButton_->setChecked(settings.analysis);
     game_.SetTwoPlayers(settings.twoPlayers);
+    rememberedTwoPlayers_ = settings.twoPlayers;
     rememberedPosition_ = settings.windowPosition;
+}
+
+void MainWindow::ChooseTwoPlayersForTheRun() {
+    if (!game_.CanChangeTwoPlayers()) return;
+    game_.SetTwoPlayers(true);
+    twoPlayersForTheRun_ = true;
 }
 
 // Where the window stood last time, when that is still on a screen; otherwise in the middle of

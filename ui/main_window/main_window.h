@@ -52,6 +52,9 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     // it is shown).
     RememberedSettings CurrentSettings() const;
     void ApplySettings(const RememberedSettings& settings);
+    // Two players chosen on the command line: for this run only, so that the setting remembered
+    // stays as it was unless the player changes the choice meanwhile.
+    void ChooseTwoPlayersForTheRun();
 
     // Ctrl+O and Ctrl+S: a file dialog, then OpenGameFile or SaveGameFile. Opening does nothing
     // while a move is being made, saving nothing without a disc on the board.
@@ -171,7 +174,9 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
 
     std::optional<std::filesystem::path> keptFolder_;  // see KeepBetweenRuns
     std::optional<WindowPosition> rememberedPosition_;
-    QString lastGameFile_;  // the file last opened or saved, for the next dialog
+    bool rememberedTwoPlayers_ = false;
+    bool twoPlayersForTheRun_ = false;  // see ChooseTwoPlayersForTheRun
+    QString lastGameFile_;              // the file last opened or saved, for the next dialog
 };
 
 }  // namespace ui

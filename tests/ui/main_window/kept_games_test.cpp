@@ -119,6 +119,24 @@ class KeptGamesTest : public QObject, public test::MainWindowFixture {
         QCOMPARE(Game().CurrentFameState(), game::FameState::Eligible);
     }
 
+    void twoPlayersAreRememberedUnlessChosenForTheRun() {
+        QVERIFY(StartKeeping());
+        mainWindow_->ChooseTwoPlayersForTheRun();
+        QVERIFY(Game().TwoPlayers());
+        Quit();
+        QVERIFY(ReadBytes(SettingsPath()).contains("\ntwo-players no\n"));
+
+        QVERIFY(StartKeeping());
+        QVERIFY(!Game().TwoPlayers());
+        Game().SetTwoPlayers(true);  // as the player chooses them
+        Quit();
+        QVERIFY(StartKeeping());
+        QVERIFY(Game().TwoPlayers());
+        QTRY_COMPARE_WITH_TIMEOUT(Text("messageLine"), QString("kies wie begint .. en start"),
+                                  3000);
+        QVERIFY(!Child<QPushButton>("levelUpButton")->isEnabled());
+    }
+
     void aDamagedSettingsFileStartsWithTheDefaults_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("another file") << QByteArray("[General]\nlevel=5\n");
