@@ -71,7 +71,11 @@ xdotool key 3
 wait_for_discs 2 2
 PLAYED=$BOARD
 
-step "Ctrl+S saves it through the file dialog"
+# Succeeds when two windows are titled "partij opslaan": the dialog and its question.
+asks_to_replace() { (($(xdotool search --onlyvisible --name '^partij opslaan$' | wc -l) >= 2)); }
+
+step "Ctrl+S: the file dialog asks before it replaces a file that is no game"
+printf 'my notes\n' >"$WORK/notes.kolomix"
 keyboard_to "$MAIN"
 xdotool key ctrl+s
 find_window '^partij opslaan$'
@@ -80,6 +84,17 @@ sleep 0.5
 grab "$DIALOG"
 keep save-dialog
 keyboard_to "$DIALOG"
+xdotool type --delay 20 "$WORK/notes.kolomix"
+xdotool key Return
+poll 20 asks_to_replace || fail "no question before notes.kolomix is replaced"
+xdotool key Escape
+poll 20 test "$(xdotool search --onlyvisible --name '^partij opslaan$' | wc -l)" -eq 1 ||
+    fail "the question stayed"
+[[ $(cat "$WORK/notes.kolomix") == "my notes" ]] || fail "notes.kolomix was written over"
+
+step "Ctrl+S saves it through the file dialog"
+keyboard_to "$DIALOG"
+xdotool key ctrl+a
 xdotool type --delay 20 "$WORK/partij"
 xdotool key Return
 poll 20 test -f "$WORK/partij.kolomix" || fail "no game saved in $WORK/partij.kolomix"
