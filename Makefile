@@ -160,8 +160,9 @@ fuzz:
 	clang++ $(FUZZ_FLAGS) tests/fuzz/request_fuzz.cpp app/kolomix_engine/engine_request.cpp \
 	  app/kolomix_engine/solve_command.cpp app/command_line/*.cpp engine/*.cpp engine/solver/*.cpp \
 	  -lxxhash -o $(FUZZ_DIR)/request_fuzz
-	clang++ $(FUZZ_FLAGS) tests/fuzz/saved_game_fuzz.cpp game/saved_game.cpp game/text_file.cpp \
-	  halloffame/hof_save.cpp halloffame/hof_paths.cpp halloffame/hof_system_calls.cpp \
+	clang++ $(FUZZ_FLAGS) tests/fuzz/saved_game_fuzz.cpp game/saved_game.cpp game/field_lines.cpp \
+	  game/text_file.cpp halloffame/hof_save.cpp halloffame/hof_paths.cpp \
+	  halloffame/hof_system_calls.cpp \
 	  -o $(FUZZ_DIR)/saved_game_fuzz
 	@for records in 79 80 81; do \
 	  seed=$(FUZZ_DIR)/corpus/seed-$$records; \
