@@ -47,6 +47,20 @@ QString BoardText(const game::Board& board) {
     return text;
 }
 
+// Stands in for the file dialogs while it lives: each chooses `path`.
+class ChosenFile {
+  public:
+    explicit ChosenFile(const QString& path)
+        : previous_(ui::ReplaceGameFileDialogFunction(
+              [path](QWidget*, ui::GameFileDialog, const QString&) { return path; })) {}
+    ~ChosenFile() { ui::ReplaceGameFileDialogFunction(previous_); }
+    ChosenFile(const ChosenFile&) = delete;
+    ChosenFile& operator=(const ChosenFile&) = delete;
+
+  private:
+    ui::GameFileDialogFunction previous_;
+};
+
 }  // namespace
 
 class KeptGamesTest : public QObject, public test::MainWindowFixture {
@@ -247,8 +261,7 @@ class KeptGamesTest : public QObject, public test::MainWindowFixture {
 
     void aSavedGameOpenedAgainIsTheSameGame() {
         const QString path = folder_->filePath("partij.kolomix");
-        const auto previous = ui::ReplaceGameFileDialogFunction(
-            [&](QWidget*, ui::GameFileDialog, const QString&) { return path; });
+        const ChosenFile chosen(path);
         QVERIFY(ShowNewWindow());
         ToSetUp();
         QTest::mouseClick(Child<QPushButton>("levelUpButton"), Qt::LeftButton);
@@ -278,7 +291,6 @@ class KeptGamesTest : public QObject, public test::MainWindowFixture {
         QCOMPARE(Game().CurrentFameState(), game::FameState::Barred);
         // It plays on.
         PlayPair(1);
-        ui::ReplaceGameFileDialogFunction(previous);
     }
 
     void aFinishedGameOpensAsItEnded() {
