@@ -126,9 +126,16 @@ class Game {
 
     // The take-back button, and its key.
     void TakeBack();
+    // Whether a take-back's wipe is under way: a take-back asked meanwhile follows it.
+    bool WipingTakeBack() const {
+        return animating_ && afterAnimation_ == AfterAnimation::TakeBack;
+    }
     // Puts back what the take-backs took, a move at a time, until a new disc is played.
     void Redo();
-    bool CanRedo() const { return discsToRedo_ > 0; }
+    // Whether Redo would put a disc back now: in the player's turn, with a move taken back.
+    bool CanRedo() const {
+        return discsToRedo_ > 0 && !MakingMove() && gameState_ == GameState::PlayerTurn;
+    }
     // Whether a move is being made (see the class): input that would change the game waits for
     // nothing and is not taken.
     bool MakingMove() const { return gameState_ == GameState::ComputerTurn || animating_; }

@@ -71,7 +71,7 @@ void Game::EndTakeBack() {
 // taken back too, as they were: the computer does not search again. A disc that ended the game
 // ends it again.
 void Game::Redo() {
-    if (discsToRedo_ == 0 || MakingMove() || gameState_ != GameState::PlayerTurn) return;
+    if (!CanRedo()) return;
     CancelAdvice();
     playerMayMove_ = false;
     EraseHover();

@@ -373,5 +373,100 @@
         <source>tip niet beschikbaar: %1</source>
         <translation>hint not available: %1</translation>
     </message>
+    <message>
+        <source>KOLOMIX %1
+vier op een rij tegen de computer
+
+Licentie: eigendom van de makers van KOLOMIX, alle rechten voorbehouden.
+Website: %2</source>
+        <translation>KOLOMIX %1
+four in a row against the computer
+
+Licence: proprietary, all rights reserved by the makers of KOLOMIX.
+Web site: %2</translation>
+    </message>
+    <message>
+        <source>1 tot 7: een schijf in die kolom (ook op het numerieke toetsenblok)
+Ctrl+N: start, of nieuw spel
+Ctrl+Z: zet terug
+Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
+H: tip
+A: analyse aan of uit
+Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)
+F1: help
+Tab en spatie: de knoppen
+Esc: sluit de help en de ere-galerij
+Ctrl+Q: afsluiten</source>
+        <translation>1 to 7: a disc in that column (on the keypad too)
+Ctrl+N: start, or new game
+Ctrl+Z: take back
+Ctrl+Shift+Z or Ctrl+Y: redo
+H: hint
+A: analysis on or off
+Ctrl+H: hall of fame (other games give a hint with Ctrl+H; here that is H)
+F1: help
+Tab and Space: the buttons
+Esc: closes the help and the hall of fame
+Ctrl+Q: quit</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuBar</name>
+    <message>
+        <source>menu</source>
+        <translation>menu</translation>
+    </message>
+    <message>
+        <source>&amp;Spel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Nieuw spel</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>&amp;Ere-galerij</source>
+        <translation>&amp;Hall of Fame</translation>
+    </message>
+    <message>
+        <source>&amp;Afsluiten</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Zet</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>Zet &amp;terug</source>
+        <translation>&amp;Take Back</translation>
+    </message>
+    <message>
+        <source>Zet &amp;opnieuw</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse</source>
+        <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Toetsen</source>
+        <translation>&amp;Keys</translation>
+    </message>
+    <message>
+        <source>&amp;Over KOLOMIX</source>
+        <translation>&amp;About KOLOMIX</translation>
+    </message>
+    <message>
+        <source>&amp;Twee spelers</source>
+        <translation>&amp;Two Players</translation>
+    </message>
+    <message>
+        <source>T&amp;ip</source>
+        <translation>&amp;Hint</translation>
+    </message>
 </context>
 </TS>

@@ -73,13 +73,28 @@ poll() {
 
 # --- X input ---------------------------------------------------------------------------------
 
-# Sets ORIGIN_X and ORIGIN_Y to the screen position of window $1's client area. Without a window
-# manager there is no frame: it is where the program centred its window.
+# Sets AREA_TOP to the top of the play area in the client area of window $1: for the main window
+# ($MAIN) the height of its menu bar, which is what the window is taller than its play area of
+# 412 pixels; 0 for the program's other windows. The scripts' points and pixels of the main window
+# are the play area's.
+area_top() {
+    AREA_TOP=0
+    [[ $1 == "${MAIN:-}" ]] || return 0
+    # shellcheck disable=SC2034  # the eval sets all six; HEIGHT is the one wanted
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    AREA_TOP=$((HEIGHT - 412))
+}
+
+# Sets ORIGIN_X and ORIGIN_Y to the screen position of window $1's client area, below the menu
+# bar for the main window (area_top). Without a window manager there is no frame: it is where the
+# program centred its window.
 window_origin() {
     # shellcheck disable=SC2034  # the eval sets all six; X and Y are the ones wanted
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    ORIGIN_X=$X ORIGIN_Y=$Y
+    area_top "$1"
+    ORIGIN_X=$X ORIGIN_Y=$((Y + AREA_TOP))
 }
 
 # Moves the pointer to (x, y) of the window $1.
@@ -102,10 +117,12 @@ click_control() {
 
 # --- Screenshots and pixels ------------------------------------------------------------------
 
-# Captures window $1 into $SHOT.
+# Captures window $1 into $SHOT; of the main window its play area, below the menu bar.
 grab() {
     SHOT=$WORK/shot.png
     import -window "$1" "$SHOT" 2>/dev/null
+    area_top "$1"
+    ((AREA_TOP == 0)) || "$CONVERT" "$SHOT" -crop "+0+$AREA_TOP" +repage "$SHOT"
 }
 
 # Keeps the last capture as the artefact of this step, numbered in order.

@@ -23,15 +23,17 @@ stop_window_manager() {
     WM_PID=""
 }
 
-# Sets ORIGIN_X and ORIGIN_Y to the screen position of window $1's client area, from xwininfo's
-# absolute position: under a window manager the window lies inside its frame, where xdotool's
-# geometry is off by the frame's offset. Replaces driver.sh's window_origin, so that point_at and
-# click_at aim right under a window manager too.
+# Sets ORIGIN_X and ORIGIN_Y to the screen position of window $1's client area (below the main
+# window's menu bar, as area_top has it), from xwininfo's absolute position: under a window
+# manager the window lies inside its frame, where xdotool's geometry is off by the frame's offset.
+# Replaces driver.sh's window_origin, so that point_at and click_at aim right under a window
+# manager too.
 window_origin() {
     local info
     info=$(xwininfo -id "$1")
+    area_top "$1"
     ORIGIN_X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-    ORIGIN_Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    ORIGIN_Y=$(($(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info") + AREA_TOP))
 }
 
 # Holds key $1 down for $2 seconds, as a player holds it: the X server repeats it meanwhile.

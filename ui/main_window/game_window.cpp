@@ -73,6 +73,7 @@ void MainWindow::SetEnabled(game::Control control, bool enabled) {
     // A key typed next must not reach the next control in the tab order.
     if (!enabled && widget->hasFocus()) setFocus();
     widget->setEnabled(enabled);
+    RefreshMenu();
 }
 
 void MainWindow::SetHint(game::Control control, std::string_view hint) {
@@ -117,7 +118,7 @@ QTimer* MainWindow::TimerOf(game::Timer timer) const {
 }
 
 std::optional<game::BoardPoint> MainWindow::PointerOnBoard() const {
-    const QPoint at = mapFromGlobal(QCursor::pos());
+    const QPoint at = playArea_->mapFromGlobal(QCursor::pos());
     if (!underMouse() || !kBoardBox.contains(at)) return std::nullopt;
     return game::BoardPoint{at.x() - kBoardBox.left(), at.y() - kBoardBox.top()};
 }

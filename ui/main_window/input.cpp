@@ -1,5 +1,6 @@
 // The main window's input: the pointer on the board, the step buttons, key preview, the logo,
-// and the blocking of all input while another window of the program is shown.
+// and the blocking of all input while another window of the program is shown. The keys that
+// desktop games share are the menu bar's (ui/main_window/menu.cpp).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <utility>
 
 #include "ui/main_window/geometry.h"
 #include "ui/main_window/main_window.h"
@@ -45,21 +45,26 @@ int ColumnOfKey(const QKeyEvent& event) {
 
 }  // namespace
 
+// Where a mouse event of the window falls in the play area.
+QPoint MainWindow::InPlayArea(const QMouseEvent& event) const {
+    return event.position().toPoint() - playArea_->pos();
+}
+
 // Off the board too: a marker left behind by a pointer that leaves the board goes with it.
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = InPlayArea(*event);
     game_.OnBoardHover(at.x() - kBoardBox.left(), at.y() - kBoardBox.top());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
-    boardPressed_ = kBoardBox.contains(event->position().toPoint());
+    boardPressed_ = kBoardBox.contains(InPlayArea(*event));
 }
 
 // A click on the board is a left press and release both inside it; it plays the marked
 // column wherever it falls.
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = boardPressed_ && event->button() == Qt::LeftButton &&
-                       kBoardBox.contains(event->position().toPoint());
+                       kBoardBox.contains(InPlayArea(*event));
     boardPressed_ = event->buttons() != Qt::NoButton && boardPressed_;
     if (click) game_.OnBoardClicked();
 }
@@ -96,6 +101,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (activationClick_.IsActivatingClick(*event)) return true;
 
     switch (event->type()) {
+        // Asked before a key's shortcut is looked up: the menu's entries then answer for now.
+        case QEvent::ShortcutOverride:
+            RefreshMenu();
+            return false;
+        // The menu bar keeps the pointer's moves over it: one that leaves the board for it takes
+        // the marker with it as well.
+        case QEvent::MouseMove:
+            if (watched == menuBar_) {
+                const QPoint at =
+                    menuBar_->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()) -
+                    playArea_->pos();
+                game_.OnBoardHover(at.x() - kBoardBox.left(), at.y() - kBoardBox.top());
+            }
+            return false;
         case QEvent::KeyPress:
             return FilterKeyPress(watched, static_cast<QKeyEvent*>(event), freshPress);
         // Every press is a step: the second press of a quick pair arrives as a double-click.
@@ -125,7 +144,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // handler. A digit plays only on a fresh press: one held down since it played, or since before
 // the player's turn, plays nothing.
 bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPress) {
-    if (ActOnDesktopKey(*event)) return true;
     const bool character =
         !event->text().isEmpty() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab;
     if (!character) return false;
@@ -139,54 +157,6 @@ bool MainWindow::FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPr
         return !(buttonKey && qobject_cast<QAbstractButton*>(watched) != nullptr);
     }
     if (const auto action = StepButtonAction(watched)) game_.StepButtonKey(*action);
-    return false;
-}
-
-// The keys that desktop games share: Ctrl+N "start"/"nieuw", Ctrl+Z take back, Ctrl+H the hall
-// of fame, F1 the help, each acting exactly when a click on its button would; Ctrl+Q quits.
-// Ctrl+Z pressed during a take-back's wipe, while its button is off, is kept for after the wipe;
-// Ctrl+Shift+Z and Ctrl+Y put back what was taken back; H asks for a hint; Ctrl+O opens a saved
-// game and Ctrl+S saves the one on the board. True when the key is one of them.
-bool MainWindow::ActOnDesktopKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers =
-        event.modifiers() &
-        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QKeyCombination pressed(modifiers, Qt::Key(event.key()));
-    if (pressed == (Qt::CTRL | Qt::Key_Q)) {
-        close();
-        return true;
-    }
-    if (pressed == (Qt::CTRL | Qt::Key_Z) && game_.MakingMove()) {
-        game_.TakeBack();
-        return true;
-    }
-    if (pressed == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || pressed == (Qt::CTRL | Qt::Key_Y)) {
-        game_.Redo();
-        return true;
-    }
-    if (pressed == QKeyCombination(Qt::Key_H)) {
-        game_.RequestHint();
-        return true;
-    }
-    if (pressed == (Qt::CTRL | Qt::Key_O) || pressed == (Qt::CTRL | Qt::Key_S)) {
-        // Queued, so that the dialog's own event loop does not run inside this key's handling.
-        QMetaObject::invokeMethod(
-            this,
-            [this, open = pressed == (Qt::CTRL | Qt::Key_O)] { open ? OpenGame() : SaveGame(); },
-            Qt::QueuedConnection);
-        return true;
-    }
-    const std::pair<QKeyCombination, QPushButton*> keys[] = {
-        {Qt::CTRL | Qt::Key_N, startButton_},
-        {Qt::CTRL | Qt::Key_Z, takeBackButton_},
-        {Qt::CTRL | Qt::Key_H, hallOfFameButton_},
-        {QKeyCombination(Qt::Key_F1), helpButton_},
-    };
-    for (const auto& [key, button] : keys) {
-        if (pressed != key) continue;
-        button->click();  // nothing while the button is disabled
-        return true;
-    }
     return false;
 }
 
@@ -204,10 +174,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::DisableMainWindow() {
     inputBlocked_ = true;
+    RefreshMenu();
 }
 
 void MainWindow::EnableMainWindow() {
     inputBlocked_ = false;
+    RefreshMenu();
     ShowOnTop(*this);
 }
 

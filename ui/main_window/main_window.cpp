@@ -56,15 +56,15 @@ MainWindow::MainWindow(engine::TickClock& clock, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       game_(*this, clock),
+      playArea_(new PlayArea(this, [this](const QPaintEvent& event) { PaintArea(event); })),
       image_(CanvasImageFor(*this, kMainWindowSize)),
-      canvas_(image_, image_.rect(), this),
-      board_(image_, kBoardBox, this),
-      progressBar_(image_, kProgressBox, this),
+      canvas_(image_, image_.rect(), playArea_),
+      board_(image_, kBoardBox, playArea_),
+      progressBar_(image_, kProgressBox, playArea_),
       discAnimation_(board_, discImages_, clock, [this] { game_.OnAnimationsDone(); }) {
     setObjectName("mainWindow");
     setWindowTitle("KOLOMIX 4.0N");
     setWindowIcon(KolomixIcon());
-    setFixedSize(kMainWindowSize);
     setFont(PixelFont("Arial", 15, true));
     setMouseTracking(true);
     canvas_.SetFontFace("Arial");
@@ -72,6 +72,12 @@ MainWindow::MainWindow(engine::TickClock& clock, QWidget* parent)
     canvas_.SetFontBold(true);
     CreateControls();
     SetTabOrder();
+    CreateMenuBar();
+    // The play area stands below the menu bar, as large as the window was without it.
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, kMainWindowSize.width(), menuHeight);
+    playArea_->setGeometry(QRect(QPoint(0, menuHeight), kMainWindowSize));
+    setFixedSize(kMainWindowSize + QSize(0, menuHeight));
     qApp->installEventFilter(this);
     InitialiseGame();
 }
@@ -104,16 +110,18 @@ void MainWindow::CreateControls() {
     const QColor blue(0, 0, 255);
     const QColor red(255, 0, 0);
 
-    analysisButton_ = new AnalysisButton(this);
+    analysisButton_ = new AnalysisButton(playArea_);
     analysisButton_->setObjectName("analysisButton");
     analysisButton_->setGeometry(344, 48, 113, 41);
     analysisButton_->setFont(comic17);
     SetTextColor(*analysisButton_, blue);
     SetHintText(*analysisButton_, tr("vanaf niveau 2"));
-    connect(analysisButton_, &QToolButton::toggled, this,
-            [this](bool down) { game_.OnAnalysisToggled(down); });
+    connect(analysisButton_, &QToolButton::toggled, this, [this](bool down) {
+        game_.OnAnalysisToggled(down);
+        RefreshMenu();
+    });
 
-    logo_ = new QLabel(this);
+    logo_ = new QLabel(playArea_);
     logo_->setObjectName("logo");
     logo_->setPixmap(LogoPicture(image_.devicePixelRatio()));
     logo_->setGeometry(QRect(QPoint(16, 376), logo_->pixmap().deviceIndependentSize().toSize()));
@@ -121,12 +129,12 @@ void MainWindow::CreateControls() {
     logo_->setAccessibleName("KOLOMIX");
     SetHintText(*logo_, tr("bezoek website"));
 
-    levelDisplay_ = DisplayLabel(this, "levelDisplay", QRect(344, 240, 65, 41), "2",
+    levelDisplay_ = DisplayLabel(playArea_, "levelDisplay", QRect(344, 240, 65, 41), "2",
                                  PixelFont("Comic Sans MS", 33), red);
     levelDisplay_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     SetHintText(*levelDisplay_, tr("aantal zetten,dat computer vooruitdenkt"));
 
-    startButton_ = MakeButton(this, "startButton", QRect(384, 360, 81, 41));
+    startButton_ = MakeButton(playArea_, "startButton", QRect(384, 360, 81, 41));
     startButton_->setText(TranslatedText("game", "start"));
     startButton_->setFont(PixelFont("Comic Sans MS", 20));
     SetTextColor(*startButton_, blue);
@@ -137,43 +145,44 @@ void MainWindow::CreateControls() {
         game_.OnStartClicked();
     });
 
-    messageLine_ =
-        DisplayLabel(this, "messageLine", QRect(12, 320, 317, 30), QString(), comic17, QColor());
+    messageLine_ = DisplayLabel(playArea_, "messageLine", QRect(12, 320, 317, 30), QString(),
+                                comic17, QColor());
 
-    levelUpButton_ = StepButton(this, "levelUpButton", QRect(416, 240, 41, 17), true);
-    levelDownButton_ = StepButton(this, "levelDownButton", QRect(416, 264, 41, 17), false);
+    levelUpButton_ = StepButton(playArea_, "levelUpButton", QRect(416, 240, 41, 17), true);
+    levelDownButton_ = StepButton(playArea_, "levelDownButton", QRect(416, 264, 41, 17), false);
 
-    strategyDisplay_ = DisplayLabel(this, "strategyDisplay", QRect(344, 168, 65, 42), "0",
+    strategyDisplay_ = DisplayLabel(playArea_, "strategyDisplay", QRect(344, 168, 65, 42), "0",
                                     PixelFont("Comic Sans MS", 33), red);
     strategyDisplay_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    strategyUpButton_ = StepButton(this, "strategyUpButton", QRect(416, 168, 41, 17), true);
-    strategyDownButton_ = StepButton(this, "strategyDownButton", QRect(416, 192, 41, 17), false);
+    strategyUpButton_ = StepButton(playArea_, "strategyUpButton", QRect(416, 168, 41, 17), true);
+    strategyDownButton_ =
+        StepButton(playArea_, "strategyDownButton", QRect(416, 192, 41, 17), false);
 
-    takeBackButton_ = MakeButton(this, "takeBackButton", QRect(336, 360, 33, 41));
+    takeBackButton_ = MakeButton(playArea_, "takeBackButton", QRect(336, 360, 33, 41));
     takeBackButton_->setIcon(TakeBackGlyph());
     takeBackButton_->setIconSize(QSize(26, 26));
     takeBackButton_->setAccessibleName(tr("zet terug"));
     SetHintText(*takeBackButton_, tr("zet terug"));
     connect(takeBackButton_, &QPushButton::clicked, this, [this] { game_.TakeBack(); });
 
-    moveNumberDisplay_ = DisplayLabel(this, "moveNumberDisplay", QRect(416, 320, 41, 29), "0",
+    moveNumberDisplay_ = DisplayLabel(playArea_, "moveNumberDisplay", QRect(416, 320, 41, 29), "0",
                                       PixelFont("MS Sans Serif", 20), QColor(128, 0, 0));
     moveNumberDisplay_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    hallOfFameButton_ = MakeButton(this, "hallOfFameButton", QRect(280, 360, 40, 40));
+    hallOfFameButton_ = MakeButton(playArea_, "hallOfFameButton", QRect(280, 360, 40, 40));
     hallOfFameButton_->setIconSize(QSize(34, 34));
     hallOfFameButton_->setAccessibleName(tr("ere-galerij"));
     SetHintText(*hallOfFameButton_, tr("ere-galerij"));
     connect(hallOfFameButton_, &QPushButton::clicked, this, [this] { ShowHallOfFame(); });
 
-    helpButton_ = MakeButton(this, "helpButton", QRect(344, 8, 75, 33));
+    helpButton_ = MakeButton(playArea_, "helpButton", QRect(344, 8, 75, 33));
     helpButton_->setText(tr("info"));
     helpButton_->setFont(comic17);
     SetTextColor(*helpButton_, blue);
     connect(helpButton_, &QPushButton::clicked, this, [this] { ShowHelp(); });
 
-    firstMoveChoice_ = new QComboBox(this);
+    firstMoveChoice_ = new QComboBox(playArea_);
     firstMoveChoice_->setObjectName("firstMoveChoice");
     firstMoveChoice_->setAccessibleName(tr("eerste zet"));
     firstMoveChoice_->setGeometry(344, 112, 113, 28);
@@ -256,7 +265,7 @@ void MainWindow::CreateDiscImages() {
 
 void MainWindow::CreateAnalysisLabels() {
     for (int i = 1; i <= 7; ++i) {
-        auto* label = new AnalysisLabel(this);
+        auto* label = new AnalysisLabel(playArea_);
         label->setObjectName(QString("analysisLabel%1").arg(i));
         label->setAccessibleDescription(tr("analyse kolom %1").arg(i));
         label->move(kBoardBox.left() + 40 * i - 20, kBoardBox.top() + 1);
@@ -273,8 +282,9 @@ void MainWindow::RebuildCanvas() {
     PaintProgressBar();
 }
 
+// The noise covers the play area with the window's border, as if there were no menu bar.
 void MainWindow::PaintBackground() {
-    PaintWindowBackground(canvas_, frameGeometry().size());
+    PaintWindowBackground(canvas_, frameGeometry().size() - QSize(0, playArea_->y()));
 }
 
 void MainWindow::PaintProgressBar() {
@@ -290,8 +300,8 @@ void MainWindow::FollowDeviceRatio() {
     logo_->setPixmap(LogoPicture(image_.devicePixelRatio()));
 }
 
-void MainWindow::paintEvent(QPaintEvent* event) {
-    PaintCanvas(*this, image_, *event, rebuildQueued_, [this] {
+void MainWindow::PaintArea(const QPaintEvent& event) {
+    PaintCanvas(*playArea_, image_, event, rebuildQueued_, [this] {
         FollowDeviceRatio();
         RebuildCanvas();
     });

@@ -15,6 +15,8 @@
 #include "ui/kept/remembered_settings.h"
 #include "ui/main_window/activation_click_filter.h"
 #include "ui/main_window/held_keys.h"
+#include "ui/main_window/menu_bar.h"
+#include "ui/main_window/play_area.h"
 #include "ui/main_window_access.h"
 
 class QComboBox;
@@ -27,8 +29,9 @@ namespace ui {
 class AnalysisButton;
 class AnalysisLabel;
 
-// The main window: the board, the settings and the game's controls. It draws into its own
-// image (the canvas) and implements what the game logic needs of a window.
+// The main window: the menu bar, and below it the board, the settings and the game's controls
+// (the play area). It draws the play area into its own image (the canvas) and implements what
+// the game logic needs of a window.
 class MainWindow : public QWidget, public game::GameWindow, public MainWindowAccess {
     Q_OBJECT
 
@@ -68,8 +71,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     // Saves the game on the board to `path`, replacing what is there (the dialog has asked); a
     // failure is told in a message box. True when saved.
     bool SaveGameFile(const QString& path);
-    // The canvas: the window's whole client area as last drawn, at the window's device pixel
-    // ratio.
+    // The canvas: the whole play area as last drawn, at the window's device pixel ratio.
     const QImage& CanvasImage() const { return image_; }
     bool InputBlocked() const { return inputBlocked_; }
 
@@ -100,7 +102,6 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void DropActivatingClick() override;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -117,14 +118,22 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void CreateAnalysisLabels();
     void FollowDeviceRatio();
     void RebuildCanvas();
+    void PaintArea(const QPaintEvent& event);
     void PaintBackground();
     void PaintProgressBar();
     void ShowHallOfFame();
     void ShowHelp();
     void RaiseWindowInControl();
     void OpenWebsite();
+    QPoint InPlayArea(const QMouseEvent& event) const;
     bool FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPress);
-    bool ActOnDesktopKey(const QKeyEvent& event);
+    // The menu bar (ui/main_window/menu.cpp).
+    void CreateMenuBar();
+    void RefreshMenu();
+    bool MenuEntryWouldAct(MenuEntry entry) const;
+    void ActOnMenuEntry(MenuEntry entry);
+    void ShowKeys();
+    void ShowAbout();
     // The action of the step button `watched`; none for any other object.
     std::optional<game::RepeatAction> StepButtonAction(const QObject* watched) const;
     void KeepForNextRun();
@@ -134,8 +143,11 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
 
     game::Game game_;
 
+    // Before the canvas, which shows on it.
+    PlayArea* playArea_;
+    MenuBar* menuBar_ = nullptr;
     QImage image_;
-    Canvas canvas_;       // the window's own canvas: the whole client area
+    Canvas canvas_;       // the play area's canvas: the whole area
     Canvas board_;        // the board's box of the canvas
     Canvas progressBar_;  // the progress bar's box of the canvas
     DiscImages discImages_;

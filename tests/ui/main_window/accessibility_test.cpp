@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ui/help_window/help_window.h"
+#include "ui/main_window/play_area.h"
 #include "ui/support/hall_of_fame_windows.h"
 
 namespace {
@@ -15,11 +16,16 @@ QString Accessible(QWidget* widget, QAccessible::Text text) {
 }
 
 // The controls of `window` a screen reader lists: every visible child widget that is not
-// a part of another control (a combo box's view, a scroll bar).
+// a part of another control (a combo box's view, a scroll bar); those of the main window's play
+// area, which holds them, as its own.
 QList<QWidget*> Controls(const QWidget& window) {
     QList<QWidget*> controls;
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible()) controls.append(child);
+        if (qobject_cast<ui::PlayArea*>(child) != nullptr) {
+            controls.append(Controls(*child));
+        } else if (child->isVisible()) {
+            controls.append(child);
+        }
     }
     return controls;
 }

@@ -41,10 +41,6 @@ class PaintCounter : public QObject {
     int count_ = 0;
 };
 
-QPoint CentreOf(const QWidget* control) {
-    return control->geometry().center();
-}
-
 }  // namespace
 
 class ComputerTurnTest : public QObject, public test::MainWindowFixture {
@@ -94,12 +90,13 @@ class ComputerTurnTest : public QObject, public test::MainWindowFixture {
         StartGame();
         auto* levelUp = Child<QPushButton>("levelUpButton");
         IntoTheComputersMove(clock_, *mainWindow_, 4);
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, test::Hole(3, 1));
+        QTest::mouseClick(Window(), Qt::LeftButton, {},
+                          test::InWindow(*mainWindow_, test::Hole(3, 1)));
         QTest::keyClick(Window(), Qt::Key_3);
         QTest::keyClick(Window(), Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier);
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(levelUp));
-        QTest::mouseClick(Window(), Qt::RightButton, {}, CentreOf(levelUp));
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, test::CentreOf(*levelUp));
+        QTest::mouseClick(Window(), Qt::RightButton, {}, test::CentreOf(*levelUp));
         QCOMPARE(Board().DiscCount(), 1);
         ToThePlayersTurn(clock_, *mainWindow_);
 

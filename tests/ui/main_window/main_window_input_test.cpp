@@ -26,10 +26,6 @@
 namespace {
 
 // The point of the main window at the centre of one of its controls.
-QPoint CentreOf(const QWidget* control) {
-    return control->geometry().center();
-}
-
 // Counts the events of one type that reach an object.
 class EventCounter : public QObject {
   public:
@@ -71,18 +67,11 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
   private:
     QWindow* Window() { return mainWindow_->windowHandle(); }
 
-    void ClickColumn(int column) {
-        const QPoint hole = Hole(column, Game().GameBoard().ColumnFillOf(column) + 1);
-        QTest::mouseMove(Window(), QPoint(2, 2));
-        QTest::mouseMove(Window(), hole);
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, hole);
-    }
-
     // Presses and releases `button` `times` times on the control, 110 ms apart by the events'
     // own clock, through the window as the window system does: Qt delivers the second press of
     // each quick pair as a double-click.
     void QuickClicks(const QWidget* control, Qt::MouseButton button, int times) {
-        const QPoint at = CentreOf(control);
+        const QPoint at = test::CentreOf(*control);
         const QPoint global = mainWindow_->mapToGlobal(at);
         int& eventClock = QTest::lastMouseTimestamp;
         for (int i = 0; i < times; ++i) {
@@ -98,7 +87,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
 
     // Queues a click of `button` on the control for the window, to come after what is queued.
     void QueueClick(const QWidget* control, Qt::MouseButton button) {
-        const QPoint at = CentreOf(control);
+        const QPoint at = test::CentreOf(*control);
         const QPoint global = mainWindow_->mapToGlobal(at);
         QCoreApplication::postEvent(
             Window(), new QMouseEvent(QEvent::MouseButtonPress, at, global, button, button, {}));
@@ -196,7 +185,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
 
     void oneClickOnTheLogoOpensTheSiteOnce() {
         OpenedUrls opened;
-        const QPoint logo = CentreOf(Child<QLabel>("logo"));
+        const QPoint logo = test::CentreOf(*Child<QLabel>("logo"));
         QTest::mouseClick(Window(), Qt::LeftButton, {}, logo);
         QCOMPARE(opened.urls.size(), 1);
         QVERIFY(opened.urls[0].isValid());
@@ -383,7 +372,7 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         auto* levelUp =
             test::HallOfFameWindows::Child<QPushButton>(windows.mainWindow, "levelUpButton");
         QTest::mouseClick(windows.mainWindow.windowHandle(), Qt::LeftButton, {},
-                          levelUp->geometry().center());
+                          test::CentreOf(*levelUp));
         QTRY_COMPARE(raised.Count(), 1);
         QVERIFY(windows.hallOfFameWindow.isVisible());
         QVERIFY(windows.mainWindow.InputBlocked());

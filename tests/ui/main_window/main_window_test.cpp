@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +32,11 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
     void cleanup() { mainWindow_.reset(); }
 
     void theWindowIsLaidOutAsDesigned() {
-        QCOMPARE(mainWindow_->size(), QSize(473, 412));
+        // The menu bar above the play area, which is as large as the window was without it.
+        const auto* menuBar = Child<QMenuBar>("menuBar");
+        QCOMPARE(menuBar->geometry(), QRect(0, 0, 473, menuBar->sizeHint().height()));
+        QCOMPARE(Child<QWidget>("playArea")->geometry(), QRect(0, menuBar->height(), 473, 412));
+        QCOMPARE(mainWindow_->size(), QSize(473, 412 + menuBar->height()));
         QCOMPARE(mainWindow_->minimumSize(), mainWindow_->maximumSize());
         QCOMPARE(mainWindow_->windowTitle(), QString("KOLOMIX 4.0N"));
         QVERIFY(!(mainWindow_->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -116,7 +121,8 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
         const QPoint hole = Hole(5, 1);
         MoveTo(hole);
         QCOMPARE(Game().HoverColumn(), 5);
-        QTest::mouseClick(mainWindow_.get(), Qt::LeftButton, {}, hole + QPoint(0, -80));
+        QTest::mouseClick(mainWindow_.get(), Qt::LeftButton, {},
+                          test::InWindow(*mainWindow_, hole + QPoint(0, -80)));
         QCOMPARE(Board().CellCodeOf(5, 1), CellCode::Player);
         QTRY_COMPARE(Text("moveNumberDisplay"), QString("7"));
         QCOMPARE(Text("messageLine"), QString("... doe een zet ... "));
@@ -205,13 +211,13 @@ class MainWindowTest : public QObject, public test::MainWindowFixture {
         ToSetUp();
         auto* up = Child<QPushButton>("levelUpButton");
         up->setFocus();
-        QTest::keyClick(up, 'a');
+        QTest::keyClick(up, 'b');
         QCOMPARE(Text("levelDisplay"), QString("3"));
 
         QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
         QTRY_VERIFY(Game().PlayerMayMove());
         up->setFocus();
-        QTest::keyClick(up, 'a');
+        QTest::keyClick(up, 'b');
         QTest::keyClick(up, Qt::Key_Space);
         QCOMPARE(Text("levelDisplay"), QString("3"));
         QCOMPARE(Game().CurrentFameState(), game::FameState::Eligible);

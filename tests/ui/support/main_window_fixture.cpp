@@ -13,6 +13,16 @@ QPoint Hole(int column, int row) {
     return ui::kBoardBox.topLeft() + QPoint(40 * column, ui::kBoardBox.height() - 40 * row);
 }
 
+QPoint InWindow(const ui::MainWindow& window, QPoint areaPoint) {
+    const auto* area = window.findChild<const QWidget*>("playArea");
+    if (area == nullptr) qFatal("no play area");
+    return area->mapTo(&window, areaPoint);
+}
+
+QPoint CentreOf(const QWidget& control) {
+    return control.mapTo(control.window(), control.rect().center());
+}
+
 bool MainWindowFixture::ShowNewWindow() {
     mainWindow_ = std::make_unique<ui::MainWindow>(clock_);
     mainWindow_->show();
@@ -40,14 +50,14 @@ void MainWindowFixture::LoadMoves(std::string_view moves, bool computerFirst) {
 }
 
 void MainWindowFixture::MoveTo(QPoint at) {
-    QTest::mouseMove(mainWindow_.get(), QPoint(2, 2));
-    QTest::mouseMove(mainWindow_.get(), at);
+    QTest::mouseMove(mainWindow_.get(), InWindow(*mainWindow_, QPoint(2, 2)));
+    QTest::mouseMove(mainWindow_.get(), InWindow(*mainWindow_, at));
 }
 
 void MainWindowFixture::ClickColumn(int column) {
     const QPoint hole = Hole(column, Board().ColumnFillOf(column) + 1);
     MoveTo(hole);
-    QTest::mouseClick(mainWindow_.get(), Qt::LeftButton, {}, hole);
+    QTest::mouseClick(mainWindow_.get(), Qt::LeftButton, {}, InWindow(*mainWindow_, hole));
 }
 
 }  // namespace test

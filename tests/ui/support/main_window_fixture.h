@@ -10,8 +10,13 @@
 
 namespace test {
 
-// The window point of the centre of hole (column, row) of the main window's board.
+// The centre of hole (column, row) of the main window's board, in the play area's (and the
+// canvas's) pixels.
 QPoint Hole(int column, int row);
+// Where `areaPoint` of the main window's play area lies in the window, below its menu bar.
+QPoint InWindow(const ui::MainWindow& window, QPoint areaPoint);
+// The window point of the centre of a control of the window.
+QPoint CentreOf(const QWidget& control);
 
 // What the main window's tests share: a new window for every test, its controls by name, and the
 // way from the welcome to the set-up and into a game.
@@ -38,7 +43,8 @@ class MainWindowFixture {
     const game::Board& Board() { return mainWindow_->Game().GameBoard(); }
     // Replaces the board by `moves` (test::LoadMoves) in the player's turn.
     void LoadMoves(std::string_view moves, bool computerFirst);
-    // A move to where the pointer already is would be dropped, so it comes from outside first.
+    // The pointer to `at` of the play area. A move to where the pointer already is would be
+    // dropped, so it comes from outside the board first.
     void MoveTo(QPoint at);
     // The pointer to the next free hole of `column`, then a click there.
     void ClickColumn(int column);
