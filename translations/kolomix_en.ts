@@ -393,6 +393,8 @@ Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
 H: tip
 A: analyse aan of uit
 Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)
+Ctrl+O: bewaard spel openen
+Ctrl+S: spel bewaren
 F1: help
 Tab en spatie: de knoppen
 Esc: sluit de help en de ere-galerij
@@ -404,6 +406,8 @@ Ctrl+Shift+Z or Ctrl+Y: redo
 H: hint
 A: analysis on or off
 Ctrl+H: hall of fame (other games give a hint with Ctrl+H; here that is H)
+Ctrl+O: open a saved game
+Ctrl+S: save the game
 F1: help
 Tab and Space: the buttons
 Esc: closes the help and the hall of fame
@@ -467,6 +471,14 @@ Ctrl+Q: quit</translation>
     <message>
         <source>T&amp;ip</source>
         <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Openen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Bewaren...</source>
+        <translation>&amp;Save...</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,10 @@ bool MainWindow::MenuEntryWouldAct(MenuEntry entry) const {
             return startButton_->isEnabled();
         case MenuEntry::TwoPlayers:
             return game_.CanChangeTwoPlayers();
+        case MenuEntry::OpenGame:
+            return CanOpenGame();
+        case MenuEntry::SaveGame:
+            return CanSaveGame();
         case MenuEntry::HallOfFame:
             return hallOfFameWindow_ && hallOfFameButton_->isEnabled();
         case MenuEntry::TakeBack:
@@ -67,6 +71,12 @@ void MainWindow::ActOnMenuEntry(MenuEntry entry) {
             break;
         case MenuEntry::TwoPlayers:
             game_.SetTwoPlayers(!game_.TwoPlayers());
+            break;
+        case MenuEntry::OpenGame:
+            OpenGame();
+            break;
+        case MenuEntry::SaveGame:
+            SaveGame();
             break;
         case MenuEntry::HallOfFame:
             hallOfFameButton_->click();
@@ -112,6 +122,8 @@ void MainWindow::ShowKeys() {
                  "H: tip\n"
                  "A: analyse aan of uit\n"
                  "Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)\n"
+                 "Ctrl+O: bewaard spel openen\n"
+                 "Ctrl+S: spel bewaren\n"
                  "F1: help\n"
                  "Tab en spatie: de knoppen\n"
                  "Esc: sluit de help en de ere-galerij\n"

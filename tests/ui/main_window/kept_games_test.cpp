@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -329,6 +330,35 @@ class KeptGamesTest : public QObject, public test::MainWindowFixture {
         QVERIFY(mainWindow_->CanOpenGame());
         QVERIFY(mainWindow_->OpenGameFile(path));
         QCOMPARE(Board().DiscCount(), 4);
+    }
+
+    // The game menu's entries as it opens: whether opening and saving are offered.
+    bool Offered(const char* text) {
+        auto* menu = Child<QMenu>("gameMenu");
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        for (const QAction* action : menu->actions()) {
+            if (action->text() == text) return action->isEnabled();
+        }
+        qFatal("no entry %s", text);
+    }
+
+    void theMenuGreysOpeningDuringTheComputersMoveAndSavingWithoutADisc() {
+        QVERIFY(ShowNewWindow());
+        ToSetUp();
+        QVERIFY(Offered("&Openen..."));
+        QVERIFY(!Offered("&Bewaren..."));
+        QTest::mouseClick(Child<QPushButton>("startButton"), Qt::LeftButton);
+        QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
+        QVERIFY(!Offered("&Bewaren..."));
+        clock_.SetAdvance(0);
+        QTest::keyClick(mainWindow_->windowHandle(), Qt::Key_4);
+        QTRY_VERIFY(Game().ComputerSearch().Busy());
+        QVERIFY(!Offered("&Openen..."));
+        QVERIFY(Offered("&Bewaren..."));
+        clock_.SetAdvance(22);
+        QTRY_VERIFY_WITH_TIMEOUT(Game().PlayerMayMove(), 20000);
+        QVERIFY(Offered("&Openen..."));
+        QVERIFY(Offered("&Bewaren..."));
     }
 
     void savingNeverReplacesWhatIsNoFile() {
