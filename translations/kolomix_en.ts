@@ -122,7 +122,7 @@
 <context>
     <name>saved_game</name>
     <message>
-        <source>partij opslaan</source>
+        <source>partij bewaren</source>
         <translation>save game</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@
         <translation>cannot open the game: %1, line %2: %3</translation>
     </message>
     <message>
-        <source>kan partij niet opslaan: %1</source>
+        <source>kan partij niet bewaren: %1</source>
         <translation>cannot save the game: %1</translation>
     </message>
 </context>

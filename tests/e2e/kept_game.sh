@@ -71,14 +71,14 @@ xdotool key 3
 wait_for_discs 2 2
 PLAYED=$BOARD
 
-# Succeeds when two windows are titled "partij opslaan": the dialog and its question.
-asks_to_replace() { (($(xdotool search --onlyvisible --name '^partij opslaan$' | wc -l) >= 2)); }
+# Succeeds when two windows are titled "partij bewaren": the dialog and its question.
+asks_to_replace() { (($(xdotool search --onlyvisible --name '^partij bewaren$' | wc -l) >= 2)); }
 
 step "Ctrl+S: the file dialog asks before it replaces a file that is no game"
 printf 'my notes\n' >"$WORK/notes.kolomix"
 keyboard_to "$MAIN"
 xdotool key ctrl+s
-find_window '^partij opslaan$'
+find_window '^partij bewaren$'
 DIALOG=$FOUND
 sleep 0.5
 grab "$DIALOG"
@@ -88,7 +88,7 @@ xdotool type --delay 20 "$WORK/notes.kolomix"
 xdotool key Return
 poll 20 asks_to_replace || fail "no question before notes.kolomix is replaced"
 xdotool key Escape
-poll 20 test "$(xdotool search --onlyvisible --name '^partij opslaan$' | wc -l)" -eq 1 ||
+poll 20 test "$(xdotool search --onlyvisible --name '^partij bewaren$' | wc -l)" -eq 1 ||
     fail "the question stayed"
 [[ $(cat "$WORK/notes.kolomix") == "my notes" ]] || fail "notes.kolomix was written over"
 
@@ -98,7 +98,7 @@ xdotool key ctrl+a
 xdotool type --delay 20 "$WORK/partij"
 xdotool key Return
 poll 20 test -f "$WORK/partij.kolomix" || fail "no game saved in $WORK/partij.kolomix"
-poll 20 window_hidden '^partij opslaan$' || fail "the dialog stayed open"
+poll 20 window_hidden '^partij bewaren$' || fail "the dialog stayed open"
 [[ $(head -n 1 "$WORK/partij.kolomix") == "KOLOMIX saved game 1" ]] || fail "not a saved game"
 grep -qx 'strategy 2' "$WORK/partij.kolomix" || fail "the strategy is not in the saved game"
 

@@ -11,7 +11,7 @@ namespace {
 QString RunFileDialog(QWidget* owner, GameFileDialog kind, const QString& suggested) {
     QFileDialog dialog(owner);
     const bool save = kind == GameFileDialog::Save;
-    dialog.setWindowTitle(save ? QCoreApplication::translate("saved_game", "partij opslaan")
+    dialog.setWindowTitle(save ? QCoreApplication::translate("saved_game", "partij bewaren")
                                : QCoreApplication::translate("saved_game", "partij openen"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

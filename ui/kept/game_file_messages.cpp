@@ -60,7 +60,7 @@ QString OpenFailureMessage(const QString& path, game::SavedGameError error) {
 }
 
 QString SaveFailureMessage(const QString& path) {
-    return QCoreApplication::translate("saved_game", "kan partij niet opslaan: %1").arg(path);
+    return QCoreApplication::translate("saved_game", "kan partij niet bewaren: %1").arg(path);
 }
 
 }  // namespace ui

@@ -367,7 +367,7 @@ class KeptGamesTest : public QObject, public test::MainWindowFixture {
         PlayPair(4);
         test::MessageRecorder messages;
         QVERIFY(!mainWindow_->SaveGameFile(Folder()));
-        QCOMPARE(messages.Texts(), QStringList{"kan partij niet opslaan: " + Folder()});
+        QCOMPARE(messages.Texts(), QStringList{"kan partij niet bewaren: " + Folder()});
         QVERIFY(fs::is_directory(Folder().toStdString()));
     }
 };
