@@ -136,6 +136,25 @@ xdotool key ctrl+q
 wait_for_exit
 [[ ! -e $KEPT/kept-game.kolomix ]] || fail "a finished game was kept"
 
+# Succeeds when two windows are titled as the main window: it and a message box over it.
+message_shown() { (($(xdotool search --onlyvisible --name '^KOLOMIX 4\.0N$' | wc -l) >= 2)); }
+
+step "kolomix GAME with a file that is no game: a message, and the set-up as ever"
+printf 'KOLOMIX saved game 1\nlevel 3\nmoves 4444444\n' >"$WORK/bad.kolomix"
+start_again "$WORK/bad.kolomix"
+poll 20 message_shown || fail "no message about bad.kolomix"
+sleep 0.5
+grab root
+keep bad-game-message
+xdotool key Return
+poll 20 test "$(xdotool search --onlyvisible --name '^KOLOMIX 4\.0N$' | wc -l)" -eq 1 ||
+    fail "the message stayed"
+poll 20 step_buttons_enabled || fail "the set-up never came"
+poll 10 discs_are 0 0 || fail "the board is not empty: $SEEN"
+keyboard_to "$MAIN"
+xdotool key ctrl+q
+wait_for_exit
+
 step "a damaged settings file: one line on standard error, and the game starts"
 printf 'KOLOMIX settings 1\nlevel 77\n' >"$KEPT/settings.conf"
 start_game_program
