@@ -126,6 +126,8 @@ class Game {
 
     // The take-back button, and its key.
     void TakeBack();
+    // Whether TakeBack would do something now: take back, or follow the wipe under way.
+    bool CanTakeBack() const;
     // Whether a take-back's wipe is under way: a take-back asked meanwhile follows it.
     bool WipingTakeBack() const {
         return animating_ && afterAnimation_ == AfterAnimation::TakeBack;
@@ -182,6 +184,11 @@ class Game {
     // when CanChangeTwoPlayers is false.
     void SetTwoPlayers(bool on);
     bool TwoPlayers() const { return twoPlayers_; }
+    // The disc that the window marks as the last one played: the computer's, or between two
+    // players the last disc of either; none before there is one.
+    std::optional<Hole> MarkedDisc() const {
+        return twoPlayers_ ? board_.LastDisc() : board_.LastComputerDisc();
+    }
     bool CanChangeTwoPlayers() const;
 
     // The progress bar's step protocol; returns the steps drawn since the last reset.

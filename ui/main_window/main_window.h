@@ -121,6 +121,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void PaintArea(const QPaintEvent& event);
     void PaintBackground();
     void PaintProgressBar();
+    void MarkLastDisc();
     void ShowHallOfFame();
     void ShowHelp();
     void RaiseWindowInControl();
@@ -183,6 +184,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     bool boardPressed_ = false;   // a mouse button went down on the board and is still held
     bool rebuildQueued_ = false;  // the canvas is to be rebuilt at a new device pixel ratio
     DiscAnimation discAnimation_;
+    std::optional<game::Hole> markedHole_;  // where the mark of the last disc is drawn
 
     std::optional<std::filesystem::path> keptFolder_;  // see KeepBetweenRuns
     std::optional<WindowPosition> rememberedPosition_;

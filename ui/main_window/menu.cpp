@@ -35,7 +35,7 @@ bool MainWindow::MenuEntryWouldAct(MenuEntry entry) const {
     if (inputBlocked_) return false;
     switch (entry) {
         case MenuEntry::NewGame:
-            return startButton_->isEnabled();
+            return startButton_->isEnabled() && !game_.MakingMove();
         case MenuEntry::TwoPlayers:
             return game_.CanChangeTwoPlayers();
         case MenuEntry::OpenGame:
@@ -45,7 +45,7 @@ bool MainWindow::MenuEntryWouldAct(MenuEntry entry) const {
         case MenuEntry::HallOfFame:
             return hallOfFameWindow_ && hallOfFameButton_->isEnabled();
         case MenuEntry::TakeBack:
-            return takeBackButton_->isEnabled() || game_.WipingTakeBack();
+            return game_.CanTakeBack() && (takeBackButton_->isEnabled() || game_.WipingTakeBack());
         case MenuEntry::Redo:
             return game_.CanRedo();
         case MenuEntry::Hint:
