@@ -1,6 +1,7 @@
 // What the main window keeps: the settings and a game in progress from one run to the next, and
 // games saved to files and opened again.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -19,6 +20,15 @@
 namespace ui {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The path of a file name as the file system spells it.
+fs::path FileSystemPath(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+}  // namespace
 
 void MainWindow::KeepBetweenRuns(const fs::path& folder) {
     keptFolder_ = folder;
@@ -123,7 +133,7 @@ void MainWindow::SaveGame() {
 bool MainWindow::OpenGameFile(const QString& path) {
     if (!CanOpenGame()) return false;
     game::SavedGame saved;
-    const game::SavedGameError error = game::ReadSavedGameFile(path.toStdString(), saved);
+    const game::SavedGameError error = game::ReadSavedGameFile(FileSystemPath(path), saved);
     if (error.Failed()) {
         ShowMessageBox(this, OpenFailureMessage(path, error));
         return false;
@@ -137,9 +147,9 @@ bool MainWindow::SaveGameFile(const QString& path) {
     if (!CanSaveGame()) return false;
     // Only a file takes the game: a folder, a pipe or a device is never replaced.
     std::error_code error;
-    const fs::file_status status = fs::status(path.toStdString(), error);
+    const fs::file_status status = fs::status(FileSystemPath(path), error);
     const bool fileOrNothing = !fs::exists(status) || fs::is_regular_file(status);
-    if (!fileOrNothing || !game::SaveSavedGameFile(path.toStdString(), game_.GameOnBoard())) {
+    if (!fileOrNothing || !game::SaveSavedGameFile(FileSystemPath(path), game_.GameOnBoard())) {
         ShowMessageBox(this, SaveFailureMessage(path));
         return false;
     }
