@@ -99,6 +99,28 @@ int Board::DiscCount() const {
     return std::accumulate(columnFill_.begin(), columnFill_.end(), 0);
 }
 
+std::optional<Hole> Board::LastDisc() const {
+    const int discs = DiscCount();
+    if (discs == 0) return std::nullopt;
+    const int column = moveHistory_[discs];
+    return Hole{column, ColumnFillOf(column)};
+}
+
+std::optional<Hole> Board::LastComputerDisc() const {
+    // The row of each move's disc, counted up its column.
+    std::array<int, kColumns + 1> fill{};
+    std::array<int, engine::kHoles + 1> rowOf{};
+    const int discs = DiscCount();
+    for (int move = 1; move <= discs; ++move)
+        rowOf[move] = ++fill[moveHistory_[move]];
+    for (int move = discs; move >= 1; --move) {
+        const Hole hole{moveHistory_[move], rowOf[move]};
+        const CellCode code = CellCodeOf(hole.column, hole.row);
+        if (code == CellCode::Computer || code == CellCode::ComputerWin) return hole;
+    }
+    return std::nullopt;
+}
+
 GamePosition Board::Position() const {
     GamePosition position;
     position.cells = gameBoard_;

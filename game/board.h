@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/game_position.h"
 #include "engine/search_position.h"
@@ -11,6 +12,13 @@ namespace game {
 
 using engine::kColumns;
 using engine::kRows;
+
+// A hole of the board: column 1..7 and row 1..6 from the bottom.
+struct Hole {
+    int column = 0;
+    int row = 0;
+    bool operator==(const Hole&) const = default;
+};
 
 // The game's position: the holes, the fill of each column, the number of the move being made
 // and the column of every move.
@@ -51,6 +59,10 @@ class Board {
     std::uint8_t MoveHistoryOf(int move) const { return moveHistory_[move]; }
     // The number of discs on the board.
     int DiscCount() const;
+    // The hole of the last disc on the board; none on an empty board.
+    std::optional<Hole> LastDisc() const;
+    // The hole of the computer's last disc on the board, a winning one too; none before it moved.
+    std::optional<Hole> LastComputerDisc() const;
     // The discs on the board, as the computer players are asked about them.
     engine::GamePosition Position() const;
 

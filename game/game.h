@@ -10,6 +10,7 @@
 #include "game/analysis_history.h"
 #include "game/board.h"
 #include "game/game_window.h"
+#include "game/saved_game.h"
 #include "game/search_thread.h"
 
 namespace game {
@@ -126,6 +127,8 @@ class Game {
 
     // The take-back button, and its key.
     void TakeBack();
+    // Whether TakeBack would do something now: take back, or follow the wipe under way.
+    bool CanTakeBack() const;
     // Whether a take-back's wipe is under way: a take-back asked meanwhile follows it.
     bool WipingTakeBack() const {
         return animating_ && afterAnimation_ == AfterAnimation::TakeBack;
@@ -140,6 +143,20 @@ class Game {
     // nothing and is not taken.
     bool MakingMove() const { return gameState_ == GameState::ComputerTurn || animating_; }
 
+    // Sets the level and the strategy between games, as remembered from an earlier run: a level
+    // the control does not reach is its highest, a strategy out of range stays as it is. Nothing
+    // once a game has begun; false then.
+    bool ApplySettings(int level, int strategy);
+
+    // The game on the board, its settings and its moves, as a file keeps it.
+    SavedGame GameOnBoard() const;
+    // Whether there is a game on the board to keep: at least one disc.
+    bool HasGameOnBoard() const { return board_.DiscCount() > 0; }
+    // Sets up the settings of `saved` and lays its moves on the board without a search, then goes
+    // on where that game stood: the turn of the side to move, or the end of the game with its
+    // line marked. The game is not clean. A level the control does not reach is its highest.
+    // Nothing while a move is being made, nor for moves that are no legal game; false then.
+    bool TakeUp(const SavedGame& saved);
     // The hint: the best column for the side to move, as perfect play chooses it (the strategy,
     // then the tick count breaking ties), worked out beside the window's thread. Its hole's marker
     // then blinks for 1.5 s, over the pointer's, and the message line names it; the game no
@@ -168,6 +185,11 @@ class Game {
     // when CanChangeTwoPlayers is false.
     void SetTwoPlayers(bool on);
     bool TwoPlayers() const { return twoPlayers_; }
+    // The disc that the window marks as the last one played: the computer's, or between two
+    // players the last disc of either; none before there is one.
+    std::optional<Hole> MarkedDisc() const {
+        return twoPlayers_ ? board_.LastDisc() : board_.LastComputerDisc();
+    }
     bool CanChangeTwoPlayers() const;
 
     // The progress bar's step protocol; returns the steps drawn since the last reset.
@@ -197,6 +219,9 @@ class Game {
 
     bool WelcomeStep();
     StepResult SetupStep(GameEvent event);
+    void ShowSetUp();
+    void ShowGameBegun();
+    void ShowSettings(int level, int strategy);
     StepResult PlayerStep(GameEvent event);
     void BeginComputerMove();
     void PlayComputerDisc();

@@ -13,14 +13,19 @@ constexpr int kResumeMs = 10;
 
 }  // namespace
 
+bool Game::CanTakeBack() const {
+    if (WipingTakeBack()) return true;
+    if (MakingMove()) return false;
+    // Between two players any disc comes back; against the computer a move of the player's.
+    return twoPlayers_ ? board_.DiscCount() > 0 : board_.MoveCount() >= kLeastMoves;
+}
+
 void Game::TakeBack() {
-    if (animating_ && afterAnimation_ == AfterAnimation::TakeBack) {
+    if (WipingTakeBack()) {
         ++takeBacksWaiting_;
         return;
     }
-    if (MakingMove()) return;
-    // Between two players any disc comes back; against the computer a move of the player's.
-    if (twoPlayers_ ? board_.DiscCount() == 0 : board_.MoveCount() < kLeastMoves) return;
+    if (!CanTakeBack()) return;
     CancelAdvice();
     // The player may not move again before the resumed turn's entry has run, and a marker
     // drawn for the position being taken back must not outlive it.

@@ -120,6 +120,93 @@
     </message>
 </context>
 <context>
+    <name>saved_game</name>
+    <message>
+        <source>partij bewaren</source>
+        <translation>save game</translation>
+    </message>
+    <message>
+        <source>partij openen</source>
+        <translation>open game</translation>
+    </message>
+    <message>
+        <source>KOLOMIX-partijen (*.kolomix)</source>
+        <translation>KOLOMIX games (*.kolomix)</translation>
+    </message>
+    <message>
+        <source>alle bestanden (*)</source>
+        <translation>all files (*)</translation>
+    </message>
+    <message>
+        <source>bestand bestaat niet</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>geen gewoon bestand</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>bestand niet te lezen</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>bestand te groot</source>
+        <translation>file too big</translation>
+    </message>
+    <message>
+        <source>geen tekst</source>
+        <translation>not text</translation>
+    </message>
+    <message>
+        <source>geen KOLOMIX-partij</source>
+        <translation>not a KOLOMIX game</translation>
+    </message>
+    <message>
+        <source>regel te lang</source>
+        <translation>line too long</translation>
+    </message>
+    <message>
+        <source>onbekende regel</source>
+        <translation>unknown line</translation>
+    </message>
+    <message>
+        <source>gegeven staat er twee keer</source>
+        <translation>a field given twice</translation>
+    </message>
+    <message>
+        <source>gegeven ontbreekt</source>
+        <translation>a field is missing</translation>
+    </message>
+    <message>
+        <source>ongeldige waarde</source>
+        <translation>value out of range</translation>
+    </message>
+    <message>
+        <source>zet is geen kolom 1-7</source>
+        <translation>a move that is no column 1-7</translation>
+    </message>
+    <message>
+        <source>zet in een volle kolom</source>
+        <translation>a move into a full column</translation>
+    </message>
+    <message>
+        <source>zet na het einde van het spel</source>
+        <translation>a move after the end of the game</translation>
+    </message>
+    <message>
+        <source>kan partij niet openen: %1: %2</source>
+        <translation>cannot open the game: %1: %2</translation>
+    </message>
+    <message>
+        <source>kan partij niet openen: %1, regel %2: %3</source>
+        <translation>cannot open the game: %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>kan partij niet bewaren: %1</source>
+        <translation>cannot save the game: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::AnalysisButton</name>
     <message>
         <source>analyse</source>
@@ -306,6 +393,8 @@ Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
 H: tip
 A: analyse aan of uit
 Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)
+Ctrl+O: bewaard spel openen
+Ctrl+S: spel bewaren
 Ctrl+R: terugblik op het spel
 F1: help
 Tab en spatie: de knoppen
@@ -318,6 +407,8 @@ Ctrl+Shift+Z or Ctrl+Y: redo
 H: hint
 A: analysis on or off
 Ctrl+H: hall of fame (other games give a hint with Ctrl+H; here that is H)
+Ctrl+O: open a saved game
+Ctrl+S: save the game
 Ctrl+R: review of the game
 F1: help
 Tab and Space: the buttons
@@ -386,6 +477,14 @@ Ctrl+Q: quit</translation>
     <message>
         <source>T&amp;ip</source>
         <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Openen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Bewaren...</source>
+        <translation>&amp;Save...</translation>
     </message>
     <message>
         <source>Te&amp;rugblik</source>

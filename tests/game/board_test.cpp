@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/position_notation.h"
 #include "game/board.h"
+#include "support/moves.h"
 
 namespace game {
 namespace {
@@ -133,6 +135,37 @@ TEST_F(BoardTest, ClearBoardEmptiesEveryHoleAndRedraws) {
     EXPECT_EQ(board.DiscCount(), 0);
     for (int r = 1; r <= kRows; ++r)
         EXPECT_EQ(Row(r), ".......");
+}
+
+// The last disc and the computer's last disc, from moves played as a game plays them; rows
+// count from the bottom.
+TEST(LastDisc, IsTheTopOfTheLastMovesColumnAndTheComputersIsItsLastDiscOnTheBoard) {
+    const struct {
+        const char* moves;
+        bool computerFirst;
+        std::optional<Hole> last;
+        std::optional<Hole> computersLast;
+    } cases[] = {
+        {"", false, std::nullopt, std::nullopt},
+        {"4", false, Hole{4, 1}, std::nullopt},
+        {"4", true, Hole{4, 1}, Hole{4, 1}},
+        {"44", false, Hole{4, 2}, Hole{4, 2}},
+        {"443", false, Hole{3, 1}, Hole{4, 2}},
+        // The computer's disc lower in a column than the player's on top of it.
+        {"344", false, Hole{4, 2}, Hole{4, 1}},
+        // The player's four, then the computer's: its winning disc counts as its disc.
+        {"1727374", false, Hole{4, 1}, Hole{7, 3}},
+        {"1727374", true, Hole{4, 1}, Hole{4, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moves);
+        RecordingView view;
+        Board board(view);
+        board.ClearBoard();
+        ASSERT_EQ(test::LoadMoves(board, c.moves, c.computerFirst), "");
+        EXPECT_EQ(board.LastDisc(), c.last);
+        EXPECT_EQ(board.LastComputerDisc(), c.computersLast);
+    }
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ class ScaledWindowsTest : public QObject {
         QCOMPARE(logo->pixmap().size(), QSize(158, 38));
     }
 
-    // The drop animation copies the picture row by logical row; the hole ends as one copy of it.
+    // The drop animation copies the picture row by logical row; the hole ends as one copy of it,
+    // the computer's disc with the mark of the last disc.
     void aDropEndsAsTheWholePicture() {
         QTemporaryDir directory;
         test::HallOfFameWindows windows(directory.path());
@@ -95,7 +96,10 @@ class ScaledWindowsTest : public QObject {
             for (int row = 1; row <= game.GameBoard().ColumnFillOf(column); ++row) {
                 const engine::CellCode code = game.GameBoard().CellCodeOf(column, row);
                 const QPoint hole = 2 * (kBoardBox + QPoint(40 * column - 20, 260 - 40 * row));
-                QCOMPARE(image.copy(QRect(hole, QSize(80, 80))), discs[int(code)].copy());
+                const QImage& picture = discs[int(code)];
+                QCOMPARE(image.copy(QRect(hole, QSize(80, 80))), code == engine::CellCode::Computer
+                                                                     ? ui::MarkedDisc(picture)
+                                                                     : picture.copy());
                 computerDiscs += code == engine::CellCode::Computer;
             }
         }

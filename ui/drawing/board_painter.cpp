@@ -44,8 +44,12 @@ void DrawColumnNumbers(Canvas& window) {
 
 void DrawCellImage(Canvas& board, const DiscImages& images, int column, int row,
                    engine::CellCode code) {
+    DrawHolePicture(board, images[static_cast<int>(code)], column, row);
+}
+
+void DrawHolePicture(Canvas& board, const QImage& picture, int column, int row) {
     const QPoint topLeft = HoleTopLeft(column, row);
-    board.Draw(topLeft.x(), topLeft.y(), images[static_cast<int>(code)]);
+    board.Draw(topLeft.x(), topLeft.y(), picture);
     board.Flush(QRect(topLeft, QSize(kHoleSize, kHoleSize)));
 }
 

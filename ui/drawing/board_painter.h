@@ -24,6 +24,10 @@ void DrawColumnNumbers(Canvas& window);
 void DrawCellImage(Canvas& board, const DiscImages& images, int column, int row,
                    engine::CellCode code);
 
+// Copies `picture`, a hole's picture as DiscImages holds them, into hole (column, row) and
+// flushes the hole.
+void DrawHolePicture(Canvas& board, const QImage& picture, int column, int row);
+
 // Copies pixel row `y` (0..39, from the top) of the picture of `code` into hole (column, row) and
 // flushes it.
 void DrawCellRow(Canvas& board, const DiscImages& images, int column, int row,

@@ -50,6 +50,24 @@ QRgb DiscPixel(engine::CellCode code, double x, double y) {
 
 }  // namespace
 
+QImage MarkedDisc(const QImage& disc) {
+    constexpr double kInner = 17.5;
+    constexpr double kOuter = 19;
+    QImage marked = disc.copy();
+    const qreal ratio = disc.devicePixelRatio();
+    for (int y = 0; y < marked.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(marked.scanLine(y));
+        for (int x = 0; x < marked.width(); ++x) {
+            const double dx = 20 - x / ratio;
+            const double dy = 20 - y / ratio;
+            const double distanceSquared = dx * dx + dy * dy;
+            if (distanceSquared >= kInner * kInner && distanceSquared < kOuter * kOuter)
+                row[x] = qRgb(255, 255, 255);
+        }
+    }
+    return marked;
+}
+
 DiscImages CreateDiscImages(qreal ratio) {
     // A single space on the hole and the marker writes nothing.
     static const char* const kLetters[] = {" ", " ", "O", "X", "O", "X"};

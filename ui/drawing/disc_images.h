@@ -19,4 +19,9 @@ using DiscImages = std::array<QImage, 6>;
 // ratio 1, only finer, and the letter is written at that resolution.
 DiscImages CreateDiscImages(qreal ratio = 1);
 
+// The picture `disc` of one of the DiscImages with the mark of the last disc: a thin white ring
+// inside the disc's rim, from 17.5 to 19 pixels off the centre, by the same rule of a device
+// pixel's top-left corner; the disc's colour and letter within it stay as they are.
+QImage MarkedDisc(const QImage& disc);
+
 }  // namespace ui

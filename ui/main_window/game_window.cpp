@@ -157,6 +157,7 @@ void MainWindow::DrawFameGlyph(game::FameState state) {
 
 void MainWindow::DrawCell(int column, int row, engine::CellCode code) {
     discAnimation_.Draw(column, row, code);
+    MarkLastDisc();
 }
 
 void MainWindow::AnimateCell(int column, int row, engine::CellCode code) {
@@ -170,8 +171,28 @@ void MainWindow::DrawBoard() {
             DrawCellImage(board_, discImages_, c, r, game_.GameBoard().CellCodeOf(c, r));
         }
     }
+    markedHole_.reset();
+    MarkLastDisc();
     DrawColumnNumbers(canvas_);
     canvas_.Flush(kBoardBox);
+}
+
+// The last disc played is marked by a ring inside its rim, once the drops are over; the disc
+// marked before is drawn plain again, unless it has gone.
+void MainWindow::MarkLastDisc() {
+    if (discAnimation_.Running()) return;
+    const game::Board& board = game_.GameBoard();
+    const std::optional<game::Hole> hole = game_.MarkedDisc();
+    if (markedHole_ && markedHole_ != hole) {
+        const auto [column, row] = *markedHole_;
+        const engine::CellCode code = board.CellCodeOf(column, row);
+        if (code != engine::CellCode::Empty) DrawCellImage(board_, discImages_, column, row, code);
+    }
+    markedHole_ = hole;
+    if (!hole) return;
+    const engine::CellCode code = board.CellCodeOf(hole->column, hole->row);
+    DrawHolePicture(board_, MarkedDisc(discImages_[static_cast<int>(code)]), hole->column,
+                    hole->row);
 }
 
 void MainWindow::PaintProgress(game::ProgressMode mode, std::uint8_t step) {

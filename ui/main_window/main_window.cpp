@@ -61,7 +61,10 @@ MainWindow::MainWindow(engine::TickClock& clock, QWidget* parent)
       canvas_(image_, image_.rect(), playArea_),
       board_(image_, kBoardBox, playArea_),
       progressBar_(image_, kProgressBox, playArea_),
-      discAnimation_(board_, discImages_, clock, [this] { game_.OnAnimationsDone(); }) {
+      discAnimation_(board_, discImages_, clock, [this] {
+          MarkLastDisc();
+          game_.OnAnimationsDone();
+      }) {
     setObjectName("mainWindow");
     setWindowTitle("KOLOMIX 4.0N");
     setWindowIcon(KolomixIcon());
@@ -308,7 +311,7 @@ void MainWindow::PaintArea(const QPaintEvent& event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) CentreOnScreen(*this);
+    if (!event->spontaneous()) PlaceOnScreen();
     FollowDeviceRatio();
     RebuildCanvas();
     QWidget::showEvent(event);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <optional>
 
 #include "engine/tick_clock.h"
@@ -11,6 +12,7 @@
 #include "ui/drawing/canvas.h"
 #include "ui/drawing/disc_animation.h"
 #include "ui/drawing/disc_images.h"
+#include "ui/kept/remembered_settings.h"
 #include "ui/main_window/activation_click_filter.h"
 #include "ui/main_window/held_keys.h"
 #include "ui/main_window/menu_bar.h"
@@ -45,6 +47,31 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void SetOtherWindows(QWidget* helpWindow, QWidget* hallOfFameWindow);
 
     game::Game& Game() { return game_; }
+
+    // Keeps the settings and a game left in progress in `folder` from one run to the next: takes
+    // them up now, before the window is shown, and writes them when it closes. Without it nothing
+    // is kept. A file there that cannot be used costs one line on standard error.
+    void KeepBetweenRuns(const std::filesystem::path& folder);
+    // The settings as they stand, and the same set at start (the window's position applies when
+    // it is shown).
+    RememberedSettings CurrentSettings() const;
+    void ApplySettings(const RememberedSettings& settings);
+    // Two players chosen on the command line: for this run only, so that the setting remembered
+    // stays as it was unless the player changes the choice meanwhile.
+    void ChooseTwoPlayersForTheRun();
+
+    // Ctrl+O and Ctrl+S: a file dialog, then OpenGameFile or SaveGameFile. Opening does nothing
+    // while a move is being made, saving nothing without a disc on the board.
+    void OpenGame();
+    void SaveGame();
+    bool CanOpenGame() const { return !game_.MakingMove(); }
+    bool CanSaveGame() const { return game_.HasGameOnBoard(); }
+    // Opens the saved game at `path`, taking it up on the board; a file that is no saved game is
+    // refused in a message box and changes nothing. True when the game was taken up.
+    bool OpenGameFile(const QString& path);
+    // Saves the game on the board to `path`, replacing what is there (the dialog has asked); a
+    // failure is told in a message box. True when saved.
+    bool SaveGameFile(const QString& path);
     // The canvas: the whole play area as last drawn, at the window's device pixel ratio.
     const QImage& CanvasImage() const { return image_; }
     bool InputBlocked() const { return inputBlocked_; }
@@ -96,6 +123,7 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void PaintArea(const QPaintEvent& event);
     void PaintBackground();
     void PaintProgressBar();
+    void MarkLastDisc();
     void ShowHallOfFame();
     void ShowHelp();
     void RaiseWindowInControl();
@@ -116,6 +144,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void ReviewGame();
     // The action of the step button `watched`; none for any other object.
     std::optional<game::RepeatAction> StepButtonAction(const QObject* watched) const;
+    void KeepForNextRun();
+    void PlaceOnScreen();
     QWidget* Widget(game::Control control) const;
     QTimer* TimerOf(game::Timer timer) const;
 
@@ -163,6 +193,13 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     bool boardPressed_ = false;   // a mouse button went down on the board and is still held
     bool rebuildQueued_ = false;  // the canvas is to be rebuilt at a new device pixel ratio
     DiscAnimation discAnimation_;
+    std::optional<game::Hole> markedHole_;  // where the mark of the last disc is drawn
+
+    std::optional<std::filesystem::path> keptFolder_;  // see KeepBetweenRuns
+    std::optional<WindowPosition> rememberedPosition_;
+    bool rememberedTwoPlayers_ = false;
+    bool twoPlayersForTheRun_ = false;  // see ChooseTwoPlayersForTheRun
+    QString lastGameFile_;              // the file last opened or saved, for the next dialog
 };
 
 }  // namespace ui

@@ -36,15 +36,19 @@ bool MainWindow::MenuEntryWouldAct(MenuEntry entry) const {
     if (inputBlocked_) return false;
     switch (entry) {
         case MenuEntry::NewGame:
-            return startButton_->isEnabled();
+            return startButton_->isEnabled() && !game_.MakingMove();
         case MenuEntry::TwoPlayers:
             return game_.CanChangeTwoPlayers();
+        case MenuEntry::OpenGame:
+            return CanOpenGame();
+        case MenuEntry::SaveGame:
+            return CanSaveGame();
         case MenuEntry::HallOfFame:
             return hallOfFameWindow_ && hallOfFameButton_->isEnabled();
         case MenuEntry::Review:
             return ReviewWouldAct();
         case MenuEntry::TakeBack:
-            return takeBackButton_->isEnabled() || game_.WipingTakeBack();
+            return game_.CanTakeBack() && (takeBackButton_->isEnabled() || game_.WipingTakeBack());
         case MenuEntry::Redo:
             return game_.CanRedo();
         case MenuEntry::Hint:
@@ -70,6 +74,12 @@ void MainWindow::ActOnMenuEntry(MenuEntry entry) {
             break;
         case MenuEntry::TwoPlayers:
             game_.SetTwoPlayers(!game_.TwoPlayers());
+            break;
+        case MenuEntry::OpenGame:
+            OpenGame();
+            break;
+        case MenuEntry::SaveGame:
+            SaveGame();
             break;
         case MenuEntry::HallOfFame:
             hallOfFameButton_->click();
@@ -118,6 +128,8 @@ void MainWindow::ShowKeys() {
                  "H: tip\n"
                  "A: analyse aan of uit\n"
                  "Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)\n"
+                 "Ctrl+O: bewaard spel openen\n"
+                 "Ctrl+S: spel bewaren\n"
                  "Ctrl+R: terugblik op het spel\n"
                  "F1: help\n"
                  "Tab en spatie: de knoppen\n"

@@ -18,6 +18,9 @@ MenuBar::MenuBar(QWidget* window) : QMenuBar(window) {
     AddEntry(*game, MenuEntry::NewGame, tr("&Nieuw spel"), {Qt::CTRL | Qt::Key_N});
     AddEntry(*game, MenuEntry::TwoPlayers, tr("&Twee spelers"))->setCheckable(true);
     game->addSeparator();
+    AddEntry(*game, MenuEntry::OpenGame, tr("&Openen..."), {Qt::CTRL | Qt::Key_O});
+    AddEntry(*game, MenuEntry::SaveGame, tr("&Bewaren..."), {Qt::CTRL | Qt::Key_S});
+    game->addSeparator();
     AddEntry(*game, MenuEntry::HallOfFame, tr("&Ere-galerij"), {Qt::CTRL | Qt::Key_H});
     AddEntry(*game, MenuEntry::Review, tr("Te&rugblik"), {Qt::CTRL | Qt::Key_R});
     game->addSeparator();

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <cmath>
 
 #include "engine/cell_code.h"
 #include "ui/drawing/disc_images.h"
@@ -88,6 +89,42 @@ class DiscImagesTest : public QObject {
             QVERIFY(black.left() >= 16 && black.top() >= 12);
             QVERIFY(yellow.bottom() < 11 + 20 && black.bottom() < 12 + 20);
         }
+    }
+
+    // The mark of the last disc is a white ring from 17.5 to 19 pixels off the centre, at both
+    // ratios: within it and beyond it every pixel of the disc, its letter included, stays.
+    void theMarkIsAWhiteRingInsideTheRim_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<qreal>("ratio");
+        for (const auto code : {engine::CellCode::Computer, engine::CellCode::Player,
+                                engine::CellCode::ComputerWin, engine::CellCode::PlayerWin}) {
+            for (const qreal ratio : {1.0, 2.0})
+                QTest::addRow("code %d, ratio %g", int(code), ratio) << int(code) << ratio;
+        }
+    }
+
+    void theMarkIsAWhiteRingInsideTheRim() {
+        QFETCH(int, code);
+        QFETCH(qreal, ratio);
+        const QImage& plain = (ratio == 1 ? images_ : imagesAtTwo_)[code];
+        const QImage marked = ui::MarkedDisc(plain);
+        QCOMPARE(marked.size(), plain.size());
+        QCOMPARE(marked.devicePixelRatio(), ratio);
+        int ringPixels = 0;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                const qreal dx = 20 - x / ratio;
+                const qreal dy = 20 - y / ratio;
+                const qreal distance = std::sqrt(dx * dx + dy * dy);
+                if (distance >= 17.5 && distance < 19) {
+                    QCOMPARE(marked.pixel(x, y), qRgb(255, 255, 255));
+                    ++ringPixels;
+                } else {
+                    QCOMPARE(marked.pixel(x, y), plain.pixel(x, y));
+                }
+            }
+        }
+        QVERIFY(ringPixels > 100 * ratio * ratio);
     }
 
     // At ratio 2 each picture has 80 x 80 device pixels, and each takes the colour of the
