@@ -20,8 +20,8 @@ namespace {
 
 // The entries in the order of MenuEntry, as a table's letters: one a digit, 1 for enabled.
 constexpr const char* kEntryNames[] = {
-    "new game", "two players", "open game", "save game", "hall of fame", "quit", "take back",
-    "redo",     "hint",        "analysis",  "help",      "keys",         "about"};
+    "new game",  "two players", "open game", "save game", "hall of fame", "review", "quit",
+    "take back", "redo",        "hint",      "analysis",  "help",         "keys",   "about"};
 static_assert(std::size(kEntryNames) == ui::kMenuEntries);
 
 }  // namespace
@@ -122,31 +122,31 @@ class MenuBarTest : public QObject {
         QCOMPARE(w.Action(MenuEntry::HallOfFame).shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     }
 
-    // Entries in the order new game, two players, open game, save game, hall of fame, quit, take
-    // back, redo, hint, analysis, help, keys, about.
+    // Entries in the order new game, two players, open game, save game, hall of fame, review,
+    // quit, take back, redo, hint, analysis, help, keys, about.
     void theEntriesGreyedAreThoseThatWouldDoNothing_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("enabled");
         QTest::newRow("welcome") << "welcome"
-                                 << "0110110001111";
+                                 << "01101010001111";
         QTest::newRow("set-up") << "set-up"
-                                << "1110110001111";
+                                << "11101010001111";
         QTest::newRow("two players' set-up") << "two players' set-up"
-                                             << "1110110001111";
+                                             << "11101010001111";
         QTest::newRow("first move") << "first move"
-                                    << "1010110011111";
+                                    << "10101010011111";
         QTest::newRow("player's turn") << "player's turn"
-                                       << "1011111011111";
+                                       << "10111111011111";
         QTest::newRow("computer's turn") << "computer's turn"
-                                         << "0001110001111";
+                                         << "00011010001111";
         QTest::newRow("take-back's wipe") << "take-back's wipe"
-                                          << "0000111001111";
+                                          << "00001011001111";
         QTest::newRow("after a take-back") << "after a take-back"
-                                           << "1010110111111";
+                                           << "10101010111111";
         QTest::newRow("won") << "won"
-                             << "1111111001111";
+                             << "11111111001111";
         QTest::newRow("hall of fame shown") << "hall of fame shown"
-                                            << "0000000000000";
+                                            << "00000000000000";
     }
 
     void theEntriesGreyedAreThoseThatWouldDoNothing() {
