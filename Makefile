@@ -32,7 +32,7 @@ define configure
 	  cmake -S . -B $(1) -G Ninja $(2)
 endef
 
-.PHONY: run test deps debug release install bench solver-bench perfect-bench book deb fuzz format clean
+.PHONY: run test deps debug release install bench solver-bench perfect-bench review-bench book deb fuzz format clean
 
 run: release
 	cmake --build $(RELEASE_DIR) --target kolomix
@@ -71,6 +71,13 @@ PERFECT_BENCH_ARGS ?=
 perfect-bench: release
 	cmake --build $(RELEASE_DIR) --target kolomix-perfect-bench
 	$(RELEASE_DIR)/bench/perfect_move/kolomix-perfect-bench $(PERFECT_BENCH_ARGS)
+
+# The review of whole games of level 8 against level 9, each beginning once, under four
+# strategies, on two threads: each game's time, the median and the maximum.
+REVIEW_BENCH_ARGS ?=
+review-bench: release
+	cmake --build $(RELEASE_DIR) --target kolomix-review-bench
+	$(RELEASE_DIR)/bench/review/kolomix-review-bench $(REVIEW_BENCH_ARGS)
 
 # The solver's opening book, engine/solver/book/kolomix.book: every position of up to BOOK_DEPTH
 # discs. Those of BOOK_DEPTH discs are split into BOOK_SHARDS shards, independent jobs that run
@@ -145,18 +152,25 @@ release: deps
 #   the book's writer. Its corpus starts from the first entries of the committed book.
 # - request_fuzz: kolomix-engine's request parser, on one line of a batch. Its corpus starts
 #   from the lines of the batch tests.
+# - saved_game_fuzz: the saved game's reader, on a text and on a file of it. Its corpus starts
+#   from a game in progress and a finished one.
 FUZZ_FLAGS := -std=c++20 -g -O1 -I. -Wall -Wextra -fsanitize=fuzzer,address,undefined \
               -fno-sanitize-recover=undefined
 FUZZ_TMP = $$([ -d /dev/shm ] && echo /dev/shm || echo "$${TMPDIR:-/tmp}")
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev libxxhash-dev"
-	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/book-corpus $(FUZZ_DIR)/request-corpus
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/book-corpus $(FUZZ_DIR)/request-corpus \
+	  $(FUZZ_DIR)/saved-game-corpus
 	clang++ $(FUZZ_FLAGS) tests/fuzz/hof_fuzz.cpp halloffame/*.cpp storage/*.cpp -o $(FUZZ_DIR)/hof_fuzz
 	clang++ $(FUZZ_FLAGS) tests/fuzz/book_fuzz.cpp engine/solver/*.cpp -lxxhash \
 	  -o $(FUZZ_DIR)/book_fuzz
 	clang++ $(FUZZ_FLAGS) tests/fuzz/request_fuzz.cpp app/kolomix_engine/engine_request.cpp \
 	  app/kolomix_engine/solve_command.cpp app/command_line/*.cpp engine/*.cpp engine/solver/*.cpp \
 	  -lxxhash -o $(FUZZ_DIR)/request_fuzz
+	clang++ $(FUZZ_FLAGS) tests/fuzz/saved_game_fuzz.cpp game/saved_game.cpp game/field_lines.cpp \
+	  game/text_file.cpp halloffame/hof_save.cpp halloffame/hof_paths.cpp \
+	  halloffame/hof_system_calls.cpp \
+	  -o $(FUZZ_DIR)/saved_game_fuzz
 	@for records in 79 80 81; do \
 	  seed=$(FUZZ_DIR)/corpus/seed-$$records; \
 	  [ -f $$seed ] || { printf '\032\024\004Anna'; head -c $$((36 * records)) /dev/zero; } > $$seed; \
@@ -167,11 +181,17 @@ fuzz:
 	  { printf '\003'; tail -c +$$(( $$(head -n 1 engine/solver/book/kolomix.book | wc -c) + 1 )) \
 	    engine/solver/book/kolomix.book | head -c 400; } > $$seed
 	@cat tests/app/kolomix_engine/*.in | split -l 1 - $(FUZZ_DIR)/request-corpus/seed-
+	@printf 'KOLOMIX saved game 1\nlevel 5\nstrategy 3\nfirst player\ntwo-players no\nmoves 4453\n' \
+	  > $(FUZZ_DIR)/saved-game-corpus/seed-open
+	@printf 'KOLOMIX saved game 1\r\n# won\nmoves 4455667\nfirst computer\nlevel 9\nstrategy 0\ntwo-players yes' \
+	  > $(FUZZ_DIR)/saved-game-corpus/seed-won
 	TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/hof_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=3000 \
 	  $(FUZZ_DIR)/corpus
 	TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/book_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  $(FUZZ_DIR)/book-corpus
 	$(FUZZ_DIR)/request_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=512 $(FUZZ_DIR)/request-corpus
+	TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/saved_game_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=5000 \
+	  $(FUZZ_DIR)/saved-game-corpus
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -39,9 +39,9 @@ class PerfectPlayer : private solver::SolveObserver {
 
     // The column to play; kProgressSteps steps, as the look-ahead makes them. With the analysis
     // on, the exact outcome of every reply of the player too; for Question::Hint, the column
-    // alone. Always answers: where no column
-    // keeps the position's value, which only a book that contradicts itself can cause, a best
-    // column of the solver's full answer, every column's score.
+    // alone. Always answers: where no column keeps the position's value, which only a book that
+    // contradicts itself can cause, a best column of the solver's full answer, every column's
+    // score.
     MoveResult Play(const MoveRequest& request, SearchControl& control);
     // The exact outcome of every disc of the player, who is to move in the request's position,
     // and their scores (exactReplies, exactReplyScores, exactScore in the player's view); no

@@ -11,6 +11,7 @@
 #include "game/board.h"
 #include "game/game_recorder.h"
 #include "game/game_window.h"
+#include "game/saved_game.h"
 #include "game/search_thread.h"
 
 namespace game {
@@ -65,7 +66,8 @@ std::string_view StrategyName(int strategy);
 // The game logic of the main window: the state machine, the settings, the player's input and
 // the take-back, over the game's board and the computer player. All it needs of the window goes
 // through GameWindow. It runs on the window's thread; the computer thinks on a thread of its own
-// (SearchThread), which the bar's timer looks in on.
+// (SearchThread), which the bar's timer looks in on, and the hint and the two players' analysis
+// ask the exact solver on another, never at the same time.
 //
 // While a move is being made (the computer's turn, from its search to the end of its drop, and
 // the wipe of a disc taken back) the player's discs, "nieuw", the take-back and the settings are
@@ -142,6 +144,20 @@ class Game {
     // nothing and is not taken.
     bool MakingMove() const { return gameState_ == GameState::ComputerTurn || animating_; }
 
+    // Sets the level and the strategy between games, as remembered from an earlier run: a level
+    // the control does not reach is its highest, a strategy out of range stays as it is. Nothing
+    // once a game has begun; false then.
+    bool ApplySettings(int level, int strategy);
+
+    // The game on the board, its settings and its moves, as a file keeps it.
+    SavedGame GameOnBoard() const;
+    // Whether there is a game on the board to keep: at least one disc.
+    bool HasGameOnBoard() const { return board_.DiscCount() > 0; }
+    // Sets up the settings of `saved` and lays its moves on the board without a search, then goes
+    // on where that game stood: the turn of the side to move, or the end of the game with its
+    // line marked. The game is not clean. A level the control does not reach is its highest.
+    // Nothing while a move is being made, nor for moves that are no legal game; false then.
+    bool TakeUp(const SavedGame& saved);
     // The hint: the best column for the side to move, as perfect play chooses it (the strategy,
     // then the tick count breaking ties), worked out beside the window's thread. Its hole's marker
     // then blinks for 1.5 s, over the pointer's, and the message line names it; the game no
@@ -208,6 +224,9 @@ class Game {
 
     bool WelcomeStep();
     StepResult SetupStep(GameEvent event);
+    void ShowSetUp();
+    void ShowGameBegun();
+    void ShowSettings(int level, int strategy);
     StepResult PlayerStep(GameEvent event);
     void BeginComputerMove();
     void PlayComputerDisc();
@@ -272,6 +291,7 @@ class Game {
     int hoverColumn_ = -1;
     int hoverRow_ = 0;
     RepeatAction repeatAction_ = RepeatAction::StrategyUp;
+    bool repeatInFirstWait_ = false;  // the held step button's first, longer wait is running
 
     bool twoPlayers_ = false;
     GameRecorder* recorder_ = nullptr;

@@ -91,7 +91,6 @@ class GameWindow : public BoardView {
     // Sets the timer's interval and starts it (again).
     virtual void StartTimer(Timer timer, int intervalMs) = 0;
     virtual void StopTimer(Timer timer) = 0;
-    virtual int TimerInterval(Timer timer) const = 0;
 
     // Sets the text of the analysis label above `column` (1..7), keeping its colour.
     virtual void SetAnalysisLabelText(int column, std::string_view text) = 0;

@@ -14,11 +14,9 @@ constexpr int kMinLevel = 1;
 constexpr int kDeepestSearchLevel = 8;
 constexpr int kMaxStrategy = 7;
 
-// Holding a step button: the second step after 800 ms, then one every 300 ms. Any interval
-// from 600 ms up is still the first wait.
+// Holding a step button: the second step after 800 ms, then one every 300 ms.
 constexpr int kFirstRepeatMs = 800;
 constexpr int kRepeatMs = 300;
-constexpr int kFirstRepeatAtLeastMs = 600;
 
 constexpr std::array<std::string_view, kMaxStrategy + 1> kStrategyNames = {
     KOLOMIX_TRANSLATABLE("game", "random"),
@@ -94,6 +92,7 @@ void Game::StepButtonPressed(RepeatAction action) {
     if (MakingMove()) return;
     repeatAction_ = action;
     RunAction(repeatAction_);
+    repeatInFirstWait_ = true;
     window_.StartTimer(Timer::Repeat, kFirstRepeatMs);
 }
 
@@ -101,7 +100,8 @@ void Game::OnRepeatTimer() {
     // The repeat runs while a button is held, one pressed before the computer's turn included:
     // while a move is being made it changes nothing, and it steps again once the move is over.
     if (!MakingMove()) RunAction(repeatAction_);
-    if (window_.TimerInterval(Timer::Repeat) >= kFirstRepeatAtLeastMs) {
+    if (repeatInFirstWait_) {
+        repeatInFirstWait_ = false;
         window_.StartTimer(Timer::Repeat, kRepeatMs);
     }
 }

@@ -101,32 +101,42 @@ bool Game::WelcomeStep() {
 // turn has its entry pending.
 StepResult Game::SetupStep(GameEvent event) {
     if (lastStepResult_ == StepResult::EntryPending) {
-        CancelAdvice();
-        board_.ClearBoard();
-        for (Control control : {Control::LevelUpButton, Control::LevelDownButton,
-                                Control::StrategyUpButton, Control::StrategyDownButton}) {
-            window_.SetEnabled(control, !twoPlayers_);
-        }
-        window_.SetEnabled(Control::FirstMoveChoice, true);
-        window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "start"));
-        window_.SetEnabled(Control::StartButton, true);
-        window_.SetText(Control::MessageLine, SetupMessage());
-        window_.SetText(Control::MoveNumberDisplay, "0");
-        SetFameState(twoPlayers_ ? FameState::Barred : FameState::Eligible);
-        ClearAnalysisLabels();
-        analysisHistory_.ForgetPositionsAfter(-1);
-        board_.SetMoveCount(0);
-        discsToRedo_ = 0;
-        DrawProgress(ProgressMode::Reset);
+        ShowSetUp();
         return StepResult::Waiting;
     }
     if (event == GameEvent::StartButton) {
-        window_.SetEnabled(Control::FirstMoveChoice, false);
-        window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "nieuw"));
-        outcomeRecorded_ = false;
+        ShowGameBegun();
         return StepResult::EntryPending;
     }
     return StepResult::Waiting;
+}
+
+// The set-up between games: an empty board and the settings free.
+void Game::ShowSetUp() {
+    CancelAdvice();
+    board_.ClearBoard();
+    for (Control control : {Control::LevelUpButton, Control::LevelDownButton,
+                            Control::StrategyUpButton, Control::StrategyDownButton}) {
+        window_.SetEnabled(control, !twoPlayers_);
+    }
+    window_.SetEnabled(Control::FirstMoveChoice, true);
+    window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "start"));
+    window_.SetEnabled(Control::StartButton, true);
+    window_.SetText(Control::MessageLine, SetupMessage());
+    window_.SetText(Control::MoveNumberDisplay, "0");
+    SetFameState(twoPlayers_ ? FameState::Barred : FameState::Eligible);
+    ClearAnalysisLabels();
+    analysisHistory_.ForgetPositionsAfter(-1);
+    board_.SetMoveCount(0);
+    discsToRedo_ = 0;
+    DrawProgress(ProgressMode::Reset);
+}
+
+// A game has begun: who begins is fixed, and "start" has become "nieuw".
+void Game::ShowGameBegun() {
+    outcomeRecorded_ = false;
+    window_.SetEnabled(Control::FirstMoveChoice, false);
+    window_.SetText(Control::StartButton, KOLOMIX_TRANSLATABLE("game", "nieuw"));
 }
 
 // Runs the turn's entry when it is pending, then plays a chosen column if a hole is marked:

@@ -120,6 +120,93 @@
     </message>
 </context>
 <context>
+    <name>saved_game</name>
+    <message>
+        <source>partij bewaren</source>
+        <translation>save game</translation>
+    </message>
+    <message>
+        <source>partij openen</source>
+        <translation>open game</translation>
+    </message>
+    <message>
+        <source>KOLOMIX-partijen (*.kolomix)</source>
+        <translation>KOLOMIX games (*.kolomix)</translation>
+    </message>
+    <message>
+        <source>alle bestanden (*)</source>
+        <translation>all files (*)</translation>
+    </message>
+    <message>
+        <source>bestand bestaat niet</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>geen gewoon bestand</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>bestand niet te lezen</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>bestand te groot</source>
+        <translation>file too big</translation>
+    </message>
+    <message>
+        <source>geen tekst</source>
+        <translation>not text</translation>
+    </message>
+    <message>
+        <source>geen KOLOMIX-partij</source>
+        <translation>not a KOLOMIX game</translation>
+    </message>
+    <message>
+        <source>regel te lang</source>
+        <translation>line too long</translation>
+    </message>
+    <message>
+        <source>onbekende regel</source>
+        <translation>unknown line</translation>
+    </message>
+    <message>
+        <source>gegeven staat er twee keer</source>
+        <translation>a field given twice</translation>
+    </message>
+    <message>
+        <source>gegeven ontbreekt</source>
+        <translation>a field is missing</translation>
+    </message>
+    <message>
+        <source>ongeldige waarde</source>
+        <translation>value out of range</translation>
+    </message>
+    <message>
+        <source>zet is geen kolom 1-7</source>
+        <translation>a move that is no column 1-7</translation>
+    </message>
+    <message>
+        <source>zet in een volle kolom</source>
+        <translation>a move into a full column</translation>
+    </message>
+    <message>
+        <source>zet na het einde van het spel</source>
+        <translation>a move after the end of the game</translation>
+    </message>
+    <message>
+        <source>kan partij niet openen: %1: %2</source>
+        <translation>cannot open the game: %1: %2</translation>
+    </message>
+    <message>
+        <source>kan partij niet openen: %1, regel %2: %3</source>
+        <translation>cannot open the game: %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>kan partij niet bewaren: %1</source>
+        <translation>cannot save the game: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::AnalysisButton</name>
     <message>
         <source>analyse</source>
@@ -306,6 +393,9 @@ Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
 H: tip
 A: analyse aan of uit
 Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)
+Ctrl+O: bewaard spel openen
+Ctrl+S: spel bewaren
+Ctrl+R: terugblik op het spel
 F1: help
 Tab en spatie: de knoppen
 Esc: sluit de help en de ere-galerij
@@ -317,10 +407,17 @@ Ctrl+Shift+Z or Ctrl+Y: redo
 H: hint
 A: analysis on or off
 Ctrl+H: hall of fame (other games give a hint with Ctrl+H; here that is H)
+Ctrl+O: open a saved game
+Ctrl+S: save the game
+Ctrl+R: review of the game
 F1: help
 Tab and Space: the buttons
 Esc: closes the help and the hall of fame
 Ctrl+Q: quit</translation>
+    </message>
+    <message>
+        <source>terugblik niet beschikbaar: %1</source>
+        <translation>review not available: %1</translation>
     </message>
 </context>
 <context>
@@ -382,8 +479,132 @@ Ctrl+Q: quit</translation>
         <translation>&amp;Hint</translation>
     </message>
     <message>
+        <source>&amp;Openen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Bewaren...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>Te&amp;rugblik</source>
+        <translation>&amp;Review</translation>
+    </message>
+    <message>
         <source>&amp;Statistieken</source>
         <translation>&amp;Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message>
+        <source>KOLOMIX - terugblik</source>
+        <translation>KOLOMIX - review</translation>
+    </message>
+    <message>
+        <source>terugblik niet beschikbaar: %1</source>
+        <translation>review not available: %1</translation>
+    </message>
+    <message>
+        <source>De computer bekijkt elke zet...</source>
+        <translation>The computer looks at every move...</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <comment>the ordinal&apos;s ending: &apos;th&apos; in English</comment>
+        <translation>th</translation>
+    </message>
+    <message>
+        <source>kolom %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>kolom %1 of %2</source>
+        <translation>column %1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 hield de winst</source>
+        <translation>%1 kept the win</translation>
+    </message>
+    <message>
+        <source>%1 hield het gelijkspel</source>
+        <translation>%1 kept the draw</translation>
+    </message>
+    <message>
+        <source>maakte van een gelijkspel een verlies</source>
+        <translation>turned a draw into a loss</translation>
+    </message>
+    <message>
+        <source>maakte van een winst een verlies</source>
+        <translation>turned a win into a loss</translation>
+    </message>
+    <message>
+        <source>maakte van een winst een gelijkspel</source>
+        <translation>turned a win into a draw</translation>
+    </message>
+    <message>
+        <source>Geen van je schijven veranderde de uitslag.</source>
+        <translation>None of your discs changed the outcome.</translation>
+    </message>
+    <message>
+        <source>Geen schijf van blauw veranderde de uitslag.</source>
+        <translation>None of blue&apos;s discs changed the outcome.</translation>
+    </message>
+    <message>
+        <source>Geen schijf van rood veranderde de uitslag.</source>
+        <translation>None of red&apos;s discs changed the outcome.</translation>
+    </message>
+    <message>
+        <source>Je %1 schijf, in kolom %2,</source>
+        <translation>Your %1 disc, in column %2,</translation>
+    </message>
+    <message>
+        <source>De %1 schijf van blauw, in kolom %2,</source>
+        <translation>Blue&apos;s %1 disc, in column %2,</translation>
+    </message>
+    <message>
+        <source>De %1 schijf van rood, in kolom %2,</source>
+        <translation>Red&apos;s %1 disc, in column %2,</translation>
+    </message>
+    <message>
+        <source>goed</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>trager</source>
+        <translation>slower</translation>
+    </message>
+    <message>
+        <source>gelijkspel weggegeven</source>
+        <translation>draw thrown away</translation>
+    </message>
+    <message>
+        <source>winst weggegeven</source>
+        <translation>win thrown away</translation>
+    </message>
+    <message>
+        <source>jij</source>
+        <translation>you</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source>blauw</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>rood</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>%1. %2 in kolom %3: %4 → %5, %6</source>
+        <translation>%1. %2 in column %3: %4 → %5, %6</translation>
+    </message>
+    <message>
+        <source>beste: %1</source>
+        <translation>best: %1</translation>
     </message>
 </context>
 <context>

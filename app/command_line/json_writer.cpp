@@ -42,6 +42,10 @@ std::string JsonArray::Text() const {
     return out;
 }
 
+JsonArray& JsonArray::Object(const JsonObject& object) {
+    return Append(object.Text());
+}
+
 JsonArray& JsonArray::Append(std::string_view json) {
     if (!elements_.empty()) elements_ += ',';
     elements_ += json;

@@ -15,12 +15,15 @@ concept JsonInteger = std::integral<T> && !std::same_as<T, bool>;
 // whatever `text` holds.
 std::string JsonString(std::string_view text);
 
+class JsonObject;
+
 // A JSON array, written as its values are appended: "[" values joined by "," "]", no blanks.
 class JsonArray {
   public:
     JsonArray& Integer(JsonInteger auto value) { return Append(std::to_string(value)); }
     JsonArray& String(std::string_view text) { return Append(JsonString(text)); }
     JsonArray& Null() { return Append("null"); }
+    JsonArray& Object(const JsonObject& object);
 
     std::string Text() const;
 

@@ -5,9 +5,10 @@
 namespace {
 
 const char* const kUsage =
-    "Usage: kolomix [--hall-of-fame FILE] [--language nl|en] [--two-players]\n"
+    "Usage: kolomix [--hall-of-fame FILE] [--language nl|en] [--two-players] [GAME]\n"
     "       kolomix --help | --version\n"
     "Four in a row against the computer.\n"
+    "GAME is a game saved with Ctrl+S, opened on the board at start.\n"
     "\n"
     "Options:\n"
     "  --hall-of-fame FILE  keep the hall of fame in FILE\n"
@@ -20,7 +21,10 @@ const char* const kUsage =
     "starts in holds one, otherwise $XDG_DATA_HOME/kolomix/connect4.hof\n"
     "(~/.local/share/kolomix/connect4.hof when XDG_DATA_HOME is not set).\n"
     "Without --language the game speaks Dutch on a Dutch desktop and where no language is set\n"
-    "(the C locale), English on any other.\n";
+    "(the C locale), English on any other.\n"
+    "The settings and a game left unfinished are kept in $XDG_CONFIG_HOME/kolomix/\n"
+    "(~/.config/kolomix/ when XDG_CONFIG_HOME is not set): settings.conf and\n"
+    "kept-game.kolomix.\n";
 
 }  // namespace
 
@@ -37,8 +41,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     QString fault;
     if (!parser.parse(arguments)) {
         fault = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        fault = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    } else if (parser.positionalArguments().size() > 1) {
+        fault = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().at(1));
     } else if (parser.isSet(language)) {
         commandLine.language = ui::LanguageOfCode(parser.value(language));
         if (!commandLine.language)
@@ -53,8 +57,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(version)) {
         commandLine.action = CommandLine::Action::PrintVersion;
         commandLine.text = QStringLiteral("kolomix " KOLOMIX_VERSION "\n");
-    } else if (parser.isSet(hallOfFame)) {
-        commandLine.hallOfFameFile = parser.value(hallOfFame).toStdString();
+    } else {
+        if (parser.isSet(hallOfFame))
+            commandLine.hallOfFameFile = parser.value(hallOfFame).toStdString();
+        if (!parser.positionalArguments().isEmpty())
+            commandLine.gameFile = parser.positionalArguments().first();
     }
     commandLine.twoPlayers = parser.isSet(twoPlayers);
     return commandLine;

@@ -8,7 +8,7 @@
 #include "ui/language.h"
 
 // What the game's command line asks for:
-//   kolomix [--hall-of-fame FILE] [--language nl|en] [--two-players]
+//   kolomix [--hall-of-fame FILE] [--language nl|en] [--two-players] [GAME]
 //   kolomix --help | --version
 struct CommandLine {
     enum class Action {
@@ -21,6 +21,7 @@ struct CommandLine {
     QString text;
     std::optional<std::filesystem::path> hallOfFameFile;
     std::optional<ui::Language> language;  // none: the desktop's
+    QString gameFile;                      // a saved game to open at start; empty: none
     bool twoPlayers = false;               // two players at one board chosen from the start
 };
 

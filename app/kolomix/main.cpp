@@ -8,6 +8,7 @@
 #include "ui/drawing/fonts.h"
 #include "ui/hall_of_fame_window/hall_of_fame_window.h"
 #include "ui/help_window/help_window.h"
+#include "ui/kept/kept_folder.h"
 #include "ui/language.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt_tick_clock.h"
@@ -62,7 +63,16 @@ int main(int argc, char* argv[]) {
     mainWindow.SetStatisticsWindow(&statisticsWindow);
     // Made before the main window, the statistics outlive the game that tells them its games.
     mainWindow.Game().SetRecorder(&statistics);
-    mainWindow.Game().SetTwoPlayers(commandLine.twoPlayers);
+    if (const auto keptFolder = ui::KeptFolder()) mainWindow.KeepBetweenRuns(*keptFolder);
+    // Chosen for this run over what was remembered, unless a kept game is on the board.
+    if (commandLine.twoPlayers) mainWindow.ChooseTwoPlayersForTheRun();
     mainWindow.show();
+    // A game named on the command line is opened once the window stands, so that a message
+    // about it has the window to stand on.
+    if (!commandLine.gameFile.isEmpty()) {
+        QMetaObject::invokeMethod(
+            &mainWindow, [&] { mainWindow.OpenGameFile(commandLine.gameFile); },
+            Qt::QueuedConnection);
+    }
     return application.exec();
 }

@@ -27,6 +27,7 @@ constexpr std::string_view kUsage =
     "       kolomix-engine --batch [--table-mb N] [--no-book]\n"
     "       kolomix-engine --solve [--weak] [--table-mb N] [--no-book] (--moves COLUMNS | "
     "POSITION)\n"
+    "       kolomix-engine --review [--table-mb N] [--no-book] --moves COLUMNS\n"
     "       kolomix-engine --help | --version\n"
     "Prints the column the KOLOMIX computer plays in POSITION, where it is to move, and what its\n"
     "search found, as one line of JSON. POSITION is seven columns joined by '/', each from the\n"
@@ -44,8 +45,12 @@ constexpr std::string_view kUsage =
     "                move, from the exact solver: POSITION with X to move, or --moves COLUMNS,\n"
     "                the columns 1 to 7 played from the empty board (e.g. --moves 4453)\n"
     "  --weak        with --solve: win, draw or loss only\n"
-    "  --table-mb N  with --solve or --batch: the solver's table, 1 to 4096 MB (default 64)\n"
-    "  --no-book     with --solve or --batch: solve without the opening book\n"
+    "  --review      review every disc of the game of --moves COLUMNS, from the empty board:\n"
+    "                the exact value before it and of its column, the best columns, and\n"
+    "                whether it kept the value, made a win slower, or threw a draw or a win away\n"
+    "  --table-mb N  with --solve, --review or --batch: the solver's table, 1 to 4096 MB\n"
+    "                (default 64)\n"
+    "  --no-book     with --solve, --review or --batch: solve without the opening book\n"
     "  --help        print this help and exit\n"
     "  --version     print the version and exit\n";
 

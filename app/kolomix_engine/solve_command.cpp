@@ -8,6 +8,7 @@
 #include "app/command_line/argument_reader.h"
 #include "app/command_line/json_writer.h"
 #include "engine/exact_position.h"
+#include "engine/game_review.h"
 #include "engine/opening_book_location.h"
 #include "engine/solver/solution.h"
 #include "engine/standalone_engine.h"
@@ -34,8 +35,13 @@ bool ReadSetting(std::string_view word, command_line::ArgumentReader& reader,
     return true;
 }
 
+// How a game of --moves may end: before its last move for --solve, which solves the position
+// after them; with its last move for --review, which reviews every move.
+enum class MovesEnd { InProgress, MayEnd };
+
 // The position after `moves`, columns 1–7 from the empty board.
-std::string PositionOfMoves(std::string_view moves, solver::Position& position) {
+std::string PositionOfMoves(std::string_view moves, solver::Position& position,
+                            MovesEnd end = MovesEnd::InProgress) {
     std::size_t at = 0;
     switch (solver::ParseMoves(moves, position, at)) {
         case solver::MovesError::None:
@@ -49,9 +55,12 @@ std::string PositionOfMoves(std::string_view moves, solver::Position& position) 
                    " of --moves drops a disc in the full column " +
                    std::string(moves.substr(at, 1));
         case solver::MovesError::GameOver:
+            if (end == MovesEnd::MayEnd && at == moves.size()) return {};
             return "the game of --moves is over after move " + std::to_string(at);
     }
-    if (position.Discs() == solver::kCells) return "the board is full after the moves of --moves";
+    if (end == MovesEnd::InProgress && position.Discs() == solver::kCells) {
+        return "the board is full after the moves of --moves";
+    }
     return {};
 }
 
@@ -90,16 +99,56 @@ std::string Json(const solver::Solution& solution) {
     return out.Text();
 }
 
+constexpr std::string_view MarkName(engine::ReviewMark mark) {
+    switch (mark) {
+        case engine::ReviewMark::Kept:
+            return "kept";
+        case engine::ReviewMark::Slower:
+            return "slower";
+        case engine::ReviewMark::DrawLost:
+            return "draw_lost";
+        case engine::ReviewMark::WinLost:
+            return "win_lost";
+    }
+    return {};
+}
+
+// Columns are counted from 1 here, as on the command line.
+std::string Json(const engine::GameReview& review) {
+    command_line::JsonArray discs;
+    for (std::size_t index = 0; index < review.discs.size(); ++index) {
+        const engine::ReviewedDisc& disc = review.discs[index];
+        command_line::JsonArray best;
+        for (const int column : disc.best)
+            best.Integer(column + 1);
+        discs.Object(command_line::JsonObject()
+                         .Integer("disc", index + 1)
+                         .Integer("column", disc.column + 1)
+                         .Integer("before", disc.before)
+                         .Integer("after", disc.after)
+                         .Array("best", best)
+                         .String("mark", MarkName(disc.mark)));
+    }
+    return command_line::JsonObject().Array("discs", discs).Text();
+}
+
+bool IsCommand(std::string_view word) {
+    return word == "--solve" || word == "--review";
+}
+
 }  // namespace
 
 struct SolveCommand::Request {
     solver::Position position;
     solver::Precision precision = solver::Precision::Exact;
     Settings settings;
+    // --review: the columns of --moves (from 0), whose game is reviewed.
+    bool review = false;
+    std::vector<int> moves;
 };
 
 bool SolveCommand::IsFor(std::span<const std::string_view> words) {
-    return std::find(words.begin(), words.end(), "--solve") != words.end();
+    return std::find_if(words.begin(), words.end(), IsCommand) != words.end();
 }
 
 std::string SolveCommand::TakeBatchSettings(std::span<const std::string_view> words,
@@ -129,19 +178,32 @@ std::string SolveCommand::Parse(std::span<const std::string_view> words, Request
     request.settings = settings_;
     std::optional<std::string_view> moves;
     std::optional<std::string_view> columns;
+    std::optional<std::string_view> command;
+    const auto excluded = [&](std::string_view word) {
+        return word == "--weak" ? request.review
+                                : std::find(std::begin(kExcluded), std::end(kExcluded), word) !=
+                                      std::end(kExcluded);
+    };
+    request.review = std::find(words.begin(), words.end(), "--review") != words.end();
     command_line::ArgumentReader reader(words);
     while (reader.More()) {
         const std::string_view word = reader.Next();
-        if (word == "--solve" || ReadSetting(word, reader, request.settings)) continue;
-        if (word == "--weak") {
+        if (IsCommand(word)) {
+            if (command && *command != word) reader.Fail("--solve and --review exclude each other");
+            command = word;
+            continue;
+        }
+        if (ReadSetting(word, reader, request.settings)) continue;
+        if (excluded(word)) {
+            reader.Fail(Quoted(
+                std::string(request.review ? "--review" : "--solve") + " cannot stand beside",
+                word));
+        } else if (word == "--weak") {
             request.precision = solver::Precision::WinDrawLoss;
         } else if (word == "--moves") {
             const auto value = reader.Value();
             if (value && moves) reader.Fail("--moves is given twice");
             moves = value;
-        } else if (std::find(std::begin(kExcluded), std::end(kExcluded), word) !=
-                   std::end(kExcluded)) {
-            reader.Fail(Quoted("--solve cannot stand beside", word));
         } else if (word.starts_with("--")) {
             reader.Fail(Quoted("unknown option", word));
         } else if (columns) {
@@ -152,6 +214,13 @@ std::string SolveCommand::Parse(std::span<const std::string_view> words, Request
     }
     if (!reader.Error().empty()) return reader.Error();
     if (moves && columns) return "--moves and a POSITION exclude each other";
+    if (request.review) {
+        if (columns) return Quoted("--review takes --moves COLUMNS, not a POSITION:", *columns);
+        if (!moves) return "missing --moves COLUMNS after --review";
+        for (const char ch : *moves)
+            request.moves.push_back(ch - '1');
+        return PositionOfMoves(*moves, request.position, MovesEnd::MayEnd);
+    }
     if (moves) return PositionOfMoves(*moves, request.position);
     if (columns) return PositionOfColumns(*columns, request.position);
     return "missing position after --solve: --moves COLUMNS, or seven columns joined by '/'";
@@ -185,6 +254,7 @@ std::string SolveCommand::Answer(std::span<const std::string_view> words, std::s
     if (!error.empty()) return {};
     solver::Solver* const solver = SolverFor(request, error);
     if (solver == nullptr) return {};
+    if (request.review) return Json(*engine::ReviewGame(*solver, request.moves));
     return Json(solver->Solve(request.position, request.precision));
 }
 

@@ -11,8 +11,9 @@
 #include "engine/solver/opening_book.h"
 #include "engine/solver/solver.h"
 
-// kolomix-engine's exact solver requests:
+// kolomix-engine's exact solver requests, the solve of a position and the review of a game:
 //   --solve [--weak] [--table-mb N] [--no-book] (--moves COLUMNS | POSITION)
+//   --review [--table-mb N] [--no-book] --moves COLUMNS
 // and the settings --table-mb N and --no-book beside --batch, whose lines may be such requests.
 // Answers are one line of JSON. The table is kept from one request to the next.
 class SolveCommand {

@@ -4,7 +4,7 @@
 #   engine/         itself (with engine/solver/), never engine/reference/
 #   storage/        itself: how the program keeps its files
 #   halloffame/     itself and storage/
-#   game/           itself, engine/ and halloffame/
+#   game/           itself, engine/, halloffame/ and storage/
 #   statistics/     itself, storage/ and game/ (the recorder it implements)
 #   ui/             itself and everything below it
 #   app/            anything
@@ -21,7 +21,7 @@ set(allowed_engine/reference engine)
 set(allowed_engine engine)
 set(allowed_storage storage)
 set(allowed_halloffame halloffame storage)
-set(allowed_game game engine halloffame)
+set(allowed_game game engine halloffame storage)
 set(allowed_statistics statistics storage game)
 set(allowed_ui ui statistics game engine halloffame storage)
 set(allowed_app app ui statistics game engine halloffame storage)

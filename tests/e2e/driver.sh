@@ -171,13 +171,15 @@ find_window() {
 
 # --- Start-up --------------------------------------------------------------------------------
 
-# Makes a fresh temporary directory the current one, with a fresh data folder in it exported as
-# XDG_DATA_HOME, so that the program never uses the user's; both are removed at exit.
+# Makes a fresh temporary directory the current one, with a fresh data folder and settings folder
+# in it exported as XDG_DATA_HOME and XDG_CONFIG_HOME, so that the program never uses the user's
+# nor what an earlier run kept; all are removed at exit.
 enter_fresh_directory() {
     WORK=$(mktemp -d)
     cd "$WORK" || fail "cannot enter $WORK"
-    mkdir "$WORK/data"
+    mkdir "$WORK/data" "$WORK/config"
     export XDG_DATA_HOME=$WORK/data
+    export XDG_CONFIG_HOME=$WORK/config
 }
 
 display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }

@@ -225,10 +225,6 @@ void FakeGameWindow::NameFirstMoversByColour(bool on) {
     Log(on ? "firstMoveChoice blue, red" : "firstMoveChoice player, computer");
 }
 
-int FakeGameWindow::TimerInterval(Timer timer) const {
-    return timers_[static_cast<std::size_t>(timer)].interval;
-}
-
 void FakeGameWindow::SetAnalysisLabelText(int column, std::string_view text) {
     labels.at(column - 1) = text;
     Log("label " + std::to_string(column) + " " + Quoted(text));

@@ -73,7 +73,6 @@ class FakeGameWindow : public GameWindow {
     void NameFirstMoversByColour(bool on) override;
     void StartTimer(Timer timer, int intervalMs) override;
     void StopTimer(Timer timer) override;
-    int TimerInterval(Timer timer) const override;
     void SetAnalysisLabelText(int column, std::string_view text) override;
     void SetAnalysisLabelsVisible(bool visible) override;
     void DrawFameGlyph(FameState state) override;

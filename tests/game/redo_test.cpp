@@ -47,7 +47,9 @@ TEST(Redo, PutsBackEachMoveTakenBackAsItWas) {
             s.window.Advance(10);
         }
         EXPECT_EQ(s.game.GameBoard().DiscCount(), c.discsAfter);
-        if (c.discsAfter == 6) EXPECT_EQ(s.BoardText(), before);
+        if (c.discsAfter == 6) {
+            EXPECT_EQ(s.BoardText(), before);
+        }
         EXPECT_EQ(s.ScreenText(), s.BoardText());
         EXPECT_EQ(s.window.progressSteps, searchSteps);  // the computer did not search
         EXPECT_EQ(s.game.CurrentState(), GameState::PlayerTurn);

@@ -115,6 +115,11 @@ class TranslationTest : public QObject {
         QCOMPARE(ui::TranslatedText("game", "12"), QString("12"));
         QCOMPARE(ui::TranslatedText("halloffame", halloffame::kSetAsideMessage).arg("x.bad"),
                  QString("damaged hall of fame kept as x.bad"));
+        QCOMPARE(ui::TranslatedText("saved_game", "kan partij niet openen: %1, regel %2: %3")
+                     .arg("x.kolomix")
+                     .arg(6)
+                     .arg(ui::TranslatedText("saved_game", "zet in een volle kolom")),
+                 QString("cannot open the game: x.kolomix, line 6: a move into a full column"));
 
         QTemporaryDir directory;
         test::HallOfFameWindows windows(directory.path());

@@ -131,10 +131,6 @@ void MainWindow::StopTimer(game::Timer timer) {
     TimerOf(timer)->stop();
 }
 
-int MainWindow::TimerInterval(game::Timer timer) const {
-    return TimerOf(timer)->interval();
-}
-
 void MainWindow::SetAnalysisLabelText(int column, std::string_view text) {
     AnalysisLabel* label = analysisLabels_[column - 1];
     label->setText(Text(text));

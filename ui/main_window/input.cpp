@@ -168,6 +168,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     game_.StopComputer();
+    if (keptFolder_) KeepForNextRun();
     QWidget::closeEvent(event);
 }
 

@@ -319,7 +319,7 @@ void MainWindow::PaintArea(const QPaintEvent& event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) CentreOnScreen(*this);
+    if (!event->spontaneous()) PlaceOnScreen();
     FollowDeviceRatio();
     RebuildCanvas();
     QWidget::showEvent(event);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <optional>
 
 #include "engine/tick_clock.h"
@@ -11,6 +12,7 @@
 #include "ui/drawing/canvas.h"
 #include "ui/drawing/disc_animation.h"
 #include "ui/drawing/disc_images.h"
+#include "ui/kept/remembered_settings.h"
 #include "ui/main_window/activation_click_filter.h"
 #include "ui/main_window/held_keys.h"
 #include "ui/main_window/menu_bar.h"
@@ -26,6 +28,7 @@ namespace ui {
 
 class AnalysisButton;
 class AnalysisLabel;
+class ReviewWindow;
 
 // The main window: the menu bar, and below it the board, the settings and the game's controls
 // (the play area). It draws the play area into its own image (the canvas) and implements what
@@ -46,9 +49,36 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void SetStatisticsWindow(QWidget* statisticsWindow);
 
     game::Game& Game() { return game_; }
+
+    // Keeps the settings and a game left in progress in `folder` from one run to the next: takes
+    // them up now, before the window is shown, and writes them when it closes. Without it nothing
+    // is kept. A file there that cannot be used costs one line on standard error.
+    void KeepBetweenRuns(const std::filesystem::path& folder);
+    // The settings as they stand, and the same set at start (the window's position applies when
+    // it is shown).
+    RememberedSettings CurrentSettings() const;
+    void ApplySettings(const RememberedSettings& settings);
+    // Two players chosen on the command line: for this run only, so that the setting remembered
+    // stays as it was unless the player changes the choice meanwhile.
+    void ChooseTwoPlayersForTheRun();
+
+    // Ctrl+O and Ctrl+S: a file dialog, then OpenGameFile or SaveGameFile. Opening does nothing
+    // while a move is being made, saving nothing without a disc on the board.
+    void OpenGame();
+    void SaveGame();
+    bool CanOpenGame() const { return !game_.MakingMove(); }
+    bool CanSaveGame() const { return game_.HasGameOnBoard(); }
+    // Opens the saved game at `path`, taking it up on the board; a file that is no saved game is
+    // refused in a message box and changes nothing. True when the game was taken up.
+    bool OpenGameFile(const QString& path);
+    // Saves the game on the board to `path`, replacing what is there (the dialog has asked); a
+    // failure is told in a message box. True when saved.
+    bool SaveGameFile(const QString& path);
     // The canvas: the whole play area as last drawn, at the window's device pixel ratio.
     const QImage& CanvasImage() const { return image_; }
     bool InputBlocked() const { return inputBlocked_; }
+    // The review window, once a review has been asked for; none before.
+    ReviewWindow* Review() const { return reviewWindow_; }
 
     // game::GameWindow
     void SetText(game::Control control, std::string_view text) override;
@@ -58,7 +88,6 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void NameFirstMoversByColour(bool on) override;
     void StartTimer(game::Timer timer, int intervalMs) override;
     void StopTimer(game::Timer timer) override;
-    int TimerInterval(game::Timer timer) const override;
     void SetAnalysisLabelText(int column, std::string_view text) override;
     void SetAnalysisLabelsVisible(bool visible) override;
     void DrawFameGlyph(game::FameState state) override;
@@ -112,8 +141,15 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void ActOnMenuEntry(MenuEntry entry);
     void ShowKeys();
     void ShowAbout();
+    // The review of the game (ui/main_window/review.cpp).
+    bool ReviewWouldAct() const;
+    // The review's tooltip: why it is greyed in this run (no opening book), or "".
+    QString ReviewUnavailableReason() const;
+    void ReviewGame();
     // The action of the step button `watched`; none for any other object.
     std::optional<game::RepeatAction> StepButtonAction(const QObject* watched) const;
+    void KeepForNextRun();
+    void PlaceOnScreen();
     QWidget* Widget(game::Control control) const;
     QTimer* TimerOf(game::Timer timer) const;
 
@@ -150,6 +186,8 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     QTimer* adviceTimer_ = nullptr;
     QTimer* blinkTimer_ = nullptr;
 
+    // Made at the first review, a window of its own beside this one.
+    ReviewWindow* reviewWindow_ = nullptr;
     QPointer<QWidget> helpWindow_;
     QPointer<QWidget> hallOfFameWindow_;
     QPointer<QWidget> statisticsWindow_;
@@ -161,6 +199,12 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     bool rebuildQueued_ = false;  // the canvas is to be rebuilt at a new device pixel ratio
     DiscAnimation discAnimation_;
     std::optional<game::Hole> markedHole_;  // where the mark of the last disc is drawn
+
+    std::optional<std::filesystem::path> keptFolder_;  // see KeepBetweenRuns
+    std::optional<WindowPosition> rememberedPosition_;
+    bool rememberedTwoPlayers_ = false;
+    bool twoPlayersForTheRun_ = false;  // see ChooseTwoPlayersForTheRun
+    QString lastGameFile_;              // the file last opened or saved, for the next dialog
 };
 
 }  // namespace ui

@@ -27,6 +27,7 @@ void MainWindow::RefreshMenu() {
     menuBar_->Action(MenuEntry::TwoPlayers).setChecked(game_.TwoPlayers());
     // Without a reason the tooltip is the entry's text.
     menuBar_->Action(MenuEntry::Hint).setToolTip(HintUnavailableReason(game_));
+    menuBar_->Action(MenuEntry::Review).setToolTip(ReviewUnavailableReason());
 }
 
 // An entry is greyed exactly when its action would do nothing: all of them while another window
@@ -38,10 +39,16 @@ bool MainWindow::MenuEntryWouldAct(MenuEntry entry) const {
             return startButton_->isEnabled() && !game_.MakingMove();
         case MenuEntry::TwoPlayers:
             return game_.CanChangeTwoPlayers();
+        case MenuEntry::OpenGame:
+            return CanOpenGame();
+        case MenuEntry::SaveGame:
+            return CanSaveGame();
         case MenuEntry::HallOfFame:
             return hallOfFameWindow_ && hallOfFameButton_->isEnabled();
         case MenuEntry::Statistics:
             return static_cast<bool>(statisticsWindow_);
+        case MenuEntry::Review:
+            return ReviewWouldAct();
         case MenuEntry::TakeBack:
             return game_.CanTakeBack() && (takeBackButton_->isEnabled() || game_.WipingTakeBack());
         case MenuEntry::Redo:
@@ -70,11 +77,20 @@ void MainWindow::ActOnMenuEntry(MenuEntry entry) {
         case MenuEntry::TwoPlayers:
             game_.SetTwoPlayers(!game_.TwoPlayers());
             break;
+        case MenuEntry::OpenGame:
+            OpenGame();
+            break;
+        case MenuEntry::SaveGame:
+            SaveGame();
+            break;
         case MenuEntry::HallOfFame:
             hallOfFameButton_->click();
             break;
         case MenuEntry::Statistics:
             ShowStatistics();
+            break;
+        case MenuEntry::Review:
+            ReviewGame();
             break;
         case MenuEntry::Quit:
             close();
@@ -117,6 +133,9 @@ void MainWindow::ShowKeys() {
                  "H: tip\n"
                  "A: analyse aan of uit\n"
                  "Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)\n"
+                 "Ctrl+O: bewaard spel openen\n"
+                 "Ctrl+S: spel bewaren\n"
+                 "Ctrl+R: terugblik op het spel\n"
                  "F1: help\n"
                  "Tab en spatie: de knoppen\n"
                  "Esc: sluit de help en de ere-galerij\n"

@@ -13,10 +13,16 @@ MenuBar::MenuBar(QWidget* window) : QMenuBar(window) {
 
     QMenu* game = addMenu(tr("&Spel"));
     game->setObjectName("gameMenu");
+    // The review's tooltip says why it is greyed without the opening book.
+    game->setToolTipsVisible(true);
     AddEntry(*game, MenuEntry::NewGame, tr("&Nieuw spel"), {Qt::CTRL | Qt::Key_N});
     AddEntry(*game, MenuEntry::TwoPlayers, tr("&Twee spelers"))->setCheckable(true);
     game->addSeparator();
+    AddEntry(*game, MenuEntry::OpenGame, tr("&Openen..."), {Qt::CTRL | Qt::Key_O});
+    AddEntry(*game, MenuEntry::SaveGame, tr("&Bewaren..."), {Qt::CTRL | Qt::Key_S});
+    game->addSeparator();
     AddEntry(*game, MenuEntry::HallOfFame, tr("&Ere-galerij"), {Qt::CTRL | Qt::Key_H});
+    AddEntry(*game, MenuEntry::Review, tr("Te&rugblik"), {Qt::CTRL | Qt::Key_R});
     AddEntry(*game, MenuEntry::Statistics, tr("&Statistieken"));
     game->addSeparator();
     AddEntry(*game, MenuEntry::Quit, tr("&Afsluiten"), {Qt::CTRL | Qt::Key_Q});

@@ -13,7 +13,10 @@ namespace ui {
 enum class MenuEntry : std::uint8_t {
     NewGame,     // "start" or "nieuw", as the button reads
     TwoPlayers,  // two players at one board, or one against the computer
+    OpenGame,    // a saved game taken up on the board
+    SaveGame,    // the game on the board saved to a file
     HallOfFame,  // opens the hall of fame
+    Review,      // the review of the game, beside the window
     Statistics,  // opens the statistics window
     Quit,
     TakeBack,
@@ -24,7 +27,7 @@ enum class MenuEntry : std::uint8_t {
     Keys,      // the list of keys
     About,     // the program's version, licence and web site
 };
-inline constexpr int kMenuEntries = 12;
+inline constexpr int kMenuEntries = static_cast<int>(MenuEntry::About) + 1;
 
 // The menu bar at the top of the main window, in the window itself on every desktop: the game,
 // the move and the help, with the desktop's usual keys. Every entry acts through its QAction's

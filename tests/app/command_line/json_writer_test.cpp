@@ -30,6 +30,13 @@ TEST(JsonWriter, WritesEveryKindOfValueInOrder) {
     EXPECT_EQ(JsonObject().Text(), "{}");
 }
 
+TEST(JsonWriter, WritesObjectsInsideAnArray) {
+    JsonArray objects;
+    objects.Object(JsonObject().Integer("disc", 1).String("mark", "kept")).Object(JsonObject());
+    EXPECT_EQ(JsonObject().Array("discs", objects).Text(),
+              R"({"discs":[{"disc":1,"mark":"kept"},{}]})");
+}
+
 TEST(JsonWriter, EscapesQuotesBackslashesAndControlCharacters) {
     struct Case {
         std::string text;

@@ -21,9 +21,10 @@ using ui::MenuEntry;
 namespace {
 
 // The entries in the order of MenuEntry, as a table's letters: one a digit, 1 for enabled.
-constexpr const char* kEntryNames[] = {"new game", "two players", "hall of fame", "statistics",
-                                       "quit",     "take back",   "redo",         "hint",
-                                       "analysis", "help",        "keys",         "about"};
+constexpr const char* kEntryNames[] = {"new game",     "two players", "open game",  "save game",
+                                       "hall of fame", "review",      "statistics", "quit",
+                                       "take back",    "redo",        "hint",       "analysis",
+                                       "help",         "keys",        "about"};
 static_assert(std::size(kEntryNames) == ui::kMenuEntries);
 
 }  // namespace
@@ -130,31 +131,31 @@ class MenuBarTest : public QObject {
         QCOMPARE(w.Action(MenuEntry::HallOfFame).shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     }
 
-    // Entries in the order new game, two players, hall of fame, statistics, quit, take back,
-    // redo, hint, analysis, help, keys, about.
+    // Entries in the order new game, two players, open game, save game, hall of fame, review,
+    // statistics, quit, take back, redo, hint, analysis, help, keys, about.
     void theEntriesGreyedAreThoseThatWouldDoNothing_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("enabled");
         QTest::newRow("welcome") << "welcome"
-                                 << "011110001111";
+                                 << "011010110001111";
         QTest::newRow("set-up") << "set-up"
-                                << "111110001111";
+                                << "111010110001111";
         QTest::newRow("two players' set-up") << "two players' set-up"
-                                             << "111110001111";
+                                             << "111010110001111";
         QTest::newRow("first move") << "first move"
-                                    << "101110011111";
+                                    << "101010110011111";
         QTest::newRow("player's turn") << "player's turn"
-                                       << "101111011111";
+                                       << "101111111011111";
         QTest::newRow("computer's turn") << "computer's turn"
-                                         << "001110001111";
+                                         << "000110110001111";
         QTest::newRow("take-back's wipe") << "take-back's wipe"
-                                          << "001111001111";
+                                          << "000010111001111";
         QTest::newRow("after a take-back") << "after a take-back"
-                                           << "101110111111";
+                                           << "101010110111111";
         QTest::newRow("won") << "won"
-                             << "111111001111";
+                             << "111111111001111";
         QTest::newRow("hall of fame shown") << "hall of fame shown"
-                                            << "000000000000";
+                                            << "000000000000000";
     }
 
     void theEntriesGreyedAreThoseThatWouldDoNothing() {
