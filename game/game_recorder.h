@@ -26,7 +26,8 @@ struct FinishedGame {
 };
 
 // Told of each game once, when it ends: a take-back after that and a new end do not tell it
-// again, and a game left on the board when the program ends is not told at all. The statistics
+// again, and a game left on the board when the program ends is not told at all. A game taken up
+// from a file is told when it ends, unless it had ended before it was kept. The statistics
 // implement it; tests record the games.
 class GameRecorder {
   public:

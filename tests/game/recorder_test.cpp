@@ -155,6 +155,38 @@ TEST(RecordedGame, EachEndIsToldOnceAtTheLevelOfTheGame) {
              t.game.Redo();
          },
          {{Outcome::Won, 2}}},
+        {"a game taken up again and won",
+         [](RecordedGame& t) {
+             t.ToSetUp();
+             t.game.TakeUp({6, 1, FirstMover::Player, false, "172737"});
+             t.window.Advance(10);
+             t.ClickColumn(4);
+         },
+         {{Outcome::Won, 6}}},
+        {"a won game opened, then \"nieuw\"",
+         [](RecordedGame& t) {
+             t.ToSetUp();
+             t.game.TakeUp({6, 1, FirstMover::Player, false, "1727374"});
+             t.game.OnStartClicked();
+         },
+         {}},
+        {"a full board opened",
+         [](RecordedGame& t) {
+             t.ToSetUp();
+             t.game.TakeUp({3, 0, FirstMover::Player, false, std::string(kDrawPlayerFirst)});
+             t.window.Advance(10);
+             t.window.Advance(100);
+         },
+         {}},
+        {"a game taken up in place of one under way",
+         [](RecordedGame& t) {
+             t.StartGame();
+             t.ClickColumn(4);
+             t.ComputerReplies();
+             t.game.TakeUp({6, 1, FirstMover::Player, false, "12"});
+             t.window.Advance(10);
+         },
+         {}},
         {"two games",
          [](RecordedGame& t) {
              t.PlayerWins();
