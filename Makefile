@@ -154,13 +154,15 @@ release: deps
 #   from the lines of the batch tests.
 # - saved_game_fuzz: the saved game's reader, on a text and on a file of it. Its corpus starts
 #   from a game in progress and a finished one.
+# - statistics_fuzz: the statistics file's reader, on any bytes and on files it writes with a bit
+#   changed. Its corpus starts from a file of zeros and one of counts.
 FUZZ_FLAGS := -std=c++20 -g -O1 -I. -Wall -Wextra -fsanitize=fuzzer,address,undefined \
               -fno-sanitize-recover=undefined
 FUZZ_TMP = $$([ -d /dev/shm ] && echo /dev/shm || echo "$${TMPDIR:-/tmp}")
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev libxxhash-dev"
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/book-corpus $(FUZZ_DIR)/request-corpus \
-	  $(FUZZ_DIR)/saved-game-corpus
+	  $(FUZZ_DIR)/saved-game-corpus $(FUZZ_DIR)/statistics-corpus
 	clang++ $(FUZZ_FLAGS) tests/fuzz/hof_fuzz.cpp halloffame/*.cpp storage/*.cpp -o $(FUZZ_DIR)/hof_fuzz
 	clang++ $(FUZZ_FLAGS) tests/fuzz/book_fuzz.cpp engine/solver/*.cpp -lxxhash \
 	  -o $(FUZZ_DIR)/book_fuzz
@@ -168,9 +170,9 @@ fuzz:
 	  app/kolomix_engine/solve_command.cpp app/command_line/*.cpp engine/*.cpp engine/solver/*.cpp \
 	  -lxxhash -o $(FUZZ_DIR)/request_fuzz
 	clang++ $(FUZZ_FLAGS) tests/fuzz/saved_game_fuzz.cpp game/saved_game.cpp game/field_lines.cpp \
-	  game/text_file.cpp halloffame/hof_save.cpp halloffame/hof_paths.cpp \
-	  halloffame/hof_system_calls.cpp \
-	  -o $(FUZZ_DIR)/saved_game_fuzz
+	  game/text_file.cpp storage/*.cpp -o $(FUZZ_DIR)/saved_game_fuzz
+	clang++ $(FUZZ_FLAGS) tests/fuzz/statistics_fuzz.cpp statistics/counts.cpp \
+	  statistics/statistics_format.cpp -lxxhash -o $(FUZZ_DIR)/statistics_fuzz
 	@for records in 79 80 81; do \
 	  seed=$(FUZZ_DIR)/corpus/seed-$$records; \
 	  [ -f $$seed ] || { printf '\032\024\004Anna'; head -c $$((36 * records)) /dev/zero; } > $$seed; \
@@ -185,6 +187,8 @@ fuzz:
 	  > $(FUZZ_DIR)/saved-game-corpus/seed-open
 	@printf 'KOLOMIX saved game 1\r\n# won\nmoves 4455667\nfirst computer\nlevel 9\nstrategy 0\ntwo-players yes' \
 	  > $(FUZZ_DIR)/saved-game-corpus/seed-won
+	@printf '\001' > $(FUZZ_DIR)/statistics-corpus/seed-zeros
+	@printf '\003\014\000\000\000\003\000\000\000\001' > $(FUZZ_DIR)/statistics-corpus/seed-counts
 	TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/hof_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=3000 \
 	  $(FUZZ_DIR)/corpus
 	TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/book_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
@@ -192,6 +196,8 @@ fuzz:
 	$(FUZZ_DIR)/request_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=512 $(FUZZ_DIR)/request-corpus
 	TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/saved_game_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=5000 \
 	  $(FUZZ_DIR)/saved-game-corpus
+	$(FUZZ_DIR)/statistics_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=1200 \
+	  $(FUZZ_DIR)/statistics-corpus
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
