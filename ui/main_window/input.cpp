@@ -95,12 +95,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (widget->window() != this) return false;
     if (inputBlocked_ && IsInput(event->type())) {
-        if (event->type() == QEvent::MouseButtonPress) RaiseWindowInControl();
+        if (event->type() == QEvent::MouseButtonPress) {
+            activationClick_.ClickCameFirst();
+            RaiseWindowInControl();
+        }
         return true;
     }
     if (activationClick_.IsActivatingClick(*event)) return true;
 
     switch (event->type()) {
+        // A window that went from over the board may leave the pointer resting on it.
+        case QEvent::Enter:
+            if (watched == this && !inputBlocked_) FollowPointer();
+            return false;
         // Asked before a key's shortcut is looked up: the menu's entries then answer for now.
         case QEvent::ShortcutOverride:
             RefreshMenu();
@@ -171,14 +178,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void MainWindow::FollowPointer() {
+    if (const auto pointer = PointerOnBoard()) game_.OnBoardHover(pointer->x, pointer->y);
+}
+
 void MainWindow::DisableMainWindow() {
     inputBlocked_ = true;
     RefreshMenu();
 }
 
+// The pointer's moves were not taken meanwhile: where it rests on the board marks its column, so
+// that the player's next click plays there without a move.
 void MainWindow::EnableMainWindow() {
     inputBlocked_ = false;
     RefreshMenu();
+    FollowPointer();
     ShowOnTop(*this);
 }
 
