@@ -29,11 +29,11 @@ marker_in_column() {
     [[ ${SEEN:6*($1-1):6} == *H* ]]
 }
 
-# Succeeds when a capture shows a disc of the player's, of a four or not, at the bottom of column
-# $1.
-players_disc_at_the_bottom_of() {
+# Succeeds when a capture shows $1 discs of the player's, of a four or not.
+players_discs_are() {
     read_board
-    [[ ${SEEN:6*($1-1):1} == [Pp] ]]
+    local players=${SEEN//[^Pp]/}
+    ((${#players} == $1))
 }
 
 step "display"
@@ -76,7 +76,7 @@ poll 20 window_hidden '^help / info$' || fail "the click on the board left the h
 poll 20 marker_in_column 2 || fail "no marker in column 2 after the help closed: $SEEN"
 disc_counts_are 3 3 || fail "the click that closed the help played: $SEEN"
 xdotool click 1
-poll 40 players_disc_at_the_bottom_of 2 || fail "the click after the help closed played no disc: $SEEN"
+poll 40 players_discs_are 4 || fail "the click after the help closed played no disc: $SEEN"
 
 step "Ctrl+Q quits"
 keyboard_to "$MAIN"
