@@ -2,12 +2,14 @@
 // acting once, and the letters of the menu's keys staying letters in a text field.
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 
 #include "ui/drawing/fonts.h"
 #include "ui/help_window/help_window.h"
@@ -161,6 +163,23 @@ class MenuBarTest : public QObject {
                                     .arg(kEntryNames[i], seen[i] == '1' ? "enabled" : "greyed")));
         }
         w.windows.clock.SetAdvance(13);
+    }
+
+    // Without the opening book the hint is greyed where it would act, and its tooltip says why.
+    void withoutTheBookTheHintsTooltipSaysWhy() {
+        QTemporaryDir directory;
+        QFile damaged(directory.filePath("kolomix.book"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("kolomix-book 1 2 30\n");
+        damaged.close();
+        qputenv("KOLOMIX_BOOK", damaged.fileName().toLocal8Bit());
+        auto w = std::make_unique<Windows>();
+        qunsetenv("KOLOMIX_BOOK");
+        Into(*w, "first move");
+        QCOMPARE(w->Enabled(), QString("10110001111"));
+        const QString tip = w->Action(MenuEntry::Hint).toolTip();
+        QVERIFY2(tip.startsWith("tip niet beschikbaar: the opening book " + damaged.fileName()),
+                 qPrintable(tip));
     }
 
     // The checkable entries show what is on.
