@@ -64,7 +64,8 @@ std::string_view StrategyName(int strategy);
 // The game logic of the main window: the state machine, the settings, the player's input and
 // the take-back, over the game's board and the computer player. All it needs of the window goes
 // through GameWindow. It runs on the window's thread; the computer thinks on a thread of its own
-// (SearchThread), which the bar's timer looks in on.
+// (SearchThread), which the bar's timer looks in on, and the hint and the two players' analysis
+// ask the exact solver on another, never at the same time.
 //
 // While a move is being made (the computer's turn, from its search to the end of its drop, and
 // the wipe of a disc taken back) the player's discs, "nieuw", the take-back and the settings are
