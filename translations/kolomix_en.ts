@@ -287,18 +287,6 @@
         <translation>hint not available: %1</translation>
     </message>
     <message>
-        <source>KOLOMIX %1
-vier op een rij tegen de computer
-
-Licentie: eigendom van de makers van KOLOMIX, alle rechten voorbehouden.
-Website: %2</source>
-        <translation>KOLOMIX %1
-four in a row against the computer
-
-Licence: proprietary, all rights reserved by the makers of KOLOMIX.
-Web site: %2</translation>
-    </message>
-    <message>
         <source>1 tot 7: een schijf in die kolom (ook op het numerieke toetsenblok)
 Ctrl+N: start, of nieuw spel
 Ctrl+Z: zet terug
@@ -321,6 +309,18 @@ F1: help
 Tab and Space: the buttons
 Esc: closes the help and the hall of fame
 Ctrl+Q: quit</translation>
+    </message>
+    <message>
+        <source>KOLOMIX %1
+vier op een rij tegen de computer of met twee spelers
+
+Licentie: eigendom van de makers van KOLOMIX, alle rechten voorbehouden.
+Website: %2</source>
+        <translation>KOLOMIX %1
+four in a row against the computer or for two players
+
+Licence: proprietary, all rights reserved by the makers of KOLOMIX.
+Web site: %2</translation>
     </message>
 </context>
 <context>

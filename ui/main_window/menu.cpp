@@ -121,7 +121,7 @@ void MainWindow::ShowKeys() {
 void MainWindow::ShowAbout() {
     ShowMessageBox(this,
                    tr("KOLOMIX %1\n"
-                      "vier op een rij tegen de computer\n\n"
+                      "vier op een rij tegen de computer of met twee spelers\n\n"
                       "Licentie: eigendom van de makers van KOLOMIX, alle rechten "
                       "voorbehouden.\n"
                       "Website: %2")
