@@ -81,6 +81,14 @@ class MenuBarTest : public QObject {
             w.Action(MenuEntry::TwoPlayers).trigger();
             return;
         }
+        if (state == "two players, a disc played") {
+            w.Action(MenuEntry::TwoPlayers).trigger();
+            w.Start();
+            w.Type(Qt::Key_4);
+            QTRY_VERIFY(w.Game().PlayerMayMove());
+            QCOMPARE(w.Game().GameBoard().DiscCount(), 1);
+            return;
+        }
         if (state == "hall of fame shown") {
             QVERIFY(w.windows.OpenHallOfFame());
             return;
@@ -145,6 +153,8 @@ class MenuBarTest : public QObject {
                                           << "00111001111";
         QTest::newRow("after a take-back") << "after a take-back"
                                            << "10110111111";
+        QTest::newRow("two players, a disc played") << "two players, a disc played"
+                                                    << "10111011111";
         QTest::newRow("won") << "won"
                              << "11111001111";
         QTest::newRow("hall of fame shown") << "hall of fame shown"
