@@ -1,7 +1,8 @@
 #!/bin/bash
-# Takes screenshots of the main window with its Move menu open, in Dutch and in English, on a
-# private Xvfb display under openbox, after a few moves typed with the keys, for
-# docs/menu-nl.png and docs/menu-en.png; the last move is taken back, so that redo is offered.
+# Takes screenshots of the main window in Dutch and in English on a private Xvfb display under
+# openbox: at the set-up, for docs/main-window.png and docs/main-window-en.png, and with its Move
+# menu open after a few moves typed with the keys, for docs/menu-nl.png and docs/menu-en.png; the
+# last move is taken back, so that redo is offered.
 #
 #   tools/menu_screenshots.sh KOLOMIX_PROGRAM OUTPUT_DIRECTORY
 set -euo pipefail
@@ -31,6 +32,11 @@ for language in nl en; do
         sleep 0.1
     done
     sleep 2  # the welcome, then the set-up
+    suffix=""
+    [[ $language == nl ]] || suffix=-$language
+    xdotool mousemove 0 0
+    sleep 0.5
+    import -window "$window" "$output/main-window$suffix.png"
     xdotool windowfocus "$window" key ctrl+n
     for column in 4 3 5 5; do
         sleep 1.5
