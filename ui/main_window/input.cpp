@@ -51,9 +51,12 @@ QPoint MainWindow::InPlayArea(const QMouseEvent& event) const {
 }
 
 // Off the board too: a marker left behind by a pointer that leaves the board goes with it.
+void MainWindow::PointerAt(QPoint inPlayArea) {
+    game_.OnBoardHover(inPlayArea.x() - kBoardBox.left(), inPlayArea.y() - kBoardBox.top());
+}
+
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = InPlayArea(*event);
-    game_.OnBoardHover(at.x() - kBoardBox.left(), at.y() - kBoardBox.top());
+    PointerAt(InPlayArea(*event));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -116,10 +119,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // the marker with it as well.
         case QEvent::MouseMove:
             if (watched == menuBar_) {
-                const QPoint at =
-                    menuBar_->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()) -
-                    playArea_->pos();
-                game_.OnBoardHover(at.x() - kBoardBox.left(), at.y() - kBoardBox.top());
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                PointerAt(playArea_->mapFrom(this, menuBar_->mapTo(this, at)));
             }
             return false;
         case QEvent::KeyPress:
