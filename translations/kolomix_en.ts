@@ -287,30 +287,6 @@
         <translation>hint not available: %1</translation>
     </message>
     <message>
-        <source>1 tot 7: een schijf in die kolom (ook op het numerieke toetsenblok)
-Ctrl+N: start, of nieuw spel
-Ctrl+Z: zet terug
-Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
-H: tip
-A: analyse aan of uit
-Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)
-F1: help
-Tab en spatie: de knoppen
-Esc: sluit de help en de ere-galerij
-Ctrl+Q: afsluiten</source>
-        <translation>1 to 7: a disc in that column (on the keypad too)
-Ctrl+N: start, or new game
-Ctrl+Z: take back
-Ctrl+Shift+Z or Ctrl+Y: redo
-H: hint
-A: analysis on or off
-Ctrl+H: hall of fame (other games give a hint with Ctrl+H; here that is H)
-F1: help
-Tab and Space: the buttons
-Esc: closes the help and the hall of fame
-Ctrl+Q: quit</translation>
-    </message>
-    <message>
         <source>KOLOMIX %1
 vier op een rij tegen de computer of met twee spelers
 
@@ -321,6 +297,30 @@ four in a row against the computer or for two players
 
 Licence: proprietary, all rights reserved by the makers of KOLOMIX.
 Web site: %2</translation>
+    </message>
+    <message>
+        <source>1 tot 7: een schijf in die kolom (ook op het numerieke toetsenblok)
+Ctrl+N: start, of nieuw spel
+Ctrl+Z: zet terug
+Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
+H: tip
+A: analyse aan of uit
+Ctrl+H: ere-galerij (GNOME-spellen geven met Ctrl+H een tip; hier is dat H)
+F1: help
+Tab en spatie: de knoppen
+Esc: sluit de help en de ere-galerij
+Ctrl+Q: afsluiten</source>
+        <translation>1 to 7: a disc in that column (on the keypad too)
+Ctrl+N: start, or new game
+Ctrl+Z: take back
+Ctrl+Shift+Z or Ctrl+Y: redo
+H: hint
+A: analysis on or off
+Ctrl+H: hall of fame (GNOME&apos;s games give a hint with Ctrl+H; here that is H)
+F1: help
+Tab and Space: the buttons
+Esc: closes the help and the hall of fame
+Ctrl+Q: quit</translation>
     </message>
 </context>
 <context>

@@ -111,7 +111,7 @@ void MainWindow::ShowKeys() {
                  "Ctrl+Shift+Z of Ctrl+Y: zet opnieuw\n"
                  "H: tip\n"
                  "A: analyse aan of uit\n"
-                 "Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)\n"
+                 "Ctrl+H: ere-galerij (GNOME-spellen geven met Ctrl+H een tip; hier is dat H)\n"
                  "F1: help\n"
                  "Tab en spatie: de knoppen\n"
                  "Esc: sluit de help en de ere-galerij\n"
