@@ -26,9 +26,11 @@ for scale in 1 1.5 2; do
         sleep 0.1
     done
     sleep 2  # the welcome, then the set-up
-    # "start" at (424, 380) in logical pixels; then three moves of the player by key.
+    # "start" at (424, 380) in logical pixels of the play area below the menu bar, 32 above the
+    # window's bottom; then three moves of the player by key.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove --window "$window" "$(echo "424 * $scale" | bc)" \
-        "$(echo "380 * $scale" | bc)" click 1
+        "$(echo "$HEIGHT - 32 * $scale" | bc)" click 1
     xdotool mousemove --window "$window" 2 2
     for column in 4 3 5; do
         sleep 1.5

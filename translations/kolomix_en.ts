@@ -375,12 +375,12 @@
     </message>
     <message>
         <source>KOLOMIX %1
-vier op een rij tegen de computer
+vier op een rij tegen de computer of met twee spelers
 
 Licentie: eigendom van de makers van KOLOMIX, alle rechten voorbehouden.
 Website: %2</source>
         <translation>KOLOMIX %1
-four in a row against the computer
+four in a row against the computer or for two players
 
 Licence: proprietary, all rights reserved by the makers of KOLOMIX.
 Web site: %2</translation>
@@ -392,7 +392,7 @@ Ctrl+Z: zet terug
 Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
 H: tip
 A: analyse aan of uit
-Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)
+Ctrl+H: ere-galerij (GNOME-spellen geven met Ctrl+H een tip; hier is dat H)
 Ctrl+O: bewaard spel openen
 Ctrl+S: spel bewaren
 Ctrl+R: terugblik op het spel
@@ -406,7 +406,7 @@ Ctrl+Z: take back
 Ctrl+Shift+Z or Ctrl+Y: redo
 H: hint
 A: analysis on or off
-Ctrl+H: hall of fame (other games give a hint with Ctrl+H; here that is H)
+Ctrl+H: hall of fame (GNOME&apos;s games give a hint with Ctrl+H; here that is H)
 Ctrl+O: open a saved game
 Ctrl+S: save the game
 Ctrl+R: review of the game

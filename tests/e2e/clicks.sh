@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The clicks a player expects to count, end to end with real X events: a click on the top hole of
 # a column drops the disc to the column's bottom, and a click made with the pointer left where it
-# was while the computer's disc fell drops the player's next disc in that column.
+# was while the computer's disc fell, or where the click that closed the help left it, drops the
+# player's next disc in that column.
 #
 #   clicks.sh KOLOMIX ARTEFACTS [openbox]
 set -euo pipefail
@@ -26,6 +27,13 @@ disc_counts_are() {
 marker_in_column() {
     read_board
     [[ ${SEEN:6*($1-1):6} == *H* ]]
+}
+
+# Succeeds when a capture shows $1 discs of the player's, of a four or not.
+players_discs_are() {
+    read_board
+    local players=${SEEN//[^Pp]/}
+    ((${#players} == $1))
 }
 
 step "display"
@@ -56,6 +64,19 @@ xdotool click 1
 poll 40 disc_counts_are 3 3 || fail "the click with the pointer left played no disc: $SEEN"
 count_discs "${SEEN:30:6}"
 ((PLAYERS >= 2)) || fail "the click did not play in column 6: $SEEN"
+
+step "a click after the click on the board that closes the help"
+keyboard_to "$MAIN"
+xdotool key F1
+find_window '^help / info$'
+# Off the board, which it covers where it was centred.
+xdotool windowmove "$FOUND" 700 500
+click_at "$MAIN" "$(hole_x 2)" "$(hole_y 1)"
+poll 20 window_hidden '^help / info$' || fail "the click on the board left the help open"
+poll 20 marker_in_column 2 || fail "no marker in column 2 after the help closed: $SEEN"
+disc_counts_are 3 3 || fail "the click that closed the help played: $SEEN"
+xdotool click 1
+poll 40 players_discs_are 4 || fail "the click after the help closed played no disc: $SEEN"
 
 step "Ctrl+Q quits"
 keyboard_to "$MAIN"

@@ -10,8 +10,21 @@ namespace {
 // Under load the window manager replays the click many event-loop passes later, but a person's
 // next deliberate click comes later still.
 constexpr qint64 kActivatingClickMilliseconds = 1000;
+// The window system activates a window at once on the press that it passed on; a person's click
+// that raised the window over it and a click that then activates the window come further apart.
+constexpr qint64 kClickFirstMilliseconds = 300;
 
 }  // namespace
+
+void ActivationClickFilter::DropActivatingClick() {
+    const bool clickCame = clickFirst_.isValid() && clickFirst_.elapsed() < kClickFirstMilliseconds;
+    clickFirst_.invalidate();
+    if (clickCame) {
+        activatingClick_.invalidate();
+    } else {
+        activatingClick_.start();
+    }
+}
 
 bool ActivationClickFilter::TakeActivatingClick() {
     if (!activatingClick_.isValid()) return false;

@@ -17,7 +17,12 @@ class ActivationClickFilter {
     // The window was just activated, perhaps by a click that is still to come: the next mouse
     // press is that click, to be dropped with its release, when it arrives within a second and
     // before the pointer has moved or a key was pressed (after either, it is a click of its own).
-    void DropActivatingClick() { activatingClick_.start(); }
+    // Not when the click came first (ClickCameFirst) just before.
+    void DropActivatingClick();
+    // A press reached the window while a window over it held control, and was dropped there.
+    // Without a window manager that press is what activates the window: an activation that
+    // follows at once has had its click.
+    void ClickCameFirst() { clickFirst_.start(); }
     // True when `event` is the activating click, its release included, to be discarded.
     bool IsActivatingClick(const QEvent& event);
 
@@ -27,6 +32,8 @@ class ActivationClickFilter {
 
     // Started by DropActivatingClick, invalid once the activating click has come or cannot come.
     QElapsedTimer activatingClick_;
+    // Started by ClickCameFirst, invalid once an activation has taken it.
+    QElapsedTimer clickFirst_;
     // The buttons whose press was dropped: their release (and a double-click) is dropped as well.
     Qt::MouseButtons droppedButtons_;
 };

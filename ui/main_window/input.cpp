@@ -51,9 +51,12 @@ QPoint MainWindow::InPlayArea(const QMouseEvent& event) const {
 }
 
 // Off the board too: a marker left behind by a pointer that leaves the board goes with it.
+void MainWindow::PointerAt(QPoint inPlayArea) {
+    game_.OnBoardHover(inPlayArea.x() - kBoardBox.left(), inPlayArea.y() - kBoardBox.top());
+}
+
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = InPlayArea(*event);
-    game_.OnBoardHover(at.x() - kBoardBox.left(), at.y() - kBoardBox.top());
+    PointerAt(InPlayArea(*event));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -95,12 +98,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (widget->window() != this) return false;
     if (inputBlocked_ && IsInput(event->type())) {
-        if (event->type() == QEvent::MouseButtonPress) RaiseWindowInControl();
+        if (event->type() == QEvent::MouseButtonPress) {
+            activationClick_.ClickCameFirst();
+            RaiseWindowInControl();
+        }
         return true;
     }
     if (activationClick_.IsActivatingClick(*event)) return true;
 
     switch (event->type()) {
+        // A window that went from over the board may leave the pointer resting on it.
+        case QEvent::Enter:
+            if (watched == this && !inputBlocked_) FollowPointer();
+            return false;
         // Asked before a key's shortcut is looked up: the menu's entries then answer for now.
         case QEvent::ShortcutOverride:
             RefreshMenu();
@@ -109,10 +119,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // the marker with it as well.
         case QEvent::MouseMove:
             if (watched == menuBar_) {
-                const QPoint at =
-                    menuBar_->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()) -
-                    playArea_->pos();
-                game_.OnBoardHover(at.x() - kBoardBox.left(), at.y() - kBoardBox.top());
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                PointerAt(playArea_->mapFrom(this, menuBar_->mapTo(this, at)));
             }
             return false;
         case QEvent::KeyPress:
@@ -172,14 +180,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void MainWindow::FollowPointer() {
+    if (const auto pointer = PointerOnBoard()) game_.OnBoardHover(pointer->x, pointer->y);
+}
+
 void MainWindow::DisableMainWindow() {
     inputBlocked_ = true;
     RefreshMenu();
 }
 
+// The pointer's moves were not taken meanwhile: where it rests on the board marks its column, so
+// that the player's next click plays there without a move.
 void MainWindow::EnableMainWindow() {
     inputBlocked_ = false;
     RefreshMenu();
+    FollowPointer();
     ShowOnTop(*this);
 }
 

@@ -133,6 +133,10 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void RaiseWindowInControl();
     void OpenWebsite();
     QPoint InPlayArea(const QMouseEvent& event) const;
+    // The pointer moved to `inPlayArea`.
+    void PointerAt(QPoint inPlayArea);
+    // Marks the column under the pointer when it rests on the board, as a move there would.
+    void FollowPointer();
     bool FilterKeyPress(QObject* watched, QKeyEvent* event, bool freshPress);
     // The menu bar (ui/main_window/menu.cpp).
     void CreateMenuBar();

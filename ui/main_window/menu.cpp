@@ -132,7 +132,7 @@ void MainWindow::ShowKeys() {
                  "Ctrl+Shift+Z of Ctrl+Y: zet opnieuw\n"
                  "H: tip\n"
                  "A: analyse aan of uit\n"
-                 "Ctrl+H: ere-galerij (andere spellen geven met Ctrl+H een tip; hier is dat H)\n"
+                 "Ctrl+H: ere-galerij (GNOME-spellen geven met Ctrl+H een tip; hier is dat H)\n"
                  "Ctrl+O: bewaard spel openen\n"
                  "Ctrl+S: spel bewaren\n"
                  "Ctrl+R: terugblik op het spel\n"
@@ -145,7 +145,7 @@ void MainWindow::ShowKeys() {
 void MainWindow::ShowAbout() {
     ShowMessageBox(this,
                    tr("KOLOMIX %1\n"
-                      "vier op een rij tegen de computer\n\n"
+                      "vier op een rij tegen de computer of met twee spelers\n\n"
                       "Licentie: eigendom van de makers van KOLOMIX, alle rechten "
                       "voorbehouden.\n"
                       "Website: %2")

@@ -37,6 +37,19 @@ class ActivationClickFilterTest : public QObject {
         QVERIFY(!filter.IsActivatingClick(Mouse(QEvent::MouseButtonRelease, Qt::LeftButton)));
     }
 
+    // Without a window manager the click that activates the window reaches it first, while the
+    // window over it still holds control: the next click after the activation is the player's.
+    void aClickThatCameFirstIsNotAwaited() {
+        ui::ActivationClickFilter filter;
+        filter.ClickCameFirst();
+        filter.DropActivatingClick();
+        QVERIFY(!filter.IsActivatingClick(Mouse(QEvent::MouseButtonPress, Qt::LeftButton)));
+        QVERIFY(!filter.IsActivatingClick(Mouse(QEvent::MouseButtonRelease, Qt::LeftButton)));
+        // Taken by that activation: the next one awaits its click again.
+        filter.DropActivatingClick();
+        QVERIFY(filter.IsActivatingClick(Mouse(QEvent::MouseButtonPress, Qt::LeftButton)));
+    }
+
     // Activated from the keyboard, or by a focus change of the window system's own, the window
     // gets no click: a press after the pointer has moved or a key was typed is the player's.
     void aPressAfterAMoveOrAKeyIsNotTheActivatingClick() {

@@ -70,13 +70,15 @@ class ComputerTurnTest : public QObject, public test::MainWindowFixture {
         clock_.SetAdvance(22);
     }
 
-    // Asked to repaint a part of the window, the window paints it before the computer has moved.
+    // Asked to repaint a part of the window's canvas, the play area paints it before the computer
+    // has moved.
     void theWindowRepaintsDuringTheMove() {
         StartGame();
         IntoTheComputersMove(clock_, *mainWindow_, 4);
         const QPoint corner(2, 2);
-        PaintCounter corners(mainWindow_.get(), corner);
-        mainWindow_->update(QRect(corner, QSize(4, 4)));
+        auto* area = Child<QWidget>("playArea");
+        PaintCounter corners(area, corner);
+        area->update(QRect(corner, QSize(4, 4)));
         QTRY_VERIFY(corners.Count() > 0);
         QVERIFY(Game().MakingMove());
         QCOMPARE(Board().DiscCount(), 1);

@@ -194,6 +194,16 @@ class MainWindowInputTest : public QObject, public test::MainWindowFixture {
         QCOMPARE(opened.urls.size(), 1);
     }
 
+    // The pointer that leaves the board for the menu bar above it takes its marker with it.
+    void aPointerGoneToTheMenuBarTakesTheMarker() {
+        StartGame();
+        MoveTo(Hole(4, 6));
+        QCOMPARE(Game().HoverColumn(), 4);
+        const auto* menuBar = Child<QWidget>("menuBar");
+        QTest::mouseMove(Window(), menuBar->mapTo(mainWindow_.get(), QPoint(200, 5)));
+        QTRY_COMPARE(Game().HoverColumn(), -1);
+    }
+
     // During the player's turn the digits 1..7 play their column, from the main keyboard or the
     // keypad; every other character is discarded.
     void aColumnsDigitPlaysItInThePlayersTurn_data() {

@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 
 #include "ui/drawing/fonts.h"
 #include "ui/help_window/help_window.h"
@@ -88,6 +90,14 @@ class MenuBarTest : public QObject {
             w.Action(MenuEntry::TwoPlayers).trigger();
             return;
         }
+        if (state == "two players, a disc played") {
+            w.Action(MenuEntry::TwoPlayers).trigger();
+            w.Start();
+            w.Type(Qt::Key_4);
+            QTRY_VERIFY(w.Game().PlayerMayMove());
+            QCOMPARE(w.Game().GameBoard().DiscCount(), 1);
+            return;
+        }
         if (state == "hall of fame shown") {
             QVERIFY(w.windows.OpenHallOfFame());
             return;
@@ -152,6 +162,8 @@ class MenuBarTest : public QObject {
                                           << "000010111001111";
         QTest::newRow("after a take-back") << "after a take-back"
                                            << "101010110111111";
+        QTest::newRow("two players, a disc played") << "two players, a disc played"
+                                                    << "101111111011111";
         QTest::newRow("won") << "won"
                              << "111111111001111";
         QTest::newRow("hall of fame shown") << "hall of fame shown"
@@ -170,6 +182,23 @@ class MenuBarTest : public QObject {
                                     .arg(kEntryNames[i], seen[i] == '1' ? "enabled" : "greyed")));
         }
         w.windows.clock.SetAdvance(13);
+    }
+
+    // Without the opening book the hint is greyed where it would act, and its tooltip says why.
+    void withoutTheBookTheHintsTooltipSaysWhy() {
+        QTemporaryDir directory;
+        QFile damaged(directory.filePath("kolomix.book"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("kolomix-book 1 2 30\n");
+        damaged.close();
+        qputenv("KOLOMIX_BOOK", damaged.fileName().toLocal8Bit());
+        auto w = std::make_unique<Windows>();
+        qunsetenv("KOLOMIX_BOOK");
+        Into(*w, "first move");
+        QCOMPARE(w->Enabled(), QString("10110001111"));
+        const QString tip = w->Action(MenuEntry::Hint).toolTip();
+        QVERIFY2(tip.startsWith("tip niet beschikbaar: the opening book " + damaged.fileName()),
+                 qPrintable(tip));
     }
 
     // The checkable entries show what is on.
