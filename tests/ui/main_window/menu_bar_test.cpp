@@ -195,7 +195,7 @@ class MenuBarTest : public QObject {
         auto w = std::make_unique<Windows>();
         qunsetenv("KOLOMIX_BOOK");
         Into(*w, "first move");
-        QCOMPARE(w->Enabled(), QString("10110001111"));
+        QCOMPARE(w->Enabled(), QString("101010110001111"));
         const QString tip = w->Action(MenuEntry::Hint).toolTip();
         QVERIFY2(tip.startsWith("tip niet beschikbaar: the opening book " + damaged.fileName()),
                  qPrintable(tip));
