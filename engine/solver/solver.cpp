@@ -181,7 +181,10 @@ int Solver::Bisect(const Position& position, Precision precision) {
     // narrows [low, high]. While the interval is wide, the middle leans to its ends, where a
     // quick win or loss is found or refuted cheaply; once it is narrow, the questions start at 0
     // and step outwards one by one, since the positions that take long score close to 0 and
-    // every question near the score costs a full search.
+    // every question near the score costs a full search. The first of them is asked on the side
+    // of the first player's win with its last disc, the most common score of a long game: at 0
+    // with the first player to move (scores 0 and 1 then take two questions), at −1 with the
+    // second (scores −1 and 0 take two, where a question at 0 would leave −1 three).
     while (low < high) {
         int middle = low + (high - low) / 2;
         if (high - low > kNarrowInterval) {
@@ -191,7 +194,7 @@ int Solver::Bisect(const Position& position, Precision precision) {
                 middle = high / 2;
             }
         } else if (low < 0 && high > 0) {
-            middle = 0;
+            middle = discs % 2 == 0 ? 0 : -1;
         } else {
             middle = low >= 0 ? low : high - 1;
         }
