@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <limits>
 
 #include "threat_bounds.h"
 
@@ -34,6 +35,33 @@ constexpr std::array<std::array<int, kWidth>, 4> kTieOrders = {{
 constexpr int kLookAheadBelow = 26;
 // An interval of scores at most this wide is closed from 0 outwards rather than by halving.
 constexpr int kNarrowInterval = 10;
+// Below this many discs, equally promising moves are tried by the lines of four through their
+// cell, most first. Measured below 14, 17, 20 and 23 discs and everywhere: after the centre, 4,
+// 185, 179, 177, 179 and 215 million positions rather than 233, the empty board 247 million
+// below 17 and 296 everywhere rather than 309; the medium middle games, of 15 to 28 discs, lose
+// nothing below 17, but search 1 % more below 20 and 23 % more everywhere.
+constexpr int kLinesBelow = 17;
+
+// Per cell (bit index), the number of lines of four that pass through it: 3 in a corner, 13 in
+// the middle of the board.
+constexpr std::array<int, 64> kLinesThrough = [] {
+    std::array<int, 64> lines{};
+    constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};  // column, row
+    for (const auto& [across, up] : kSteps) {
+        for (int column = 0; column < kWidth; ++column) {
+            for (int row = 0; row < kHeight; ++row) {
+                const int lastColumn = column + 3 * across;
+                const int lastRow = row + 3 * up;
+                if (lastColumn >= kWidth || lastRow < 0 || lastRow >= kHeight) continue;
+                for (int k = 0; k < 4; ++k)
+                    ++lines[std::countr_zero(cells::Cell(column + k * across, row + k * up))];
+            }
+        }
+    }
+    return lines;
+}();
+static_assert(kLinesThrough[std::countr_zero(cells::Cell(0, 0))] == 3);
+static_assert(kLinesThrough[std::countr_zero(cells::Cell(3, 2))] == 13);
 
 // The moves of one position, best first.
 class MoveOrder {
@@ -296,10 +324,14 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     if (bounds.lower >= beta) return bounds.lower;
     if (bounds.upper <= alpha) return bounds.upper;
 
-    // Step 8. Order the moves: the table's best first, then by the threats they make.
+    // Step 8. Order the moves: the table's best first, then by the threats they make, then, in
+    // the first plies, by the lines through their cells.
     const int tableColumn = bounds.column == Bounds::kNoColumn || !mirrored
                                 ? bounds.column
                                 : kWidth - 1 - bounds.column;
+    // A promise outweighs any count of lines (at most 13); the table's move outweighs both.
+    constexpr int kPerPromise = 16;
+    constexpr int kTableMove = std::numeric_limits<int>::max();
     MoveOrder order;
     for (const int column : tieOrder_) {
         const Bitboard cell = moves & cells::Column(column);
@@ -316,8 +348,11 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
                 return -childUpper;
             }
         }
+        const int lines = discs < kLinesBelow ? kLinesThrough[std::countr_zero(cell)] : 0;
         order.Add(cell, column,
-                  column == tableColumn ? kCells : outlooks[column].Promise(opponentThreats));
+                  column == tableColumn
+                      ? kTableMove
+                      : outlooks[column].Promise(opponentThreats) * kPerPromise + lines);
     }
 
     // Step 9. Search each move; the first that reaches beta refutes the window.
