@@ -291,7 +291,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     const Bitboard mirroredKey = cells::Mirrored(key);
     const bool mirrored = mirroredKey < key;
     const Bitboard tableKey = mirrored ? mirroredKey : key;
-    // The table's memory answers while the moves are looked at.
+    // The table's memory answers while the moves and the threats are looked at.
     table_->Prefetch(tableKey);
 
     // Step 6. A disc after which every answer loses at once wins with the side's next disc;
@@ -314,13 +314,15 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
             table_->Prefetch(childKeys[column]);
         }
     }
+    // Step 7. What the threats tell, worked out before the table's entry is read, which gives
+    // its memory the time to answer; then what the table knows.
+    Bounds known;
+    known.lower = lowest;
+    known.upper = ImmediateWinScore(discs + 4);
+    NarrowByThreats(position, opponentThreats, known);
     Bounds bounds = table_->Get(tableKey);
-    bounds.lower = std::max(bounds.lower, lowest);
-    bounds.upper = std::min(bounds.upper, ImmediateWinScore(discs + 4));
-    if (bounds.lower >= beta) return bounds.lower;
-    if (bounds.upper <= alpha) return bounds.upper;
-    // Step 7. The threats, and what the table knows.
-    NarrowByThreats(position, opponentThreats, bounds);
+    bounds.lower = std::max(bounds.lower, known.lower);
+    bounds.upper = std::min(bounds.upper, known.upper);
     if (bounds.lower >= beta) return bounds.lower;
     if (bounds.upper <= alpha) return bounds.upper;
 
