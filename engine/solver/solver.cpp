@@ -35,11 +35,12 @@ constexpr std::array<std::array<int, kWidth>, 4> kTieOrders = {{
 constexpr int kLookAheadBelow = 26;
 // An interval of scores at most this wide is closed from 0 outwards rather than by halving.
 constexpr int kNarrowInterval = 10;
-// Below this many discs, equally promising moves are tried by the lines of four through their
-// cell, most first. Measured below 14, 17, 20 and 23 discs and everywhere: after the centre, 4,
-// 185, 179, 177, 179 and 215 million positions rather than 233, the empty board 247 million
-// below 17 and 296 everywhere rather than 309; the medium middle games, of 15 to 28 discs, lose
-// nothing below 17, but search 1 % more below 20 and 23 % more everywhere.
+// Below this many discs, the moves are weighed by the lines of four through their cell beside
+// the threats they make (see Step 8). Measured, with the lines parting equal promises only, below
+// 14, 17, 20 and 23 discs and everywhere: after the centre, 4, 185, 179, 177, 179 and 215 million
+// positions rather than 233, the empty board 247 million below 17 and 296 everywhere rather than
+// 309; the medium middle games, of 15 to 28 discs, lose nothing below 17, but search 1 % more below
+// 20 and 23 % more everywhere.
 constexpr int kLinesBelow = 17;
 
 // Per cell (bit index), the number of lines of four that pass through it: 3 in a corner, 13 in
@@ -331,8 +332,14 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     const int tableColumn = bounds.column == Bounds::kNoColumn || !mirrored
                                 ? bounds.column
                                 : kWidth - 1 - bounds.column;
-    // A promise outweighs any count of lines (at most 13); the table's move outweighs both.
-    constexpr int kPerPromise = 16;
+    // A point of promise weighs as much as three lines through the cell (3 to 13 of them), so
+    // that in the first plies a cell in the middle of the board may go before one that looks a
+    // little more promising at the side; the table's move outweighs both. Measured with a point
+    // worth 1, 2, 3, 4 and 16 lines (the last: the lines only part equal promises): the empty
+    // board 232, 237, 243 and 247 million positions for 2, 3, 4 and 16, after the centre 182,
+    // 167, 171, 175 and 179 million, the beginnings 2,004, 1,519, 1,456, 1,460 and 1,465 a
+    // position.
+    constexpr int kPerPromise = 3;
     constexpr int kTableMove = std::numeric_limits<int>::max();
     MoveOrder order;
     for (const int column : tieOrder_) {
