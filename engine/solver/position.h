@@ -18,11 +18,14 @@ struct MoveOutlook {
     // How promising the disc looks, given the opponent's threats: by the side's threats that can
     // still win (not right above an opponent's threat). One right above a playable cell counts
     // most, as the opponent can no longer play under it; one playable at once counts less, as
-    // the opponent's answer blocks it.
+    // the opponent's answer blocks it. A threat counts 2, 3 playable at once, 4 right above a
+    // playable cell: 5 there searched 13 % more positions on the public beginnings; 3, as much as
+    // one playable at once, 12 % fewer there but 10 % more on the medium middle games and 20 %
+    // more after the centre.
     int Promise(Bitboard opponentThreats) const {
         const Bitboard useful = threats & ~(opponentThreats << 1);
         return 2 * std::popcount(useful) + std::popcount(useful & playable) +
-               3 * std::popcount(useful & playable << 1);
+               2 * std::popcount(useful & playable << 1);
     }
 };
 
