@@ -91,6 +91,27 @@ class Position {
     int discs_ = 0;
 };
 
+// The symmetric keys of the positions one disc after `position`, worked out from a sum and its
+// mirror image made once: a child's key is the opponent's discs plus all discs plus the new disc,
+// and since no column's sum carries into the next, the mirror image of the sum is the sum of the
+// mirror images.
+class ChildKeys {
+  public:
+    explicit ChildKeys(const Position& position)
+        : base_(position.Opponent() + position.All()), mirroredBase_(cells::Mirrored(base_)) {}
+    // The SymmetricKey() of the position after the side to move's disc on `cell`, one of the
+    // playable cells, in `column`.
+    Bitboard Of(Bitboard cell, int column) const {
+        const Bitboard key = base_ + cell;
+        const Bitboard mirrored = mirroredBase_ + cells::MirroredInColumn(cell, column);
+        return mirrored < key ? mirrored : key;
+    }
+
+  private:
+    Bitboard base_;
+    Bitboard mirroredBase_;
+};
+
 // Why a move string is not a game in progress.
 enum class MovesError { None, NotAColumn, FullColumn, GameOver };
 

@@ -302,6 +302,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     // searched; worth the look-ups where the subtrees are large.
     const bool lookAhead = discs < kLookAheadBelow;
     std::array<MoveOutlook, kWidth> outlooks;
+    const ChildKeys children(position);
     std::array<Bitboard, kWidth> childKeys;
     for (const int column : tieOrder_) {
         const Bitboard cell = moves & cells::Column(column);
@@ -309,9 +310,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
         outlooks[column] = position.Outlook(cell);
         if (outlooks[column].WinsNext()) return highest;
         if (lookAhead) {
-            Position child = position;
-            child.PlayCell(cell);
-            childKeys[column] = child.SymmetricKey();
+            childKeys[column] = children.Of(cell, column);
             table_->Prefetch(childKeys[column]);
         }
     }
@@ -346,9 +345,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
         if (!lookAhead) {
-            Position child = position;
-            child.PlayCell(cell);
-            table_->Prefetch(child.SymmetricKey());
+            table_->Prefetch(children.Of(cell, column));
         } else {
             const int childUpper = table_->Get(childKeys[column]).upper;
             if (-childUpper >= beta) {
