@@ -61,7 +61,7 @@ bench:
 # rounds: the sets and the other solvers' harnesses are in SOLVER_SHARED.
 SOLVER_SHARED ?= ../shared/solver
 solver-bench: release
-	cmake --build $(RELEASE_DIR) --target kolomix-solver-bench
+	cmake --build $(RELEASE_DIR) --target kolomix-solver-bench kolomix-empty-moves-shim
 	python3 bench/solver/side_by_side.py --ours $(RELEASE_DIR)/bench/solver/kolomix-solver-bench \
 	  --anchors $(SOLVER_SHARED)/anchors --sets $(SOLVER_SHARED)/sets
 

@@ -11,10 +11,13 @@ Then two lines of ours alone and one of the anchors beside it:
 - a batch, the beginnings then the medium middle games, with a fresh table for every position and
   with one table kept over the whole batch, as `kolomix-engine --batch` keeps it;
 - the empty board from scratch, and the position after the first disc in the centre, which takes
-  most of its work, beside Steininger's (whose harness takes no empty line of moves).
+  most of its work, beside Steininger's, interleaved, SCRATCH_ROUNDS times, the median CPU time.
+  His harness reads a line as two words, moves and score, and never an empty one: it runs with
+  kolomix-empty-moves-shim preloaded, which hands it the empty moves for the word "0".
 """
 
 import argparse
+import os
 import re
 import statistics
 import subprocess
@@ -24,13 +27,16 @@ from pathlib import Path
 
 SETS = ["Test_L3_R1", "Test_L2_R1", "Test_L2_R2", "Test_L1_R1"]
 FIELD = re.compile(r"(\w+)=([-\d.]+)")
+SHIM = "libkolomix-empty-moves-shim.so"
 
 
-def run(program, set_path, weak, extra=()):
+def run(program, set_path, weak, extra=(), preload=None):
     """Runs one harness on one set; returns its fields (positions, correct, mean_cpu_us, ...)."""
     command = [str(program)] + (["-w"] if weak else []) + list(extra)
+    environment = dict(os.environ, LD_PRELOAD=str(preload)) if preload else None
     with open(set_path, "rb") as positions:
-        done = subprocess.run(command, stdin=positions, capture_output=True, text=True)
+        done = subprocess.run(command, stdin=positions, capture_output=True, text=True,
+                              env=environment)
     fields = {key: float(value) for key, value in FIELD.findall(done.stdout)}
     if "positions" not in fields or fields.get("correct") != fields["positions"]:
         sys.exit(f"{program} on {set_path}: exit {done.returncode}\n{done.stdout}{done.stderr}")
@@ -51,6 +57,10 @@ def main():
     parser.add_argument("--only", nargs="*", default=SETS, help="the sets to run")
     parser.add_argument("-w", "--weak", action="store_true", help="win, draw or loss only")
     parser.add_argument("--no-empty", action="store_true", help="leave out the empty board")
+    parser.add_argument("--scratch-rounds", default=2, type=int,
+                        help="rounds of the empty board and the centre")
+    parser.add_argument("--shim", type=Path,
+                        help="kolomix-empty-moves-shim's library (default: beside --ours)")
     options = parser.parse_args()
 
     solvers = {
@@ -92,21 +102,30 @@ def main():
 
         if options.no_empty:
             return
+        shim = options.shim or Path(options.ours).parent / SHIM
+        if not shim.exists():
+            sys.exit(f"no {SHIM} beside {options.ours}: build kolomix-empty-moves-shim or "
+                     "give --shim")
         print()
-        print("| from scratch, one round | ours: CPU / nodes | Steininger: CPU / nodes |")
-        print("|---|---|---|")
-        # The empty board is a line of its score alone, which only our harness reads.
-        for name, line, anchors in [("empty board", "1\n", False),
-                                    ("after the centre, 4", "4 -1\n", True)]:
-            position = Path(work) / "position"
-            position.write_text(line)
-            cells = []
-            for solver in ["ours", "Steininger"] if anchors else ["ours"]:
-                fields = run(solvers[solver], position, options.weak)
-                cells.append(f"{fields['mean_cpu_us'] / 1e6:.1f} s / "
-                             f"{fields['mean_nodes'] / 1e6:,.0f} M")
-            cells += [] if anchors else ["(its harness takes no empty line)"]
-            print(f"| {name} | " + " | ".join(cells) + " |", flush=True)
+        print(f"| from scratch, median of {options.scratch_rounds} | ours: CPU / nodes | "
+              "Steininger: CPU / nodes | ours ÷ his |")
+        print("|---|---|---|---|")
+        # Ours reads the empty board as a line of its score alone, his through the shim as "0".
+        for name, lines in [("empty board", {"ours": "1\n", "Steininger": "0 1\n"}),
+                            ("after the centre, 4", {"ours": "4 -1\n", "Steininger": "4 -1\n"})]:
+            rounds = {solver: [] for solver in lines}
+            for _ in range(options.scratch_rounds):
+                for solver, line in lines.items():
+                    position = Path(work) / f"position-{solver}"
+                    position.write_text(line)
+                    preload = shim if solver == "Steininger" else None
+                    rounds[solver].append(run(solvers[solver], position, options.weak,
+                                              preload=preload))
+            cpu = {s: statistics.median(r["mean_cpu_us"] for r in rounds[s]) for s in lines}
+            nodes = {s: statistics.median(r["mean_nodes"] for r in rounds[s]) for s in lines}
+            cells = [f"{cpu[s] / 1e6:.1f} s / {nodes[s] / 1e6:,.0f} M" for s in lines]
+            print(f"| {name} | " + " | ".join(cells) +
+                  f" | {cpu['ours'] / cpu['Steininger']:.2f} |", flush=True)
 
 
 if __name__ == "__main__":

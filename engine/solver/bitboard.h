@@ -119,6 +119,12 @@ constexpr Bitboard Mirrored(Bitboard board) {
            ((board & kFirst << 6 * kStep) >> 6 * kStep);
 }
 
+// The mirror image of `cells`, which lie in `column` alone: Mirrored(cells), by one shift.
+constexpr Bitboard MirroredInColumn(Bitboard cells, int column) {
+    const int shift = kColumnBits * (kWidth - 1 - 2 * column);
+    return shift >= 0 ? cells << shift : cells >> -shift;
+}
+
 // The cells of `playable` after which the side to move does not lose at once to the other
 // side's `threats`: none when two threats are playable, the block alone when one is, and never a
 // cell right under a threat.

@@ -18,11 +18,14 @@ struct MoveOutlook {
     // How promising the disc looks, given the opponent's threats: by the side's threats that can
     // still win (not right above an opponent's threat). One right above a playable cell counts
     // most, as the opponent can no longer play under it; one playable at once counts less, as
-    // the opponent's answer blocks it.
+    // the opponent's answer blocks it. A threat counts 2, 3 playable at once, 4 right above a
+    // playable cell: 5 there searched 13 % more positions on the public beginnings; 3, as much as
+    // one playable at once, 12 % fewer there but 10 % more on the medium middle games and 20 %
+    // more after the centre.
     int Promise(Bitboard opponentThreats) const {
         const Bitboard useful = threats & ~(opponentThreats << 1);
         return 2 * std::popcount(useful) + std::popcount(useful & playable) +
-               3 * std::popcount(useful & playable << 1);
+               2 * std::popcount(useful & playable << 1);
     }
 };
 
@@ -86,6 +89,27 @@ class Position {
     Bitboard current_ = 0;
     Bitboard mask_ = 0;
     int discs_ = 0;
+};
+
+// The symmetric keys of the positions one disc after `position`, worked out from a sum and its
+// mirror image made once: a child's key is the opponent's discs plus all discs plus the new disc,
+// and since no column's sum carries into the next, the mirror image of the sum is the sum of the
+// mirror images.
+class ChildKeys {
+  public:
+    explicit ChildKeys(const Position& position)
+        : base_(position.Opponent() + position.All()), mirroredBase_(cells::Mirrored(base_)) {}
+    // The SymmetricKey() of the position after the side to move's disc on `cell`, one of the
+    // playable cells, in `column`.
+    Bitboard Of(Bitboard cell, int column) const {
+        const Bitboard key = base_ + cell;
+        const Bitboard mirrored = mirroredBase_ + cells::MirroredInColumn(cell, column);
+        return mirrored < key ? mirrored : key;
+    }
+
+  private:
+    Bitboard base_;
+    Bitboard mirroredBase_;
 };
 
 // Why a move string is not a game in progress.

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <limits>
 
 #include "threat_bounds.h"
 
@@ -34,6 +35,34 @@ constexpr std::array<std::array<int, kWidth>, 4> kTieOrders = {{
 constexpr int kLookAheadBelow = 26;
 // An interval of scores at most this wide is closed from 0 outwards rather than by halving.
 constexpr int kNarrowInterval = 10;
+// Below this many discs, the moves are weighed by the lines of four through their cell beside
+// the threats they make (see Step 8). Measured, with the lines parting equal promises only, below
+// 14, 17, 20 and 23 discs and everywhere: after the centre, 4, 185, 179, 177, 179 and 215 million
+// positions rather than 233, the empty board 247 million below 17 and 296 everywhere rather than
+// 309; the medium middle games, of 15 to 28 discs, lose nothing below 17, but search 1 % more below
+// 20 and 23 % more everywhere.
+constexpr int kLinesBelow = 17;
+
+// Per cell (bit index), the number of lines of four that pass through it: 3 in a corner, 13 in
+// the middle of the board.
+constexpr std::array<int, 64> kLinesThrough = [] {
+    std::array<int, 64> lines{};
+    constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};  // column, row
+    for (const auto& [across, up] : kSteps) {
+        for (int column = 0; column < kWidth; ++column) {
+            for (int row = 0; row < kHeight; ++row) {
+                const int lastColumn = column + 3 * across;
+                const int lastRow = row + 3 * up;
+                if (lastColumn >= kWidth || lastRow < 0 || lastRow >= kHeight) continue;
+                for (int k = 0; k < 4; ++k)
+                    ++lines[std::countr_zero(cells::Cell(column + k * across, row + k * up))];
+            }
+        }
+    }
+    return lines;
+}();
+static_assert(kLinesThrough[std::countr_zero(cells::Cell(0, 0))] == 3);
+static_assert(kLinesThrough[std::countr_zero(cells::Cell(3, 2))] == 13);
 
 // The moves of one position, best first.
 class MoveOrder {
@@ -181,7 +210,10 @@ int Solver::Bisect(const Position& position, Precision precision) {
     // narrows [low, high]. While the interval is wide, the middle leans to its ends, where a
     // quick win or loss is found or refuted cheaply; once it is narrow, the questions start at 0
     // and step outwards one by one, since the positions that take long score close to 0 and
-    // every question near the score costs a full search.
+    // every question near the score costs a full search. The first of them is asked on the side
+    // of the first player's win with its last disc, the most common score of a long game: at 0
+    // with the first player to move (scores 0 and 1 then take two questions), at −1 with the
+    // second (scores −1 and 0 take two, where a question at 0 would leave −1 three).
     while (low < high) {
         int middle = low + (high - low) / 2;
         if (high - low > kNarrowInterval) {
@@ -191,7 +223,7 @@ int Solver::Bisect(const Position& position, Precision precision) {
                 middle = high / 2;
             }
         } else if (low < 0 && high > 0) {
-            middle = 0;
+            middle = discs % 2 == 0 ? 0 : -1;
         } else {
             middle = low >= 0 ? low : high - 1;
         }
@@ -260,7 +292,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     const Bitboard mirroredKey = cells::Mirrored(key);
     const bool mirrored = mirroredKey < key;
     const Bitboard tableKey = mirrored ? mirroredKey : key;
-    // The table's memory answers while the moves are looked at.
+    // The table's memory answers while the moves and the threats are looked at.
     table_->Prefetch(tableKey);
 
     // Step 6. A disc after which every answer loses at once wins with the side's next disc;
@@ -270,6 +302,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     // searched; worth the look-ups where the subtrees are large.
     const bool lookAhead = discs < kLookAheadBelow;
     std::array<MoveOutlook, kWidth> outlooks;
+    const ChildKeys children(position);
     std::array<Bitboard, kWidth> childKeys;
     for (const int column : tieOrder_) {
         const Bitboard cell = moves & cells::Column(column);
@@ -277,34 +310,42 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
         outlooks[column] = position.Outlook(cell);
         if (outlooks[column].WinsNext()) return highest;
         if (lookAhead) {
-            Position child = position;
-            child.PlayCell(cell);
-            childKeys[column] = child.SymmetricKey();
+            childKeys[column] = children.Of(cell, column);
             table_->Prefetch(childKeys[column]);
         }
     }
+    // Step 7. What the threats tell, worked out before the table's entry is read, which gives
+    // its memory the time to answer; then what the table knows.
+    Bounds known;
+    known.lower = lowest;
+    known.upper = ImmediateWinScore(discs + 4);
+    NarrowByThreats(position, opponentThreats, known);
     Bounds bounds = table_->Get(tableKey);
-    bounds.lower = std::max(bounds.lower, lowest);
-    bounds.upper = std::min(bounds.upper, ImmediateWinScore(discs + 4));
-    if (bounds.lower >= beta) return bounds.lower;
-    if (bounds.upper <= alpha) return bounds.upper;
-    // Step 7. The threats, and what the table knows.
-    NarrowByThreats(position, opponentThreats, bounds);
+    bounds.lower = std::max(bounds.lower, known.lower);
+    bounds.upper = std::min(bounds.upper, known.upper);
     if (bounds.lower >= beta) return bounds.lower;
     if (bounds.upper <= alpha) return bounds.upper;
 
-    // Step 8. Order the moves: the table's best first, then by the threats they make.
+    // Step 8. Order the moves: the table's best first, then by the threats they make, then, in
+    // the first plies, by the lines through their cells.
     const int tableColumn = bounds.column == Bounds::kNoColumn || !mirrored
                                 ? bounds.column
                                 : kWidth - 1 - bounds.column;
+    // A point of promise weighs as much as three lines through the cell (3 to 13 of them), so
+    // that in the first plies a cell in the middle of the board may go before one that looks a
+    // little more promising at the side; the table's move outweighs both. Measured with a point
+    // worth 1, 2, 3, 4 and 16 lines (the last: the lines only part equal promises): the empty
+    // board 232, 237, 243 and 247 million positions for 2, 3, 4 and 16, after the centre 182,
+    // 167, 171, 175 and 179 million, the beginnings 2,004, 1,519, 1,456, 1,460 and 1,465 a
+    // position.
+    constexpr int kPerPromise = 3;
+    constexpr int kTableMove = std::numeric_limits<int>::max();
     MoveOrder order;
     for (const int column : tieOrder_) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
         if (!lookAhead) {
-            Position child = position;
-            child.PlayCell(cell);
-            table_->Prefetch(child.SymmetricKey());
+            table_->Prefetch(children.Of(cell, column));
         } else {
             const int childUpper = table_->Get(childKeys[column]).upper;
             if (-childUpper >= beta) {
@@ -313,8 +354,11 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
                 return -childUpper;
             }
         }
+        const int lines = discs < kLinesBelow ? kLinesThrough[std::countr_zero(cell)] : 0;
         order.Add(cell, column,
-                  column == tableColumn ? kCells : outlooks[column].Promise(opponentThreats));
+                  column == tableColumn
+                      ? kTableMove
+                      : outlooks[column].Promise(opponentThreats) * kPerPromise + lines);
     }
 
     // Step 9. Search each move; the first that reaches beta refutes the window.

@@ -46,6 +46,21 @@ TEST(SolverPositionTest, MirrorImagesShareTheSymmetricKeyAndNoOtherPositionDoes)
     EXPECT_NE(Played("1").Key(), Played("2").Key());
 }
 
+// Full columns, a column one short of full, both sides of the centre and the centre itself.
+TEST(SolverPositionTest, ChildKeysAreTheChildrensSymmetricKeys) {
+    for (const char* moves : {"", "4", "1234567", "111111", "77777", "4453", "444444", "7744216"}) {
+        const Position position = Played(moves);
+        const ChildKeys children(position);
+        for (int column = 0; column < kWidth; ++column) {
+            if (!position.CanPlay(column)) continue;
+            Position child = position;
+            child.Play(column);
+            EXPECT_EQ(children.Of(position.CellOf(column), column), child.SymmetricKey())
+                << moves << " then " << column + 1;
+        }
+    }
+}
+
 TEST(SolverPositionTest, NonLosingMovesLeaveOutWhatLosesAtOnce) {
     // Nobody threatens anything: X may play anywhere.
     EXPECT_EQ(std::popcount(Played("4455").NonLosingMoves()), kWidth);
