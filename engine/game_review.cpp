@@ -37,13 +37,13 @@ std::optional<GameReview> ReviewGame(solver::Solver& solver, std::span<const int
     // positions[i]: the position before disc i, and positions[count] the one after the last.
     std::vector<solver::Position> positions(count + 1);
     for (std::size_t i = 0; i < count; ++i) {
-        assert(positions[i].Discs() < solver::kCells && !positions[i].LastMoverWon());
+        assert(positions[i].Discs() < solver::kCells && !LastMoverWon(positions[i]));
         assert(positions[i].CanPlay(columns[i]));
         positions[i + 1] = positions[i];
         positions[i + 1].Play(columns[i]);
     }
     const solver::Position& last = positions[count];
-    const bool endsGame = last.LastMoverWon() || last.Discs() == solver::kCells;
+    const bool endsGame = LastMoverWon(last) || last.Discs() == solver::kCells;
     // One step a position's score, and one a disc's best columns.
     const std::size_t scored = endsGame ? count : count + 1;
     const int total = static_cast<int>(scored + count);
@@ -76,7 +76,7 @@ std::optional<GameReview> ReviewGame(solver::Solver& solver, std::span<const int
         ReviewedDisc& disc = review.discs[i];
         disc.column = columns[i];
         disc.before = scores[i];
-        if (position.IsWinningMove(disc.column)) {
+        if (IsWinningMove(position, disc.column)) {
             disc.after = solver::ImmediateWinScore(position.Discs());
         } else if (positions[i + 1].Discs() == solver::kCells) {
             disc.after = 0;
@@ -86,7 +86,7 @@ std::optional<GameReview> ReviewGame(solver::Solver& solver, std::span<const int
         for (int column = 0; column < solver::kWidth; ++column) {
             if (!position.CanPlay(column)) continue;
             const bool keeps = column == disc.column ? disc.after == disc.before
-                               : position.IsWinningMove(column)
+                               : IsWinningMove(position, column)
                                    ? solver::ImmediateWinScore(position.Discs()) == disc.before
                                    : solver.KeepsScore(position, column, disc.before);
             if (Stopped(stop)) return std::nullopt;

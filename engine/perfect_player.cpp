@@ -145,7 +145,7 @@ MoveResult PerfectPlayer::Play(const MoveRequest& request, SearchControl& contro
 void PerfectPlayer::SolveReplies(solver::Position position, int column, bool analysis,
                                  MoveResult& result) {
     // The disc ends the game: there is no reply.
-    if (position.IsWinningMove(column - 1)) return;
+    if (IsWinningMove(position, column - 1)) return;
     position.Play(column - 1);
     if (position.Discs() == solver::kCells) return;
     if (!analysis) return ExactSolver().Ponder(position);

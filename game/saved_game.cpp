@@ -39,7 +39,7 @@ SavedGameFault MovesFault(std::string_view moves) {
     solver::Position position;
     for (const char ch : moves) {
         if (ch < '1' || ch > '7') return SavedGameFault::NotAColumn;
-        if (position.LastMoverWon()) return SavedGameFault::MoveAfterEnd;
+        if (LastMoverWon(position)) return SavedGameFault::MoveAfterEnd;
         const int column = ch - '1';
         if (!position.CanPlay(column)) return SavedGameFault::FullColumn;
         position.Play(column);
@@ -152,7 +152,7 @@ MovesEnd EndOfMoves(std::string_view moves) {
     solver::Position position;
     for (const char ch : moves)
         position.Play(ch - '1');
-    if (position.LastMoverWon()) return MovesEnd::Four;
+    if (LastMoverWon(position)) return MovesEnd::Four;
     return position.Discs() == engine::kHoles ? MovesEnd::BoardFull : MovesEnd::Open;
 }
 

@@ -30,13 +30,13 @@ std::vector<std::vector<Position>> PositionsByPly(const Position& start, int dep
     while (!stack.empty()) {
         const Position position = stack.back();
         stack.pop_back();
-        if (!seen.insert(position.SymmetricKey()).second) continue;
+        if (!seen.insert(SymmetricKey(position)).second) continue;
         plies[position.Discs()].push_back(position);
         if (position.Discs() == depth) continue;
         // Pushed so that the walk goes centre first: the games that start in the centre, the
         // only winning first move, come first, and a build cut short serves them best.
         for (const int column : {0, 6, 1, 5, 2, 4, 3}) {
-            if (!position.CanPlay(column) || position.IsWinningMove(column)) continue;
+            if (!position.CanPlay(column) || IsWinningMove(position, column)) continue;
             Position child = position;
             child.Play(column);
             stack.push_back(child);
@@ -92,18 +92,18 @@ void ScoreFromChildren(const std::vector<std::vector<Position>>& plies, Progress
     auto scores = progress.Scores();
     for (int ply = static_cast<int>(plies.size()) - 2; ply >= 0; --ply) {
         for (const Position& position : plies[ply]) {
-            if (!NeedsScore(position) || scores.contains(position.SymmetricKey())) continue;
+            if (!NeedsScore(position) || scores.contains(SymmetricKey(position))) continue;
             int best = -solver::kCells;
             for (int column = 0; column < solver::kWidth; ++column) {
                 if (!position.CanPlay(column)) continue;
                 Position child = position;
                 child.Play(column);
-                const int childScore = child.CanWinNext() ? solver::ImmediateWinScore(child.Discs())
-                                                          : scores.at(child.SymmetricKey());
+                const int childScore = CanWinNext(child) ? solver::ImmediateWinScore(child.Discs())
+                                                         : scores.at(SymmetricKey(child));
                 best = std::max(best, -childScore);
             }
-            scores[position.SymmetricKey()] = best;
-            progress.Add(position.SymmetricKey(), best);
+            scores[SymmetricKey(position)] = best;
+            progress.Add(SymmetricKey(position), best);
         }
     }
 }

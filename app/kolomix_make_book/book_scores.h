@@ -23,10 +23,10 @@ std::vector<std::vector<Position>> PositionsByPly(const Position& start, int dep
 
 // What the book needs: the side to move cannot win at once, which the search never asks.
 inline bool NeedsScore(const Position& position) {
-    return !position.CanWinNext();
+    return !CanWinNext(position);
 }
 
-// Scores by SymmetricKey(), read back from the progress file and appended to it; without a file,
+// Scores by SymmetricKey, read back from the progress file and appended to it; without a file,
 // kept in memory alone.
 class Progress {
   public:

@@ -145,7 +145,7 @@ int Merge(const std::vector<std::vector<Position>>& plies, const Settings& setti
     whole.shard = 0;
     std::size_t missing = 0;
     for (const Position& position : DeepestPly(plies, whole))
-        missing += !known.contains(position.SymmetricKey());
+        missing += !known.contains(SymmetricKey(position));
     if (missing > 0) {
         std::cerr << "error: a shard has not finished: " << missing << " of the positions of "
                   << settings.depth << " discs have no score yet\n";
@@ -183,7 +183,7 @@ int Run(const Settings& settings) {
     const auto known = progress.Scores();
     std::vector<Position> todo;
     for (const Position& position : DeepestPly(plies, settings)) {
-        if (!known.contains(position.SymmetricKey())) todo.push_back(position);
+        if (!known.contains(SymmetricKey(position))) todo.push_back(position);
     }
     std::cerr << todo.size() << " positions of " << settings.depth << " discs left to solve on "
               << settings.threads << " threads\n";
@@ -194,7 +194,7 @@ int Run(const Settings& settings) {
             const std::uint64_t nodesBefore = solver.Nodes();
             const int score = solver.Score(todo[i]);
             const std::uint64_t nodes = solver.Nodes() - nodesBefore;
-            progress.Add(todo[i].SymmetricKey(), score);
+            progress.Add(SymmetricKey(todo[i]), score);
             const std::lock_guard lock(bookMutex);
             const auto now = std::chrono::steady_clock::now();
             // A shard leaves the book to the merge.

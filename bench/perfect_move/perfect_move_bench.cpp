@@ -86,7 +86,7 @@ std::optional<std::string> RandomPosition(int discs, std::mt19937& random) {
         }
         const int column =
             playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(random)];
-        if (position.IsWinningMove(column)) return std::nullopt;
+        if (IsWinningMove(position, column)) return std::nullopt;
         position.Play(column);
     }
     return engine::ColumnNotationOf(position);

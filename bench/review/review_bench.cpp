@@ -60,7 +60,7 @@ std::vector<int> BalancedGame(engine::StandaloneEngine& standalone, int strategy
                               bool perfectFirst) {
     std::vector<int> columns;
     solver::Position position;
-    while (!position.LastMoverWon() && position.Discs() < solver::kCells) {
+    while (!LastMoverWon(position) && position.Discs() < solver::kCells) {
         const bool perfect = (position.Discs() % 2 == 0) == perfectFirst;
         engine::MoveResult result;
         standalone.Search({engine::ColumnNotationOf(position), kLevelEightDepth,

@@ -160,7 +160,7 @@ std::string EntryFault(std::uint64_t entry, int depth) {
     // where it cannot, with the one after.
     const int lowest = -ImmediateWinScore(discs + 1);
     const int highest =
-        position->CanWinNext() ? ImmediateWinScore(discs) : ImmediateWinScore(discs + 2);
+        CanWinNext(*position) ? ImmediateWinScore(discs) : ImmediateWinScore(discs + 2);
     const int score = OpeningBook::ScoreOf(entry);
     if (score < lowest || score > highest) {
         return "holds the score " + std::to_string(score) + " for a position of " +
@@ -177,7 +177,7 @@ OpeningBook::OpeningBook(int depth, std::vector<std::uint64_t> entries)
 
 std::optional<int> OpeningBook::Find(const Position& position) const {
     if (position.Discs() > depth_) return std::nullopt;
-    const std::uint64_t first = position.SymmetricKey() << kScoreBits;
+    const std::uint64_t first = SymmetricKey(position) << kScoreBits;
     const auto it = std::lower_bound(entries_.begin(), entries_.end(), first);
     if (it == entries_.end() || KeyOf(*it) != KeyOf(first)) return std::nullopt;
     return ScoreOf(*it);

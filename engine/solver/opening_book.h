@@ -14,7 +14,7 @@ namespace solver {
 // mirror image share one entry.
 //
 // The file: the line "kolomix-book 2 <depth> <entries> <checksum>\n", then <entries>
-// little-endian 64-bit words in strictly ascending order, each a position's SymmetricKey()
+// little-endian 64-bit words in strictly ascending order, each a position's SymmetricKey
 // shifted left by 6 bits plus its score + 32. <checksum> is XXH3's 64-bit hash of those words'
 // bytes, as 16 lowercase hexadecimal digits.
 class OpeningBook {
@@ -50,7 +50,7 @@ class OpeningBook {
     std::optional<int> Find(const Position& position) const;
 
     static std::uint64_t Entry(const Position& position, int score) {
-        return Entry(position.SymmetricKey(), score);
+        return Entry(SymmetricKey(position), score);
     }
     static std::uint64_t Entry(Bitboard symmetricKey, int score) {
         return symmetricKey << kScoreBits | static_cast<std::uint64_t>(score + kScoreOffset);

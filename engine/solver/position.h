@@ -56,40 +56,56 @@ class Position {
         ++discs_;
     }
 
-    // The empty cells where the side to move would complete four.
-    Bitboard OwnThreats() const { return cells::Completing(current_) & ~mask_; }
-    Bitboard OpponentThreats() const { return cells::Completing(Opponent()) & ~mask_; }
-    bool CanWinNext() const { return (OwnThreats() & Playable()) != 0; }
-    bool IsWinningMove(int column) const { return (OwnThreats() & CellOf(column)) != 0; }
-    // Whether the side that just moved has four in a row.
-    bool LastMoverWon() const { return cells::HasFour(Opponent()); }
-
-    // The playable cells after which the opponent cannot win at once: none when the opponent
-    // has two threats the side to move cannot both block, the block alone when it has one, and
-    // never a cell right under one of its threats. Assumes the side to move cannot win at once.
-    Bitboard NonLosingMoves() const { return cells::NonLosing(Playable(), OpponentThreats()); }
-
-    // What a disc of the side to move on `cell`, one of Playable(), leads to.
-    MoveOutlook Outlook(Bitboard cell) const {
-        const Bitboard all = mask_ | cell;
-        return {cells::Completing(current_ | cell) & ~all, cells::Playable(all)};
-    }
-
     // A number that only this position has, below 2^49: per column, the discs of the side
     // to move plus the occupied cells, which carries into the column's spare bit at most.
     Bitboard Key() const { return current_ + mask_; }
-    // The smaller key of this position and its mirror image, which share every score.
-    Bitboard SymmetricKey() const {
-        const Bitboard key = Key();
-        const Bitboard mirrored = cells::Mirrored(key);
-        return mirrored < key ? mirrored : key;
-    }
 
   private:
     Bitboard current_ = 0;
     Bitboard mask_ = 0;
     int discs_ = 0;
 };
+
+// What a position threatens, and where its side to move may go: plain functions of the
+// position's two words, so that the position itself stays the state of a game.
+
+// The empty cells where the side to move would complete four.
+inline Bitboard OwnThreats(const Position& position) {
+    return cells::Completing(position.Own()) & ~position.All();
+}
+inline Bitboard OpponentThreats(const Position& position) {
+    return cells::Completing(position.Opponent()) & ~position.All();
+}
+inline bool CanWinNext(const Position& position) {
+    return (OwnThreats(position) & position.Playable()) != 0;
+}
+inline bool IsWinningMove(const Position& position, int column) {
+    return (OwnThreats(position) & position.CellOf(column)) != 0;
+}
+// Whether the side that just moved has four in a row.
+inline bool LastMoverWon(const Position& position) {
+    return cells::HasFour(position.Opponent());
+}
+
+// The playable cells after which the opponent cannot win at once: none when the opponent has
+// two threats the side to move cannot both block, the block alone when it has one, and never a
+// cell right under one of its threats. Assumes the side to move cannot win at once.
+inline Bitboard NonLosingMoves(const Position& position) {
+    return cells::NonLosing(position.Playable(), OpponentThreats(position));
+}
+
+// What a disc of the side to move on `cell`, one of the playable cells, leads to.
+inline MoveOutlook Outlook(const Position& position, Bitboard cell) {
+    const Bitboard all = position.All() | cell;
+    return {cells::Completing(position.Own() | cell) & ~all, cells::Playable(all)};
+}
+
+// The smaller key of the position and its mirror image, which share every score.
+inline Bitboard SymmetricKey(const Position& position) {
+    const Bitboard key = position.Key();
+    const Bitboard mirrored = cells::Mirrored(key);
+    return mirrored < key ? mirrored : key;
+}
 
 // The symmetric keys of the positions one disc after `position`, worked out from a sum and its
 // mirror image made once: a child's key is the opponent's discs plus all discs plus the new disc,
@@ -99,7 +115,7 @@ class ChildKeys {
   public:
     explicit ChildKeys(const Position& position)
         : base_(position.Opponent() + position.All()), mirroredBase_(cells::Mirrored(base_)) {}
-    // The SymmetricKey() of the position after the side to move's disc on `cell`, one of the
+    // The SymmetricKey of the position after the side to move's disc on `cell`, one of the
     // playable cells, in `column`.
     Bitboard Of(Bitboard cell, int column) const {
         const Bitboard key = base_ + cell;

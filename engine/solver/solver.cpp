@@ -152,7 +152,7 @@ void Solver::Post(const Job& job) {
 void Solver::Think(const Position& position) {
     for (const int column : tieOrder_) {
         if (Stopped()) return;
-        if (!position.CanPlay(column) || position.IsWinningMove(column)) continue;
+        if (!position.CanPlay(column) || IsWinningMove(position, column)) continue;
         Position child = position;
         child.Play(column);
         if (child.Discs() < kCells) Bisect(child, Precision::Exact);
@@ -175,15 +175,15 @@ int Solver::Run(const Job& job) {
 int Solver::Bisect(const Position& position, Precision precision) {
     assert(position.Discs() < kCells);
     const int discs = position.Discs();
-    if (position.CanWinNext()) {
+    if (CanWinNext(position)) {
         return precision == Precision::Exact ? ImmediateWinScore(discs) : 1;
     }
-    if (position.NonLosingMoves() == 0) {
+    if (NonLosingMoves(position) == 0) {
         return precision == Precision::Exact ? -(kCells - discs) / 2 : -1;
     }
     // What is known without a search narrows the interval the search has to close.
-    Bounds bounds = table_->Get(position.SymmetricKey());
-    NarrowByThreats(position, position.OpponentThreats(), bounds);
+    Bounds bounds = table_->Get(SymmetricKey(position));
+    NarrowByThreats(position, OpponentThreats(position), bounds);
     int low = std::max(bounds.lower, -(kCells - discs) / 2);
     int high = std::min(bounds.upper, ImmediateWinScore(discs + 1));
     // A position whose ply before is in the book (one disc beyond it, or in a last ply the book
@@ -266,7 +266,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     const int discs = position.Discs();
 
     // Step 1. The opponent wins next, whatever the side to move does.
-    const Bitboard moves = position.NonLosingMoves();
+    const Bitboard moves = NonLosingMoves(position);
     if (moves == 0) return -(kCells - discs) / 2;
     // Step 2. Two cells left, neither side can win with them.
     if (discs >= kCells - 2) return 0;
@@ -297,7 +297,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
 
     // Step 6. A disc after which every answer loses at once wins with the side's next disc;
     // without one, the earliest win is a disc later.
-    const Bitboard opponentThreats = position.OpponentThreats();
+    const Bitboard opponentThreats = OpponentThreats(position);
     // A child whose table entry already refutes the window ends the search before any move is
     // searched; worth the look-ups where the subtrees are large.
     const bool lookAhead = discs < kLookAheadBelow;
@@ -307,7 +307,7 @@ KOLOMIX_WITH_POPCNT int Solver::Search(const Position& position, int alpha, int 
     for (const int column : tieOrder_) {
         const Bitboard cell = moves & cells::Column(column);
         if (!cell) continue;
-        outlooks[column] = position.Outlook(cell);
+        outlooks[column] = Outlook(position, cell);
         if (outlooks[column].WinsNext()) return highest;
         if (lookAhead) {
             childKeys[column] = children.Of(cell, column);
@@ -394,7 +394,7 @@ Solution Solver::Solve(const Position& position, Precision precision) {
     for (int column = 0; column < kWidth; ++column) {
         if (!position.CanPlay(column)) continue;
         int score = 0;
-        if (position.IsWinningMove(column)) {
+        if (IsWinningMove(position, column)) {
             score = precision == Precision::Exact ? ImmediateWinScore(position.Discs()) : 1;
         } else {
             Position child = position;
@@ -419,14 +419,14 @@ Solution Solver::Solve(const Position& position, Precision precision) {
 }
 
 bool Solver::Keeps(const Position& position, int column, int score) {
-    if (position.IsWinningMove(column)) return score == ImmediateWinScore(position.Discs());
+    if (IsWinningMove(position, column)) return score == ImmediateWinScore(position.Discs());
     Position child = position;
     child.Play(column);
     if (child.Discs() == kCells) return score == 0;
     if (book_) {
         if (const auto known = book_->Find(child)) return -*known == score;
     }
-    if (child.CanWinNext()) return -ImmediateWinScore(child.Discs()) == score;
+    if (CanWinNext(child)) return -ImmediateWinScore(child.Discs()) == score;
     // Beside the book, the other positions the child follows may show that the opponent has
     // better than −score there, which settles it without a search.
     if (BookReachesPlyBefore(child.Discs()) && LowestAfterBook(child) > -score) {

@@ -10,8 +10,8 @@ namespace solver {
 // Narrows `bounds` on the score of `position` without searching, by who can still complete a
 // four and by follow-up: a side that answers every disc right on top of it, in a column whose
 // empty cells pair up from its next free cell, gets the upper cell of every pair, and the
-// other side the lower. `opponentThreats` are the position's OpponentThreats(), which the
-// search has at hand already. Assumes the side to move cannot win at once.
+// other side the lower. `opponentThreats` are OpponentThreats(position), which the search has
+// at hand already. Assumes the side to move cannot win at once.
 inline void NarrowByThreats(const Position& position, Bitboard opponentThreats, Bounds& bounds) {
     const Bitboard own = position.Own();
     const Bitboard opponent = position.Opponent();
@@ -65,7 +65,7 @@ inline void NarrowByThreats(const Position& position, Bitboard opponentThreats, 
         }
         return false;
     };
-    if (threatWins(position.OwnThreats() & lowerCells, opponent, upperCells)) {
+    if (threatWins(OwnThreats(position) & lowerCells, opponent, upperCells)) {
         bounds.lower = std::max(bounds.lower, 1);
     }
     if (threatWins(opponentThreats & upperCells, own, lowerCells)) {

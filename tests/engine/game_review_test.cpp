@@ -163,7 +163,7 @@ TEST_F(GameReviewTest, EveryMarkAgreesWithTheSolverOfThePositionsBeforeAndAfter)
             game % 60 == 0 ? solver::kCells : std::uniform_int_distribution<int>(1, 9)(random);
         while (static_cast<int>(columns.size()) < length) {
             const solver::Position& now = positions.back();
-            if (now.LastMoverWon() || now.Discs() == solver::kCells) break;
+            if (LastMoverWon(now) || now.Discs() == solver::kCells) break;
             int column = std::uniform_int_distribution<int>(0, solver::kWidth - 1)(random);
             while (!now.CanPlay(column))
                 column = (column + 1) % solver::kWidth;
@@ -184,7 +184,7 @@ TEST_F(GameReviewTest, EveryMarkAgreesWithTheSolverOfThePositionsBeforeAndAfter)
             EXPECT_EQ(disc.best, solution.BestColumns());
             EXPECT_EQ(disc.mark, MarkOf(solution.score, *solution.columns[columns[i]]));
             const solver::Position& after = positions[i + 1];
-            if (!after.LastMoverWon() && after.Discs() < solver::kCells) {
+            if (!LastMoverWon(after) && after.Discs() < solver::kCells) {
                 EXPECT_EQ(disc.after, -check.Score(after));
             }
         }

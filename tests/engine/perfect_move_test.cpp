@@ -216,7 +216,7 @@ class DoctoredBookTest : public ::testing::Test {
         const auto entry = std::lower_bound(entries.begin(), entries.end(),
                                             solver::OpeningBook::Entry(centre, -32));
         ASSERT_NE(entry, entries.end());
-        ASSERT_EQ(solver::OpeningBook::KeyOf(*entry), centre.SymmetricKey());
+        ASSERT_EQ(solver::OpeningBook::KeyOf(*entry), SymmetricKey(centre));
         ASSERT_EQ(solver::OpeningBook::ScoreOf(*entry), -1);
         *entry = solver::OpeningBook::Entry(centre, 0);
         directory_ = std::filesystem::temp_directory_path() /

@@ -20,7 +20,7 @@ Position RandomPosition(std::mt19937& random, int discs) {
         while (position.Discs() < discs) {
             const int column = std::uniform_int_distribution<int>(0, kWidth - 1)(random);
             if (!position.CanPlay(column)) continue;
-            if (position.IsWinningMove(column)) break;
+            if (IsWinningMove(position, column)) break;
             position.Play(column);
         }
         if (position.Discs() == discs) return position;
@@ -30,7 +30,7 @@ Position RandomPosition(std::mt19937& random, int discs) {
 // The score of a disc in `column` by the definition: an immediate win, else the child's score
 // negated.
 int MoveScore(Solver& solver, const Position& position, int column) {
-    if (position.IsWinningMove(column)) return ImmediateWinScore(position.Discs());
+    if (IsWinningMove(position, column)) return ImmediateWinScore(position.Discs());
     Position child = position;
     child.Play(column);
     return child.Discs() == kCells ? 0 : -solver.Score(child);
@@ -65,7 +65,7 @@ TEST(SolverConsistencyTest, ScoreIsTheBestMoveScoreAndWinDrawLossItsSign) {
         }
         // A best move brings the end one ply nearer.
         const int bestColumn = solution.BestColumns().front();
-        if (!position.IsWinningMove(bestColumn)) {
+        if (!IsWinningMove(position, bestColumn)) {
             EXPECT_EQ(*solution.PliesToEnd(), 1 + PliesToEnd(-score, position.Discs() + 1));
         }
         const Solution weak = solver.Solve(position, Precision::WinDrawLoss);
@@ -120,7 +120,7 @@ SmallBook MakeSmallBook(std::mt19937& random, Solver& search, LastPly lastPly) {
     bool keep = true;
     while (small.parents.size() < 5) {
         const Position parent = RandomPosition(random, 19);
-        if (parent.CanWinNext() || parent.NonLosingMoves() == 0) continue;
+        if (CanWinNext(parent) || NonLosingMoves(parent) == 0) continue;
         small.parents.push_back(parent);
         if (lastPly == LastPly::InPart)
             entries.push_back(OpeningBook::Entry(parent, search.Score(parent)));
@@ -128,7 +128,7 @@ SmallBook MakeSmallBook(std::mt19937& random, Solver& search, LastPly lastPly) {
             if (!parent.CanPlay(column)) continue;
             Position child = parent;
             child.Play(column);
-            if (child.CanWinNext()) continue;
+            if (CanWinNext(child)) continue;
             if (keep) entries.push_back(OpeningBook::Entry(child, search.Score(child)));
             if (lastPly == LastPly::InPart) keep = !keep;
         }
@@ -162,10 +162,10 @@ TEST(SolverConsistencyTest, TheBookGivesWhatTheSearchGives) {
             child.Play(column);
             const int childScore = search.Score(child);
             for (int reply = 0; reply < kWidth; ++reply) {
-                if (!child.CanPlay(reply) || child.IsWinningMove(reply)) continue;
+                if (!child.CanPlay(reply) || IsWinningMove(child, reply)) continue;
                 Position beyond = child;
                 beyond.Play(reply);
-                if (beyond.CanWinNext()) continue;
+                if (CanWinNext(beyond)) continue;
                 const int score = search.Score(beyond);
                 EXPECT_EQ(withBook.Score(beyond), score);
                 EXPECT_EQ(withBook.Score(beyond, Precision::WinDrawLoss),
@@ -190,7 +190,7 @@ TEST(SolverConsistencyTest, ABookWithItsLastPlyInPartGivesWhatTheSearchGives) {
                       fromSearch.columns[column] == fromSearch.score);
             Position child = parent;
             child.Play(column);
-            if (child.CanWinNext()) continue;
+            if (CanWinNext(child)) continue;
             EXPECT_EQ(withBook.Score(child), search.Score(child));
             EXPECT_EQ(withBook.Score(child, Precision::WinDrawLoss),
                       search.Score(child, Precision::WinDrawLoss));

@@ -39,11 +39,11 @@ std::optional<int> BackedUp(const OpeningBook& book, const Position& position) {
     int best = -kCells;
     for (int column = 0; column < kWidth; ++column) {
         if (!position.CanPlay(column)) continue;
-        if (position.IsWinningMove(column)) return ImmediateWinScore(position.Discs());
+        if (IsWinningMove(position, column)) return ImmediateWinScore(position.Discs());
         Position child = position;
         child.Play(column);
         const auto score =
-            child.CanWinNext() ? std::optional(ImmediateWinScore(child.Discs())) : book.Find(child);
+            CanWinNext(child) ? std::optional(ImmediateWinScore(child.Discs())) : book.Find(child);
         if (!score) return std::nullopt;
         best = std::max(best, -*score);
     }
@@ -83,7 +83,7 @@ TEST(OpeningBookTest, EveryScoreIsTheBestOfItsChildrensWhereTheBookHoldsThem) {
             ++checked;
         }
         for (int column = 0; column < kWidth; ++column) {
-            if (!position.CanPlay(column) || position.IsWinningMove(column)) continue;
+            if (!position.CanPlay(column) || IsWinningMove(position, column)) continue;
             Position child = position;
             child.Play(column);
             stack.push_back(child);

@@ -38,9 +38,9 @@ TEST(SolverPositionTest, ParseMovesNamesTheFirstFault) {
 }
 
 TEST(SolverPositionTest, MirrorImagesShareTheSymmetricKeyAndNoOtherPositionDoes) {
-    EXPECT_EQ(Played("4453").SymmetricKey(), Played("4435").SymmetricKey());
-    EXPECT_EQ(Played("1276").SymmetricKey(), Played("7612").SymmetricKey());
-    EXPECT_NE(Played("4453").SymmetricKey(), Played("4433").SymmetricKey());
+    EXPECT_EQ(SymmetricKey(Played("4453")), SymmetricKey(Played("4435")));
+    EXPECT_EQ(SymmetricKey(Played("1276")), SymmetricKey(Played("7612")));
+    EXPECT_NE(SymmetricKey(Played("4453")), SymmetricKey(Played("4433")));
     // The same discs with the other side to move.
     EXPECT_NE(Played("12").Key(), Played("21").Key());
     EXPECT_NE(Played("1").Key(), Played("2").Key());
@@ -55,7 +55,7 @@ TEST(SolverPositionTest, ChildKeysAreTheChildrensSymmetricKeys) {
             if (!position.CanPlay(column)) continue;
             Position child = position;
             child.Play(column);
-            EXPECT_EQ(children.Of(position.CellOf(column), column), child.SymmetricKey())
+            EXPECT_EQ(children.Of(position.CellOf(column), column), SymmetricKey(child))
                 << moves << " then " << column + 1;
         }
     }
@@ -63,26 +63,26 @@ TEST(SolverPositionTest, ChildKeysAreTheChildrensSymmetricKeys) {
 
 TEST(SolverPositionTest, NonLosingMovesLeaveOutWhatLosesAtOnce) {
     // Nobody threatens anything: X may play anywhere.
-    EXPECT_EQ(std::popcount(Played("4455").NonLosingMoves()), kWidth);
+    EXPECT_EQ(std::popcount(NonLosingMoves(Played("4455"))), kWidth);
     // O's three in column 2 must be blocked.
     const Position forced = Played("121262");
-    EXPECT_EQ(forced.NonLosingMoves(), forced.CellOf(1));
+    EXPECT_EQ(NonLosingMoves(forced), forced.CellOf(1));
     // O holds 2-3-4 on the bottom row, open at both ends: X cannot block both.
-    EXPECT_EQ(Played("727364").NonLosingMoves(), 0u);
+    EXPECT_EQ(NonLosingMoves(Played("727364")), 0u);
     // O threatens the second cell of the empty column 4: X must not play under it.
     const Position under = Played("13217273");
-    EXPECT_FALSE(under.CanWinNext());
-    EXPECT_EQ(under.NonLosingMoves(), Position(under).Playable() & ~under.CellOf(3));
+    EXPECT_FALSE(CanWinNext(under));
+    EXPECT_EQ(NonLosingMoves(under), Position(under).Playable() & ~under.CellOf(3));
 }
 
 TEST(SolverPositionTest, WinningMovesAndLastMover) {
     const Position three = Played("121212");
-    EXPECT_TRUE(three.CanWinNext());
-    EXPECT_TRUE(three.IsWinningMove(0));
-    EXPECT_FALSE(three.IsWinningMove(1));
+    EXPECT_TRUE(CanWinNext(three));
+    EXPECT_TRUE(IsWinningMove(three, 0));
+    EXPECT_FALSE(IsWinningMove(three, 1));
     Position won = three;
     won.Play(0);
-    EXPECT_TRUE(won.LastMoverWon());
+    EXPECT_TRUE(LastMoverWon(won));
 }
 
 }  // namespace

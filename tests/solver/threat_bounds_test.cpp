@@ -16,7 +16,7 @@ namespace {
 // 1, 0 or −1: who wins `position` under perfect play, by a search that knows nothing but the
 // rules. `known` keeps the outcomes of the positions met, by key.
 int Outcome(const Position& position, std::unordered_map<Bitboard, int>& known) {
-    if (position.CanWinNext()) return 1;
+    if (CanWinNext(position)) return 1;
     if (position.Discs() == kCells) return 0;
     if (const auto found = known.find(position.Key()); found != known.end()) return found->second;
     int best = -1;
@@ -37,10 +37,10 @@ std::optional<Position> RandomPosition(std::mt19937& random, int discs) {
     while (position.Discs() < discs) {
         const int column = std::uniform_int_distribution<int>(0, kWidth - 1)(random);
         if (!position.CanPlay(column)) continue;
-        if (position.IsWinningMove(column)) return std::nullopt;
+        if (IsWinningMove(position, column)) return std::nullopt;
         position.Play(column);
     }
-    if (position.CanWinNext()) return std::nullopt;
+    if (CanWinNext(position)) return std::nullopt;
     return position;
 }
 
@@ -54,7 +54,7 @@ TEST(ThreatBoundsTest, TheBoundsHoldTheOutcome) {
         if (!position) continue;
         ++tested;
         Bounds bounds;
-        NarrowByThreats(*position, position->OpponentThreats(), bounds);
+        NarrowByThreats(*position, OpponentThreats(*position), bounds);
         std::unordered_map<Bitboard, int> known;
         const int outcome = Outcome(*position, known);
         EXPECT_LE(std::min(bounds.lower, 1), outcome) << tested;

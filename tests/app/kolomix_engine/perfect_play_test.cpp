@@ -33,7 +33,7 @@ std::optional<Position> RandomGame(int discs, std::mt19937& random) {
             if (position.CanPlay(c)) playable[count++] = c;
         }
         const int column = playable[std::uniform_int_distribution<int>(0, count - 1)(random)];
-        if (position.IsWinningMove(column)) return std::nullopt;
+        if (IsWinningMove(position, column)) return std::nullopt;
         position.Play(column);
     }
     return position;
@@ -77,9 +77,9 @@ using Bot = int (*)(const Position& position, std::mt19937& random);
 // Completes four when it can, else blocks the computer's four, else plays nearest the centre.
 int WinBlockCentre(const Position& position, std::mt19937&) {
     for (int c = 0; c < solver::kWidth; ++c) {
-        if (position.CanPlay(c) && position.IsWinningMove(c)) return c + 1;
+        if (position.CanPlay(c) && IsWinningMove(position, c)) return c + 1;
     }
-    const solver::Bitboard blocks = position.OpponentThreats() & position.Playable();
+    const solver::Bitboard blocks = OpponentThreats(position) & position.Playable();
     for (int c = 0; c < solver::kWidth; ++c) {
         if ((blocks & solver::cells::Column(c)) != 0) return c + 1;
     }
@@ -109,7 +109,7 @@ class PerfectPlayGames : public PerfectPlay {
             const int column =
                 computer ? PerfectColumn(position, game % 8, 7 * game) : bot(position, random);
             if (column < 1 || column > 7) return "no column after " + moves;
-            const bool wins = position.IsWinningMove(column - 1);
+            const bool wins = IsWinningMove(position, column - 1);
             position.Play(column - 1);
             moves += static_cast<char>('0' + column);
             if (wins) return computer ? "" : "the player won: " + moves;
