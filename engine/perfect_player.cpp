@@ -60,7 +60,7 @@ std::string PerfectPlayer::LoadOpeningBook() {
 
 solver::Solver& PerfectPlayer::ExactSolver() {
     if (!solver_) {
-        solver_ = std::make_unique<solver::Solver>(solver::Solver::kDefaultTableMegabytes,
+        solver_ = std::make_unique<solver::Solver>(solver::kDefaultTableMegabytes,
                                                    book_ ? &*book_ : nullptr, helpers_);
         solver_->SetObserver(this);
     }

@@ -26,7 +26,7 @@ class SolveCommand {
     // What --table-mb N and --no-book set, beside --batch for every request of the batch or
     // in one request.
     struct Settings {
-        std::size_t tableMegabytes = solver::Solver::kDefaultTableMegabytes;
+        std::size_t tableMegabytes = solver::kDefaultTableMegabytes;
         bool noBook = false;
     };
 

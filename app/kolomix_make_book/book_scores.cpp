@@ -62,7 +62,7 @@ bool Progress::Read(const std::string& path) {
 
 void Progress::Seed(const solver::OpeningBook& book) {
     for (const std::uint64_t entry : book.Entries()) {
-        scores_.emplace(solver::OpeningBook::KeyOf(entry), solver::OpeningBook::ScoreOf(entry));
+        scores_.emplace(solver::book_entry::KeyOf(entry), solver::book_entry::ScoreOf(entry));
     }
 }
 
@@ -81,7 +81,7 @@ std::string WriteBook(const Progress& progress, const std::string& path) {
     std::vector<std::uint64_t> entries;
     int depth = 0;
     for (const auto& [key, score] : progress.Scores()) {
-        entries.push_back(solver::OpeningBook::Entry(key, score));
+        entries.push_back(solver::book_entry::Make(key, score));
         depth = std::max(depth, DiscsOf(key));
     }
     std::sort(entries.begin(), entries.end());

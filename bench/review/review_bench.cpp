@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     const auto standalone = std::make_unique<engine::StandaloneEngine>();
     if (const std::string warning = standalone->LoadBookOnce(); !warning.empty())
         std::fprintf(stderr, "level 9 without the opening book: %s\n", warning.c_str());
-    solver::Solver solver(solver::Solver::kDefaultTableMegabytes, book ? &*book : nullptr,
+    solver::Solver solver(solver::kDefaultTableMegabytes, book ? &*book : nullptr,
                           settings->threads - 1);
 
     std::vector<double> seconds;

@@ -33,7 +33,7 @@ double ThreadCpuMicroseconds() {
 
 int main(int argc, char** argv) {
     solver::Precision precision = solver::Precision::Exact;
-    std::size_t tableMegabytes = solver::Solver::kDefaultTableMegabytes;
+    std::size_t tableMegabytes = solver::kDefaultTableMegabytes;
     std::optional<solver::OpeningBook> book;
     bool keepTable = false;
     for (int i = 1; i < argc; ++i) {

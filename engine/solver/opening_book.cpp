@@ -25,6 +25,10 @@ constexpr int kBytesPerEntry = 8;
 // take 45 bytes, so a file without a newline this early is not a book.
 constexpr std::size_t kMostHeaderBytes = 64;
 constexpr int kChecksumDigits = 16;
+// The most entries a book may announce: well above the 4.5 million positions of the first ten
+// plies, and a bound on what a file that only claims them can make the loader allocate (its size
+// is checked against the claim before anything is allocated).
+constexpr std::uint64_t kMostEntries = std::uint64_t{1} << 28;
 
 std::string Named(const std::filesystem::path& path) {
     return "the opening book " + path.string();
@@ -146,7 +150,7 @@ std::optional<Position> PositionOfKey(Bitboard key) {
 // most `depth` discs, and its score lies between the quickest loss and the quickest win that
 // position allows.
 std::string EntryFault(std::uint64_t entry, int depth) {
-    const auto position = PositionOfKey(OpeningBook::KeyOf(entry));
+    const auto position = PositionOfKey(book_entry::KeyOf(entry));
     if (!position || std::popcount(position->Own()) != position->Discs() / 2 ||
         cells::HasFour(position->Own()) || cells::HasFour(position->Opponent())) {
         return "holds a position that no game reaches";
@@ -161,7 +165,7 @@ std::string EntryFault(std::uint64_t entry, int depth) {
     const int lowest = -ImmediateWinScore(discs + 1);
     const int highest =
         CanWinNext(*position) ? ImmediateWinScore(discs) : ImmediateWinScore(discs + 2);
-    const int score = OpeningBook::ScoreOf(entry);
+    const int score = book_entry::ScoreOf(entry);
     if (score < lowest || score > highest) {
         return "holds the score " + std::to_string(score) + " for a position of " +
                std::to_string(discs) + " discs, which allows " + std::to_string(lowest) + " to " +
@@ -177,10 +181,11 @@ OpeningBook::OpeningBook(int depth, std::vector<std::uint64_t> entries)
 
 std::optional<int> OpeningBook::Find(const Position& position) const {
     if (position.Discs() > depth_) return std::nullopt;
-    const std::uint64_t first = SymmetricKey(position) << kScoreBits;
+    const std::uint64_t first = SymmetricKey(position) << book_entry::kScoreBits;
     const auto it = std::lower_bound(entries_.begin(), entries_.end(), first);
-    if (it == entries_.end() || KeyOf(*it) != KeyOf(first)) return std::nullopt;
-    return ScoreOf(*it);
+    if (it == entries_.end() || book_entry::KeyOf(*it) != book_entry::KeyOf(first))
+        return std::nullopt;
+    return book_entry::ScoreOf(*it);
 }
 
 std::optional<OpeningBook> OpeningBook::Load(const std::filesystem::path& path,
@@ -260,8 +265,8 @@ std::optional<OpeningBook> OpeningBook::Load(const std::filesystem::path& path,
     // Step 6. Every entry one the search can trust: in order, each position once, each a game
     // in progress within the depth, each score within what the position allows.
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i > 0 && KeyOf(entries[i]) <= KeyOf(entries[i - 1])) {
-            return refuse(KeyOf(entries[i]) == KeyOf(entries[i - 1])
+        if (i > 0 && book_entry::KeyOf(entries[i]) <= book_entry::KeyOf(entries[i - 1])) {
+            return refuse(book_entry::KeyOf(entries[i]) == book_entry::KeyOf(entries[i - 1])
                               ? "holds a position twice"
                               : "is damaged: its entries are not in ascending order");
         }

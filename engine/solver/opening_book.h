@@ -10,6 +10,28 @@
 
 namespace solver {
 
+// One word of the book: a position's SymmetricKey shifted left by kScoreBits, plus its score +
+// kScoreOffset.
+namespace book_entry {
+
+inline constexpr int kScoreBits = 6;
+inline constexpr int kScoreOffset = 32;
+
+inline std::uint64_t Make(Bitboard symmetricKey, int score) {
+    return symmetricKey << kScoreBits | static_cast<std::uint64_t>(score + kScoreOffset);
+}
+inline std::uint64_t Make(const Position& position, int score) {
+    return Make(SymmetricKey(position), score);
+}
+inline Bitboard KeyOf(std::uint64_t entry) {
+    return entry >> kScoreBits;
+}
+inline int ScoreOf(std::uint64_t entry) {
+    return static_cast<int>(entry & ((1u << kScoreBits) - 1)) - kScoreOffset;
+}
+
+}  // namespace book_entry
+
 // The exact scores of every position of the first plies, solved once. A position and its
 // mirror image share one entry.
 //
@@ -19,13 +41,6 @@ namespace solver {
 // bytes, as 16 lowercase hexadecimal digits.
 class OpeningBook {
   public:
-    static constexpr int kScoreBits = 6;
-    static constexpr int kScoreOffset = 32;
-    // The most entries a book may announce: well above the 4.5 million positions of the first
-    // ten plies, and a bound on what a file that only claims them can make the loader allocate
-    // (its size is checked against the claim before anything is allocated).
-    static constexpr std::uint64_t kMostEntries = std::uint64_t{1} << 28;
-
     OpeningBook() = default;
     // `entries` as the file holds them, in ascending order.
     OpeningBook(int depth, std::vector<std::uint64_t> entries);
@@ -49,16 +64,6 @@ class OpeningBook {
     // The score of `position` if the book holds it.
     std::optional<int> Find(const Position& position) const;
 
-    static std::uint64_t Entry(const Position& position, int score) {
-        return Entry(SymmetricKey(position), score);
-    }
-    static std::uint64_t Entry(Bitboard symmetricKey, int score) {
-        return symmetricKey << kScoreBits | static_cast<std::uint64_t>(score + kScoreOffset);
-    }
-    static Bitboard KeyOf(std::uint64_t entry) { return entry >> kScoreBits; }
-    static int ScoreOf(std::uint64_t entry) {
-        return static_cast<int>(entry & ((1u << kScoreBits) - 1)) - kScoreOffset;
-    }
     // The entries, in the file's order.
     const std::vector<std::uint64_t>& Entries() const { return entries_; }
 

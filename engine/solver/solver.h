@@ -34,10 +34,11 @@ class SolveObserver {
 // part ways and each finds in the table what the others have settled; the first to finish gives
 // the answer and stops the others. The answers are the same with helpers or without; only the
 // time and the positions searched differ.
+// The table's size unless the caller asks for another.
+inline constexpr std::size_t kDefaultTableMegabytes = 64;
+
 class Solver {
   public:
-    static constexpr std::size_t kDefaultTableMegabytes = 64;
-
     explicit Solver(std::size_t tableMegabytes = kDefaultTableMegabytes,
                     const OpeningBook* book = nullptr, int helpers = 0);
     Solver(const Solver&) = delete;

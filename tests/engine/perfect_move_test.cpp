@@ -213,12 +213,12 @@ class DoctoredBookTest : public ::testing::Test {
         std::vector<std::uint64_t> entries = shipped->Entries();
         solver::Position centre;
         centre.Play(3);
-        const auto entry = std::lower_bound(entries.begin(), entries.end(),
-                                            solver::OpeningBook::Entry(centre, -32));
+        const auto entry =
+            std::lower_bound(entries.begin(), entries.end(), solver::book_entry::Make(centre, -32));
         ASSERT_NE(entry, entries.end());
-        ASSERT_EQ(solver::OpeningBook::KeyOf(*entry), SymmetricKey(centre));
-        ASSERT_EQ(solver::OpeningBook::ScoreOf(*entry), -1);
-        *entry = solver::OpeningBook::Entry(centre, 0);
+        ASSERT_EQ(solver::book_entry::KeyOf(*entry), SymmetricKey(centre));
+        ASSERT_EQ(solver::book_entry::ScoreOf(*entry), -1);
+        *entry = solver::book_entry::Make(centre, 0);
         directory_ = std::filesystem::temp_directory_path() /
                      ("doctored-book-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(directory_);

@@ -123,13 +123,13 @@ SmallBook MakeSmallBook(std::mt19937& random, Solver& search, LastPly lastPly) {
         if (CanWinNext(parent) || NonLosingMoves(parent) == 0) continue;
         small.parents.push_back(parent);
         if (lastPly == LastPly::InPart)
-            entries.push_back(OpeningBook::Entry(parent, search.Score(parent)));
+            entries.push_back(book_entry::Make(parent, search.Score(parent)));
         for (int column = 0; column < kWidth; ++column) {
             if (!parent.CanPlay(column)) continue;
             Position child = parent;
             child.Play(column);
             if (CanWinNext(child)) continue;
-            if (keep) entries.push_back(OpeningBook::Entry(child, search.Score(child)));
+            if (keep) entries.push_back(book_entry::Make(child, search.Score(child)));
             if (lastPly == LastPly::InPart) keep = !keep;
         }
     }

@@ -104,9 +104,9 @@ class OpeningBookFileTest : public testing::Test {
 };
 
 TEST_F(OpeningBookFileTest, SavedBooksReadBackAndDamagedOnesAreRefused) {
-    std::vector<std::uint64_t> entries = {OpeningBook::Entry(Played("44"), -1),
-                                          OpeningBook::Entry(Played("4"), -1),
-                                          OpeningBook::Entry(Played("1"), 2)};
+    std::vector<std::uint64_t> entries = {book_entry::Make(Played("44"), -1),
+                                          book_entry::Make(Played("4"), -1),
+                                          book_entry::Make(Played("1"), 2)};
     std::sort(entries.begin(), entries.end());
     const auto path = directory_ / "small.book";
     ASSERT_EQ(OpeningBook(2, entries).Save(path), "");
@@ -155,9 +155,9 @@ TEST_F(OpeningBookFileTest, EveryDoctoredBookIsRefusedWithItsReasonAtOnceAndInLi
         ASSERT_EQ(OpeningBook(depth, std::move(entries)).Save(path), "");
     };
     const std::vector<std::uint64_t> trueEntries = {
-        OpeningBook::Entry(Played(""), 1), OpeningBook::Entry(Played("1"), 2),
-        OpeningBook::Entry(Played("2"), 1), OpeningBook::Entry(Played("3"), 0),
-        OpeningBook::Entry(Played("4"), -1)};
+        book_entry::Make(Played(""), 1), book_entry::Make(Played("1"), 2),
+        book_entry::Make(Played("2"), 1), book_entry::Make(Played("3"), 0),
+        book_entry::Make(Played("4"), -1)};
     const std::filesystem::path trueBook = directory_ / "true.book";
     writeBook(trueBook, 1, trueEntries);
     const std::string trueBytes = ReadBytes(trueBook);
@@ -180,33 +180,33 @@ TEST_F(OpeningBookFileTest, EveryDoctoredBookIsRefusedWithItsReasonAtOnceAndInLi
         {"a score no position of its discs can have",
          [&](const auto& path) {
              auto entries = trueEntries;
-             entries.back() = OpeningBook::Entry(Played("4"), -OpeningBook::kScoreOffset);
+             entries.back() = book_entry::Make(Played("4"), -book_entry::kScoreOffset);
              writeBook(path, 1, entries);
          },
          "holds the score -32 for a position of 1 discs, which allows -20 to 20"},
         {"a win sooner than the side to move can have it",
          [&](const auto& path) {
              auto entries = trueEntries;
-             entries.back() = OpeningBook::Entry(Played("4"), 21);
+             entries.back() = book_entry::Make(Played("4"), 21);
              writeBook(path, 1, entries);
          },
          "which allows -20 to 20"},
         {"a key twice with two scores",
          [&](const auto& path) {
              auto entries = trueEntries;
-             entries.push_back(OpeningBook::Entry(Played("4"), 0));
+             entries.push_back(book_entry::Make(Played("4"), 0));
              writeBook(path, 1, entries);
          },
          "holds a position twice"},
         {"a position beyond the book's depth",
          [&](const auto& path) {
              auto entries = trueEntries;
-             entries.push_back(OpeningBook::Entry(Played("44"), 0));
+             entries.push_back(book_entry::Make(Played("44"), 0));
              writeBook(path, 1, entries);
          },
          "holds a position of 2 discs, beyond its depth 1"},
         {"a key that is no position",
-         [&](const auto& path) { writeBook(path, 1, {OpeningBook::Entry(Bitboard{127}, 0)}); },
+         [&](const auto& path) { writeBook(path, 1, {book_entry::Make(Bitboard{127}, 0)}); },
          "holds a position that no game reaches"},
         {"no entries", [&](const auto& path) { writeBook(path, 1, {}); }, "holds no positions"},
         {"entries missing",
