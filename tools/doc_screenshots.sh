@@ -3,7 +3,9 @@
 # under openbox, in Dutch and in English: a game at level 2 taken up at start, with the analysis
 # on after one more move typed with the keys, for docs/game-with-analysis.png (Dutch only); the hall of fame with the
 # winners of tools/sample-hall-of-fame.hof, for docs/hall-of-fame.png and docs/hall-of-fame-en.png;
-# and the help, for docs/help-window.png and docs/help-window-en.png. Each language runs with a
+# the help, for docs/help-window.png and docs/help-window-en.png; and the statistics window with
+# the counts of tools/sample-statistics.txt, for docs/statistics-window.png and
+# docs/statistics-window-en.png. Each language runs with a
 # fresh data and settings folder of its own, so that nothing of this machine shows.
 #
 #   tools/doc_screenshots.sh KOLOMIX_PROGRAM OUTPUT_DIRECTORY
@@ -12,8 +14,9 @@ set -euo pipefail
 program=$(realpath "$1")
 output=$(realpath "$2")
 sample=$(realpath "$(dirname "$0")/sample-hall-of-fame.hof")
+counts=$(realpath "$(dirname "$0")/sample-statistics.txt")
 display=:$((RANDOM % 400 + 200))
-work=$(mktemp -d)
+work=$(mktemp -d /tmp/kolomix.XXXXXX)
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
@@ -41,6 +44,7 @@ for language in nl en; do
     home=$work/$language
     mkdir -p "$home/data/kolomix" "$home/config"
     cp "$sample" "$home/data/kolomix/connect4.hof"
+    cp "$counts" "$home/data/kolomix/statistics.txt"
     # A game of twelve discs at level 2, left unfinished: the program takes it up at start, the
     # same every time, where a game played from the start would follow the computer's draws.
     mkdir -p "$home/config/kolomix"
@@ -70,6 +74,22 @@ for language in nl en; do
     window=$(window_of "$game" '^help / info$')
     sleep 1
     import -window "$window" "$output/help-window$suffix.png"
+    xdotool windowfocus "$window" key Escape
+    sleep 1
+
+    # The statistics, the game menu's eighth entry: the menu opens in a window of its own, clicked
+    # where the screen shows it.
+    info=$(xwininfo -id "$main")
+    left=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+    top=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    xdotool mousemove $((left + 25)) $((top + 10)) click 1
+    sleep 1
+    xdotool mousemove $((left + 60)) $((top + 170)) click 1
+    sleep 0.5
+    window=$(window_of "$game" '^(statistieken|statistics)$')
+    xdotool mousemove 0 0
+    sleep 1
+    import -window "$window" "$output/statistics-window$suffix.png"
     xdotool windowfocus "$window" key Escape
     sleep 1
 
