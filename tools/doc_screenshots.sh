@@ -1,12 +1,12 @@
 #!/bin/bash
 # Takes the README's screenshots of a game and of the secondary windows on a private Xvfb display
 # under openbox, in Dutch and in English: a game at level 2 taken up at start, with the analysis
-# on after one more move typed with the keys, for docs/game-with-analysis.png (Dutch only); the hall of fame with the
-# winners of tools/sample-hall-of-fame.hof, for docs/hall-of-fame.png and docs/hall-of-fame-en.png;
-# the help, for docs/help-window.png and docs/help-window-en.png; and the statistics window with
-# the counts of tools/sample-statistics.txt, for docs/statistics-window.png and
-# docs/statistics-window-en.png. Each language runs with a
-# fresh data and settings folder of its own, so that nothing of this machine shows.
+# on after one more move typed with the keys, for docs/game-with-analysis.png (Dutch only); the
+# hall of fame with the winners of tools/sample-hall-of-fame.hof, for docs/hall-of-fame.png and
+# docs/hall-of-fame-en.png; the help, for docs/help-window.png and docs/help-window-en.png; and
+# the statistics window with the counts of tools/sample-statistics.txt, for
+# docs/statistics-window.png and docs/statistics-window-en.png. Each language runs with a fresh
+# data and settings folder of its own, so that nothing of this machine shows.
 #
 #   tools/doc_screenshots.sh KOLOMIX_PROGRAM OUTPUT_DIRECTORY
 set -euo pipefail

@@ -29,8 +29,8 @@ for language in nl en; do
     game=$!
     window=""
     for _ in $(seq 100); do
-        window=$(xdotool search --all --onlyvisible --pid "$game" --name '^KOLOMIX 4.0N$' 2>/dev/null |
-            head -1) && [[ -n $window ]] && break
+        window=$(xdotool search --all --onlyvisible --pid "$game" --name '^KOLOMIX 4.0N$' \
+            2>/dev/null | head -1) && [[ -n $window ]] && break
         sleep 0.1
     done
     sleep 2  # the welcome, then the set-up
@@ -57,7 +57,8 @@ for language in nl en; do
     xdotool mousemove $((left + 70)) $((top + 10)) click 1
     sleep 1
     # The menu opens in a window of its own, over the main window: the screen's pixels show both.
-    import -window root -crop "${width}x${height}+${left}+${top}" +repage "$output/menu-$language.png"
+    import -window root -crop "${width}x${height}+${left}+${top}" +repage \
+        "$output/menu-$language.png"
     xdotool key Escape
     kill "$game"
     wait "$game" 2>/dev/null || true

@@ -27,8 +27,8 @@ for scale in 1 1.5 2; do
     game=$!
     window=""
     for _ in $(seq 100); do
-        window=$(xdotool search --all --onlyvisible --pid "$game" --name '^KOLOMIX 4.0N$' 2>/dev/null |
-            head -1) && [[ -n $window ]] && break
+        window=$(xdotool search --all --onlyvisible --pid "$game" --name '^KOLOMIX 4.0N$' \
+            2>/dev/null | head -1) && [[ -n $window ]] && break
         sleep 0.1
     done
     sleep 2  # the welcome, then the set-up
