@@ -2,7 +2,8 @@
 # Takes screenshots of the main window in Dutch and in English on a private Xvfb display under
 # openbox: at the set-up, for docs/main-window.png and docs/main-window-en.png, and with its Move
 # menu open after a few moves typed with the keys, for docs/menu-nl.png and docs/menu-en.png; the
-# last move is taken back, so that redo is offered.
+# last move is taken back, so that redo is offered. Each language has a fresh data and settings
+# folder, so that nothing of this machine shows.
 #
 #   tools/menu_screenshots.sh KOLOMIX_PROGRAM OUTPUT_DIRECTORY
 set -euo pipefail
@@ -21,14 +22,15 @@ sleep 1
 
 for language in nl en; do
     mkdir -p "$work/$language"
-    (cd "$work/$language" && XDG_DATA_HOME="$work/$language" QT_QPA_PLATFORM=xcb \
+    (cd "$work/$language" && XDG_DATA_HOME="$work/$language/data" \
+        XDG_CONFIG_HOME="$work/$language/config" QT_QPA_PLATFORM=xcb \
         QT_SCALE_FACTOR=1 ASAN_OPTIONS=detect_leaks=0 exec "$program" --language "$language" \
         >/dev/null 2>&1) &
     game=$!
     window=""
     for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$game" --name '^KOLOMIX 4.0N$' 2>/dev/null |
-            head -1) && [[ -n $window ]] && break
+        window=$(xdotool search --all --onlyvisible --pid "$game" --name '^KOLOMIX 4.0N$' \
+            2>/dev/null | head -1) && [[ -n $window ]] && break
         sleep 0.1
     done
     sleep 2  # the welcome, then the set-up
@@ -55,7 +57,8 @@ for language in nl en; do
     xdotool mousemove $((left + 70)) $((top + 10)) click 1
     sleep 1
     # The menu opens in a window of its own, over the main window: the screen's pixels show both.
-    import -window root -crop "${width}x${height}+${left}+${top}" +repage "$output/menu-$language.png"
+    import -window root -crop "${width}x${height}+${left}+${top}" +repage \
+        "$output/menu-$language.png"
     xdotool key Escape
     kill "$game"
     wait "$game" 2>/dev/null || true

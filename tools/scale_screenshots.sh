@@ -1,6 +1,7 @@
 #!/bin/bash
-# Takes screenshots of the main window at display scales 1, 1.5 and 2 on a private Xvfb display,
-# after a few moves typed with the keys, for docs/scale-<scale>.png.
+# Takes screenshots of the main window at display scales 1, 1.5 and 2 on a private Xvfb display
+# under openbox, after a few moves typed with the keys, for docs/scale-<scale>.png. Each run has a
+# fresh data and settings folder, so that nothing of this machine shows.
 #
 #   tools/scale_screenshots.sh KOLOMIX_PROGRAM OUTPUT_DIRECTORY
 set -euo pipefail
@@ -14,15 +15,20 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+sleep 1
 
 for scale in 1 1.5 2; do
-    (cd "$work" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale ASAN_OPTIONS=detect_leaks=0 \
-        exec "$program" >/dev/null 2>&1) &
+    home=$work/$scale
+    mkdir -p "$home/data" "$home/config"
+    (cd "$home" && XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=xcb \
+        QT_SCALE_FACTOR=$scale ASAN_OPTIONS=detect_leaks=0 exec "$program" --language nl \
+        >/dev/null 2>&1) &
     game=$!
     window=""
     for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$game" --name '^KOLOMIX 4.0N$' 2>/dev/null |
-            head -1) && [[ -n $window ]] && break
+        window=$(xdotool search --all --onlyvisible --pid "$game" --name '^KOLOMIX 4.0N$' \
+            2>/dev/null | head -1) && [[ -n $window ]] && break
         sleep 0.1
     done
     sleep 2  # the welcome, then the set-up
