@@ -622,11 +622,11 @@ Ctrl+Q: quit</translation>
         <translation>statistics</translation>
     </message>
     <message>
-        <source>gespeelde spellen per niveau</source>
+        <source>gespeelde spellen per level</source>
         <translation>games played at each level</translation>
     </message>
     <message>
-        <source>niveau</source>
+        <source>level</source>
         <translation>level</translation>
     </message>
     <message>

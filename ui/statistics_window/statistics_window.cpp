@@ -38,8 +38,8 @@ StatisticsWindow::StatisticsWindow(statistics::StatisticsFile& statistics,
     setWindowTitle(tr("statistieken"));
 
     table_->setObjectName("statisticsTable");
-    table_->setAccessibleName(tr("gespeelde spellen per niveau"));
-    table_->setHorizontalHeaderLabels({tr("niveau"), tr("gewonnen"), tr("verloren"), tr("gelijk"),
+    table_->setAccessibleName(tr("gespeelde spellen per level"));
+    table_->setHorizontalHeaderLabels({tr("level"), tr("gewonnen"), tr("verloren"), tr("gelijk"),
                                        tr("opgegeven"), tr("gewonnen %")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
