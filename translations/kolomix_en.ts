@@ -575,6 +575,10 @@ Ctrl+Q: quit</translation>
         <translation>slower</translation>
     </message>
     <message>
+        <source>sneller verloren</source>
+        <translation>quicker loss</translation>
+    </message>
+    <message>
         <source>gelijkspel weggegeven</source>
         <translation>draw thrown away</translation>
     </message>

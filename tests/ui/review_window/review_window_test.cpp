@@ -141,6 +141,32 @@ class ReviewWindowTest : public QObject, public test::MainWindowFixture {
                  QString("2. rood in kolom 2: == → ==, goed"));
     }
 
+    // The smaller mark says which way the outcome moved: a win later, a loss sooner.
+    void aRowSaysWhetherAWinCameLaterOrALossSooner_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("Dutch, a slower win")
+            << false << 3 << 1 << "1. jij in kolom 2: W19 → W21, trager (beste: 4)";
+        QTest::newRow("Dutch, a quicker loss")
+            << false << -1 << -3 << "1. jij in kolom 2: V21 → V19, sneller verloren (beste: 4)";
+        QTest::newRow("English, a slower win")
+            << true << 3 << 1 << "1. you in column 2: W19 → W21, slower (best: 4)";
+        QTest::newRow("English, a quicker loss")
+            << true << -1 << -3 << "1. you in column 2: V21 → V19, quicker loss (best: 4)";
+    }
+    void aRowSaysWhetherAWinCameLaterOrALossSooner() {
+        QFETCH(bool, english);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, row);
+        InLanguage(english);
+        const engine::GameReview review = ReviewWith(1, {{0, before, after, {4}}});
+        QCOMPARE(ui::ReviewRow(review, 0, {false, true}), row);
+        InLanguage(false);
+    }
+
     // The game of 1212121 from the window: the player's first disc threw the win away.
     void theWindowListsTheMovesAndShowsTheChosenRow() {
         ui::ReviewWindow window(nullptr);
