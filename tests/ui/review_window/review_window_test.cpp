@@ -4,10 +4,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -15,6 +13,7 @@
 #include "ui/main_window/menu_bar.h"
 #include "ui/review_window/review_text.h"
 #include "ui/review_window/review_window.h"
+#include "ui/support/damaged_book.h"
 #include "ui/support/main_window_fixture.h"
 
 namespace {
@@ -229,23 +228,15 @@ class ReviewWindowTest : public QObject, public test::MainWindowFixture {
 
     // Without the book the entry is greyed, its tooltip says why, and Ctrl+R does nothing.
     void withoutTheBookTheReviewIsGreyed() {
-        QTemporaryDir dir;
-        QFile damaged(dir.filePath("kolomix.book"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("kolomix-book 1 2 30\n");
-        damaged.close();
-        qputenv("KOLOMIX_BOOK", damaged.fileName().toLocal8Bit());
-        const bool shown = ShowNewWindow();
+        const test::DamagedBook book;
+        QVERIFY(ShowNewWindow());
         StartGame();
         LoadMoves("44", false);
         QTest::keyClick(mainWindow_.get(), Qt::Key_R, Qt::ControlModifier);
         ui::ReviewWindow window(nullptr);
-        qunsetenv("KOLOMIX_BOOK");
-        QVERIFY(shown);
         QAction& entry = Child<ui::MenuBar>("menuBar")->Action(ui::MenuEntry::Review);
         QVERIFY(!entry.isEnabled());
-        QVERIFY2(entry.toolTip().startsWith("terugblik niet beschikbaar: the opening book " +
-                                            damaged.fileName()),
+        QVERIFY2(entry.toolTip().startsWith("terugblik niet beschikbaar: " + book.Reason()),
                  qPrintable(entry.toolTip()));
         QVERIFY(mainWindow_->Review() == nullptr);
         // The window made without the book says so in place of a review.
