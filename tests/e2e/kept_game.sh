@@ -136,6 +136,16 @@ xdotool key ctrl+q
 wait_for_exit
 [[ ! -e $KEPT/kept-game.kolomix ]] || fail "a finished game was kept"
 
+step "kolomix GAME opens its game in place of a kept game with the computer to move"
+printf 'KOLOMIX saved game 1\nlevel 3\nstrategy 0\nfirst player\ntwo-players no\nmoves 4\n' \
+    >"$KEPT/kept-game.kolomix"
+start_again "$WORK/won.kolomix"
+poll 20 board_is "$WON" || fail "the board is $SEEN, not the game of won.kolomix"
+keyboard_to "$MAIN"
+xdotool key ctrl+q
+wait_for_exit
+[[ ! -e $KEPT/kept-game.kolomix ]] || fail "the kept game stayed beside the finished one opened"
+
 # Succeeds when two windows are titled as the main window: it and a message box over it.
 message_shown() { (($(xdotool search --onlyvisible --name '^KOLOMIX 4\.0N$' | wc -l) >= 2)); }
 
