@@ -102,6 +102,12 @@ poll 20 window_hidden '^partij bewaren$' || fail "the dialog stayed open"
 [[ $(head -n 1 "$WORK/partij.kolomix") == "KOLOMIX saved game 1" ]] || fail "not a saved game"
 grep -qx 'strategy 2' "$WORK/partij.kolomix" || fail "the strategy is not in the saved game"
 
+step "after the dialog the keys go to the main window again, with no click"
+# Off every window: no window manager nor the pointer gives the main window the keys.
+xdotool mousemove 0 0
+xdotool key 5
+wait_for_discs 3 3
+
 step "nieuw, then quitting keeps no game"
 keyboard_to "$MAIN"
 xdotool key ctrl+n
