@@ -37,12 +37,18 @@ std::optional<FirstMover> FirstMoverNamed(std::string_view name) {
 
 SavedGameFault MovesFault(std::string_view moves) {
     solver::Position position;
-    for (const char ch : moves) {
-        if (ch < '1' || ch > '7') return SavedGameFault::NotAColumn;
-        if (LastMoverWon(position)) return SavedGameFault::MoveAfterEnd;
-        const int column = ch - '1';
-        if (!position.CanPlay(column)) return SavedGameFault::FullColumn;
-        position.Play(column);
+    std::size_t at = 0;
+    switch (solver::ParseMoves(moves, position, at)) {
+        case solver::MovesError::None:
+            break;
+        case solver::MovesError::NotAColumn:
+            return SavedGameFault::NotAColumn;
+        case solver::MovesError::FullColumn:
+            return SavedGameFault::FullColumn;
+        case solver::MovesError::GameOver:
+            // A saved game may end with its last move.
+            if (at < moves.size()) return SavedGameFault::MoveAfterEnd;
+            break;
     }
     return SavedGameFault::None;
 }
@@ -150,9 +156,9 @@ SavedGameError ParseSavedGame(std::string_view text, SavedGame& game) {
 
 MovesEnd EndOfMoves(std::string_view moves) {
     solver::Position position;
-    for (const char ch : moves)
-        position.Play(ch - '1');
-    if (LastMoverWon(position)) return MovesEnd::Four;
+    std::size_t at = 0;
+    if (solver::ParseMoves(moves, position, at) == solver::MovesError::GameOver)
+        return MovesEnd::Four;
     return position.Discs() == engine::kHoles ? MovesEnd::BoardFull : MovesEnd::Open;
 }
 

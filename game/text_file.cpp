@@ -1,13 +1,11 @@
 #include "game/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <span>
 
 #include "storage/atomic_save.h"
+#include "storage/regular_file.h"
 #include "storage/side_files.h"
 #include "storage/system_calls.h"
 
@@ -15,36 +13,41 @@ namespace game {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+FileReadResult ReadResultOf(storage::OpenResult opened) {
+    switch (opened) {
+        case storage::OpenResult::Opened:
+            return FileReadResult::Read;
+        case storage::OpenResult::NoFile:
+            return FileReadResult::NoFile;
+        case storage::OpenResult::NotRegularFile:
+            return FileReadResult::NotRegularFile;
+        case storage::OpenResult::Failed:
+            break;
+    }
+    return FileReadResult::Unreadable;
+}
+
+}  // namespace
+
 FileReadResult ReadBoundedFile(const fs::path& path, std::size_t limit, std::string& bytes) {
-    // A look before opening keeps devices and the like from ever being opened.
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? FileReadResult::NoFile
-                                                   : FileReadResult::Unreadable;
-    }
-    if (!S_ISREG(info.st_mode)) return FileReadResult::NotRegularFile;
-    const int descriptor = storage::RetryInterrupted(
-        [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
-    if (descriptor < 0) {
-        if (errno == EISDIR) return FileReadResult::NotRegularFile;
-        return errno == ENOENT ? FileReadResult::NoFile : FileReadResult::Unreadable;
-    }
-    FileReadResult result = FileReadResult::Read;
+    int descriptor = -1;
+    off_t length = 0;
+    FileReadResult result =
+        ReadResultOf(storage::OpenRegularFile(path, storage::FileAccess::Read, descriptor, length));
     std::string read;
-    if (fstat(descriptor, &info) != 0) {
-        result = FileReadResult::Unreadable;
-    } else if (!S_ISREG(info.st_mode)) {
-        result = FileReadResult::NotRegularFile;
-    } else if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > limit) {
-        result = FileReadResult::TooBig;
-    } else {
-        read.resize(static_cast<std::size_t>(info.st_size));
-        if (!storage::ReadAll(descriptor, reinterpret_cast<std::uint8_t*>(read.data()),
-                              read.size())) {
-            result = FileReadResult::Unreadable;
+    if (result == FileReadResult::Read) {
+        if (length < 0 || static_cast<std::uintmax_t>(length) > limit) {
+            result = FileReadResult::TooBig;
+        } else {
+            read.resize(static_cast<std::size_t>(length));
+            if (!storage::ReadAll(descriptor, reinterpret_cast<std::uint8_t*>(read.data()),
+                                  read.size()))
+                result = FileReadResult::Unreadable;
         }
     }
-    close(descriptor);
+    if (descriptor >= 0) close(descriptor);
     if (result == FileReadResult::Read) bytes = std::move(read);
     return result;
 }

@@ -18,12 +18,17 @@ void Game::SetTwoPlayers(bool on) {
     if (on == twoPlayers_ || !CanChangeTwoPlayers()) return;
     twoPlayers_ = on;
     ShowTwoPlayersChoice();
-    // The set-up shown: the next game counts for the hall of fame only against the computer. A
-    // finished game on the board keeps what it earned.
-    if (gameState_ == GameState::Setup && lastStepResult_ == StepResult::Waiting) {
-        SetFameState(on ? FameState::Barred : FameState::Eligible);
-        window_.SetText(Control::MessageLine, SetupMessage());
+    if (gameState_ != GameState::Setup) return;
+    // The choice is for the next game: a finished game on the board gives way to the set-up, as
+    // after "nieuw", so that it is never saved, reviewed or taken back as a game of the other
+    // kind. The set-up shows the choice.
+    if (lastStepResult_ == StepResult::EntryPending) {
+        GameStep(GameEvent::Timer);
+        return;
     }
+    // The set-up shown: the next game counts for the hall of fame only against the computer.
+    SetFameState(on ? FameState::Barred : FameState::Eligible);
+    window_.SetText(Control::MessageLine, SetupMessage());
 }
 
 // The controls as the choice between two players and a game against the computer sets them.

@@ -100,7 +100,8 @@ std::vector<std::uint8_t> EncodeHofFile(const StoredRecords& table, const HofTai
 HofReadResult ReadHofFile(const fs::path& path, StoredRecords& table, HofTail& tail) {
     int descriptor = -1;
     off_t length = 0;
-    HofReadResult result = AsReadResult(storage::OpenRegularFile(path, descriptor, length));
+    HofReadResult result = AsReadResult(
+        storage::OpenRegularFile(path, storage::FileAccess::ReadWrite, descriptor, length));
     if (result == HofReadResult::Read && length / kHofRecordSize != kHofRecords) {
         result = HofReadResult::WrongSize;
     }

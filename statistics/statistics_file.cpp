@@ -32,7 +32,8 @@ enum class ReadResult : std::uint8_t { Valid, NoFile, Damaged, Failed };
 ReadResult ReadCounts(const fs::path& path, Counts& counts) {
     int descriptor = -1;
     off_t length = 0;
-    const storage::OpenResult opened = storage::OpenRegularFile(path, descriptor, length);
+    const storage::OpenResult opened =
+        storage::OpenRegularFile(path, storage::FileAccess::ReadWrite, descriptor, length);
     ReadResult result = ReadResult::Failed;
     std::string text;
     if (opened == storage::OpenResult::NoFile) {

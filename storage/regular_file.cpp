@@ -9,7 +9,8 @@
 
 namespace storage {
 
-OpenResult OpenRegularFile(const std::filesystem::path& path, int& descriptor, off_t& length) {
+OpenResult OpenRegularFile(const std::filesystem::path& path, FileAccess access, int& descriptor,
+                           off_t& length) {
     descriptor = -1;
     // A look before opening keeps devices and the like from ever being opened. Only a path that
     // is certainly absent counts as no file: one that cannot even be examined is reported.
@@ -22,8 +23,9 @@ OpenResult OpenRegularFile(const std::filesystem::path& path, int& descriptor, o
     // Something else may take the file's place after the look: O_NONBLOCK keeps the opening
     // of a named pipe from waiting for a writer, and the look at what was opened rejects it.
     // On a regular file O_NONBLOCK changes nothing.
+    const int mode = access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY;
     descriptor = RetryInterrupted(
-        [&] { return open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
+        [&] { return open(path.c_str(), mode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
     if (descriptor < 0) {
         if (errno == EISDIR) return OpenResult::NotRegularFile;
         return errno == ENOENT ? OpenResult::NoFile : OpenResult::Failed;

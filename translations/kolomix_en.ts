@@ -392,7 +392,8 @@ Ctrl+Z: zet terug
 Ctrl+Shift+Z of Ctrl+Y: zet opnieuw
 H: tip
 A: analyse aan of uit
-Ctrl+H: ere-galerij (GNOME-spellen geven met Ctrl+H een tip; hier is dat H)
+Ctrl+H: ere-galerij
+    (GNOME-spellen geven met Ctrl+H een tip; hier is dat H)
 Ctrl+O: bewaard spel openen
 Ctrl+S: spel bewaren
 Ctrl+R: terugblik op het spel
@@ -406,7 +407,8 @@ Ctrl+Z: take back
 Ctrl+Shift+Z or Ctrl+Y: redo
 H: hint
 A: analysis on or off
-Ctrl+H: hall of fame (GNOME&apos;s games give a hint with Ctrl+H; here that is H)
+Ctrl+H: hall of fame
+    (GNOME&apos;s games give a hint with Ctrl+H; here that is H)
 Ctrl+O: open a saved game
 Ctrl+S: save the game
 Ctrl+R: review of the game
@@ -573,6 +575,10 @@ Ctrl+Q: quit</translation>
     <message>
         <source>trager</source>
         <translation>slower</translation>
+    </message>
+    <message>
+        <source>sneller verloren</source>
+        <translation>quicker loss</translation>
     </message>
     <message>
         <source>gelijkspel weggegeven</source>

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "ui/window_placement.h"
+
 namespace ui {
 
 namespace {
@@ -11,12 +13,15 @@ namespace {
 void RunMessageBox(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
     box.exec();
+    ReturnKeyboardTo(owner);
 }
 
 bool RunConfirmBox(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const bool confirmed = box.exec() == QMessageBox::Yes;
+    ReturnKeyboardTo(owner);
+    return confirmed;
 }
 
 ConfirmFunction& CurrentConfirmFunction() {

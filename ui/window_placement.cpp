@@ -20,4 +20,8 @@ void ShowOnTop(QWidget& window) {
     window.activateWindow();
 }
 
+void ReturnKeyboardTo(QWidget* owner) {
+    if (owner != nullptr && owner->window()->isVisible()) owner->window()->activateWindow();
+}
+
 }  // namespace ui

@@ -12,4 +12,8 @@ void CentreOnScreen(QWidget& window);
 // which may be behind the main window.
 void ShowOnTop(QWidget& window);
 
+// After a modal dialog over `owner` has closed, gives the keyboard back to owner's window.
+// Without a window manager nobody else does: the keys would go nowhere until the next click.
+void ReturnKeyboardTo(QWidget* owner);
+
 }  // namespace ui

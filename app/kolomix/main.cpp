@@ -64,14 +64,15 @@ int main(int argc, char* argv[]) {
     // Made before the main window, the statistics outlive the game that tells them its games.
     mainWindow.Game().SetRecorder(&statistics);
     if (const auto keptFolder = ui::KeptFolder()) mainWindow.KeepBetweenRuns(*keptFolder);
+    if (commandLine.gameFile.isEmpty()) mainWindow.TakeUpKeptGame();
     // Chosen for this run over what was remembered, unless a kept game is on the board.
     if (commandLine.twoPlayers) mainWindow.ChooseTwoPlayersForTheRun();
     mainWindow.show();
     // A game named on the command line is opened once the window stands, so that a message
-    // about it has the window to stand on.
+    // about it has the window to stand on; the kept game comes back only where it cannot be.
     if (!commandLine.gameFile.isEmpty()) {
         QMetaObject::invokeMethod(
-            &mainWindow, [&] { mainWindow.OpenGameFile(commandLine.gameFile); },
+            &mainWindow, [&] { mainWindow.OpenAtStart(commandLine.gameFile); },
             Qt::QueuedConnection);
     }
     return application.exec();

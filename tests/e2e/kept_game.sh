@@ -102,6 +102,12 @@ poll 20 window_hidden '^partij bewaren$' || fail "the dialog stayed open"
 [[ $(head -n 1 "$WORK/partij.kolomix") == "KOLOMIX saved game 1" ]] || fail "not a saved game"
 grep -qx 'strategy 2' "$WORK/partij.kolomix" || fail "the strategy is not in the saved game"
 
+step "after the dialog the keys go to the main window again, with no click"
+# Off every window: no window manager nor the pointer gives the main window the keys.
+xdotool mousemove 0 0
+xdotool key 5
+wait_for_discs 3 3
+
 step "nieuw, then quitting keeps no game"
 keyboard_to "$MAIN"
 xdotool key ctrl+n
@@ -135,6 +141,16 @@ keyboard_to "$MAIN"
 xdotool key ctrl+q
 wait_for_exit
 [[ ! -e $KEPT/kept-game.kolomix ]] || fail "a finished game was kept"
+
+step "kolomix GAME opens its game in place of a kept game with the computer to move"
+printf 'KOLOMIX saved game 1\nlevel 3\nstrategy 0\nfirst player\ntwo-players no\nmoves 4\n' \
+    >"$KEPT/kept-game.kolomix"
+start_again "$WORK/won.kolomix"
+poll 20 board_is "$WON" || fail "the board is $SEEN, not the game of won.kolomix"
+keyboard_to "$MAIN"
+xdotool key ctrl+q
+wait_for_exit
+[[ ! -e $KEPT/kept-game.kolomix ]] || fail "the kept game stayed beside the finished one opened"
 
 # Succeeds when two windows are titled as the main window: it and a message box over it.
 message_shown() { (($(xdotool search --onlyvisible --name '^KOLOMIX 4\.0N$' | wc -l) >= 2)); }

@@ -291,6 +291,38 @@ TEST_F(GameTest, TwoPlayersAreChosenBetweenGamesOnly) {
     EXPECT_TRUE(game.TwoPlayers());
 }
 
+// The choice is for the next game: a finished game on the board gives way to the set-up, so that
+// it is never saved, reviewed or taken back as a game of the other kind.
+TEST(TwoPlayers, ChosenAfterAGameEndedTheSetUpComes) {
+    const struct {
+        const char* name;
+        bool twoPlayers;
+        const char* message;
+    } cases[] = {
+        {"two players after a game against the computer", false, "kies wie begint .. en start"},
+        {"the computer after a game of two players", true, "kies level/strategie .. en start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession s;
+        s.StartUp();
+        s.ToSetUp();
+        ASSERT_TRUE(s.game.TakeUp({4, 1, FirstMover::Player, c.twoPlayers, "4455667"}));
+        s.window.Advance(10);
+        ASSERT_EQ(s.BoardText(), "///oX/oX/oX/o");
+        ASSERT_TRUE(s.game.CanChangeTwoPlayers());
+
+        s.game.SetTwoPlayers(!c.twoPlayers);
+        EXPECT_EQ(s.game.TwoPlayers(), !c.twoPlayers);
+        EXPECT_EQ(s.BoardText(), "//////");
+        EXPECT_FALSE(s.game.HasGameOnBoard());
+        EXPECT_FALSE(s.game.CanTakeBack());
+        EXPECT_EQ(s.Text(Control::MessageLine), c.message);
+        s.StartGame();
+        EXPECT_EQ(s.game.CurrentState(), GameState::PlayerTurn);
+    }
+}
+
 TEST_F(GameTest, TwoPlayersWithoutTheBookHaveNoAnalysis) {
     ToSetUp();
     game.SetTwoPlayers(true);

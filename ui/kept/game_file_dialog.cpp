@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <utility>
 
+#include "ui/window_placement.h"
+
 namespace ui {
 
 namespace {
@@ -22,8 +24,9 @@ QString RunFileDialog(QWidget* owner, GameFileDialog kind, const QString& sugges
     // has confirmed it in the dialog.
     if (save) dialog.setDefaultSuffix(QStringLiteral("kolomix"));
     if (!suggested.isEmpty()) dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    ReturnKeyboardTo(owner);
+    return chosen ? dialog.selectedFiles().first() : QString();
 }
 
 GameFileDialogFunction& CurrentFunction() {

@@ -37,8 +37,11 @@ void MainWindow::KeepBetweenRuns(const fs::path& folder) {
         ReadRememberedSettings(folder / kSettingsFileName, complaint);
     if (!complaint.empty()) std::fprintf(stderr, "%s\n", complaint.c_str());
     ApplySettings(settings);
+}
 
-    const fs::path keptGame = folder / kKeptGameFileName;
+void MainWindow::TakeUpKeptGame() {
+    if (!keptFolder_) return;
+    const fs::path keptGame = *keptFolder_ / kKeptGameFileName;
     game::SavedGame kept;
     const game::SavedGameError error = game::ReadSavedGameFile(keptGame, kept);
     if (!error.Failed()) {
@@ -128,6 +131,10 @@ void MainWindow::SaveGame() {
     if (inputBlocked_ || !CanSaveGame()) return;
     const QString path = ChooseGameFile(this, GameFileDialog::Save, lastGameFile_);
     if (!path.isEmpty()) SaveGameFile(path);
+}
+
+void MainWindow::OpenAtStart(const QString& path) {
+    if (!OpenGameFile(path)) TakeUpKeptGame();
 }
 
 bool MainWindow::OpenGameFile(const QString& path) {

@@ -51,9 +51,14 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     game::Game& Game() { return game_; }
 
     // Keeps the settings and a game left in progress in `folder` from one run to the next: takes
-    // them up now, before the window is shown, and writes them when it closes. Without it nothing
-    // is kept. A file there that cannot be used costs one line on standard error.
+    // up the settings now, before the window is shown, and writes both when it closes. Without it
+    // nothing is kept. A file there that cannot be used costs one line on standard error.
     void KeepBetweenRuns(const std::filesystem::path& folder);
+    // Puts the game kept in that folder on the board as it stood, if there is one.
+    void TakeUpKeptGame();
+    // At start, the game of the file at `path` in place of the kept one, which comes back only
+    // where the file cannot be opened: a move of a kept game must not keep the file out.
+    void OpenAtStart(const QString& path);
     // The settings as they stand, and the same set at start (the window's position applies when
     // it is shown).
     RememberedSettings CurrentSettings() const;

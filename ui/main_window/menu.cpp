@@ -125,21 +125,21 @@ void MainWindow::ActOnMenuEntry(MenuEntry entry) {
 }
 
 void MainWindow::ShowKeys() {
-    ShowMessageBox(
-        this, tr("1 tot 7: een schijf in die kolom (ook op het numerieke toetsenblok)\n"
-                 "Ctrl+N: start, of nieuw spel\n"
-                 "Ctrl+Z: zet terug\n"
-                 "Ctrl+Shift+Z of Ctrl+Y: zet opnieuw\n"
-                 "H: tip\n"
-                 "A: analyse aan of uit\n"
-                 "Ctrl+H: ere-galerij (GNOME-spellen geven met Ctrl+H een tip; hier is dat H)\n"
-                 "Ctrl+O: bewaard spel openen\n"
-                 "Ctrl+S: spel bewaren\n"
-                 "Ctrl+R: terugblik op het spel\n"
-                 "F1: help\n"
-                 "Tab en spatie: de knoppen\n"
-                 "Esc: sluit de help en de ere-galerij\n"
-                 "Ctrl+Q: afsluiten"));
+    ShowMessageBox(this, tr("1 tot 7: een schijf in die kolom (ook op het numerieke toetsenblok)\n"
+                            "Ctrl+N: start, of nieuw spel\n"
+                            "Ctrl+Z: zet terug\n"
+                            "Ctrl+Shift+Z of Ctrl+Y: zet opnieuw\n"
+                            "H: tip\n"
+                            "A: analyse aan of uit\n"
+                            "Ctrl+H: ere-galerij\n"
+                            "    (GNOME-spellen geven met Ctrl+H een tip; hier is dat H)\n"
+                            "Ctrl+O: bewaard spel openen\n"
+                            "Ctrl+S: spel bewaren\n"
+                            "Ctrl+R: terugblik op het spel\n"
+                            "F1: help\n"
+                            "Tab en spatie: de knoppen\n"
+                            "Esc: sluit de help en de ere-galerij\n"
+                            "Ctrl+Q: afsluiten"));
 }
 
 void MainWindow::ShowAbout() {

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "game/saved_game.h"
 #include "ui/main_window/main_window.h"
 #include "ui/review_window/review_window.h"
 
@@ -24,15 +25,14 @@ bool MainWindow::ReviewWouldAct() const {
 
 void MainWindow::ReviewGame() {
     if (!ReviewWouldAct()) return;
-    const game::Board& board = game_.GameBoard();
+    // The game as a file keeps it: its column string and who began.
+    const game::SavedGame onBoard = game_.GameOnBoard();
     std::vector<int> columns;
-    for (int move = 1; move <= board.DiscCount(); ++move)
-        columns.push_back(board.MoveHistoryOf(move) - 1);
-    // The first disc lies at the bottom of its column.
-    const engine::CellCode first = board.CellCodeOf(board.MoveHistoryOf(1), 1);
+    for (const char column : onBoard.moves)
+        columns.push_back(column - '1');
     ReviewSides sides;
-    sides.twoPlayers = game_.TwoPlayers();
-    sides.blueBegan = first == engine::CellCode::Player || first == engine::CellCode::PlayerWin;
+    sides.twoPlayers = onBoard.twoPlayers;
+    sides.blueBegan = onBoard.firstMover == game::FirstMover::Player;
     // A game still in progress that was reviewed no longer counts, as after a hint.
     if (game_.CurrentState() == game::GameState::PlayerTurn)
         game_.SetFameState(game::FameState::Barred);

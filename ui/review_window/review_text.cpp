@@ -79,12 +79,15 @@ QString SideSentence(const engine::GameReview& review, engine::ReviewSide side,
            WhatItDid(disc) + QLatin1Char('.');
 }
 
-QString MarkText(engine::ReviewMark mark) {
-    switch (mark) {
+QString MarkText(const engine::ReviewedDisc& disc) {
+    switch (disc.mark) {
         case engine::ReviewMark::Kept:
             return QCoreApplication::translate("ui::ReviewWindow", "goed");
         case engine::ReviewMark::Slower:
-            return QCoreApplication::translate("ui::ReviewWindow", "trager");
+            // The smaller mark of both: a win that comes later, a loss that comes sooner.
+            return disc.before > 0
+                       ? QCoreApplication::translate("ui::ReviewWindow", "trager")
+                       : QCoreApplication::translate("ui::ReviewWindow", "sneller verloren");
         case engine::ReviewMark::DrawLost:
             return QCoreApplication::translate("ui::ReviewWindow", "gelijkspel weggegeven");
         case engine::ReviewMark::WinLost:
@@ -130,7 +133,7 @@ QString ReviewRow(const engine::GameReview& review, std::size_t index, const Rev
             .arg(index + 1)
             .arg(who)
             .arg(disc.column + 1)
-            .arg(ScoreText(disc.before, discs), ScoreText(disc.after, discs), MarkText(disc.mark));
+            .arg(ScoreText(disc.before, discs), ScoreText(disc.after, discs), MarkText(disc));
     if (disc.mark != engine::ReviewMark::Kept) {
         QStringList best;
         for (const int column : disc.best)

@@ -2,15 +2,14 @@
 // and its tooltip without the book, and the first-move choice's colours.
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "ui/drawing/fonts.h"
 #include "ui/main_window/hint_reason.h"
+#include "ui/support/damaged_book.h"
 #include "ui/support/main_window_fixture.h"
 
 class HintTwoPlayersTest : public QObject, public test::MainWindowFixture {
@@ -64,17 +63,10 @@ class HintTwoPlayersTest : public QObject, public test::MainWindowFixture {
     }
 
     void withoutTheBookTheTooltipsSayWhyThereIsNoHintNorAnalysis() {
-        QTemporaryDir dir;
-        QFile damaged(dir.filePath("kolomix.book"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("kolomix-book 1 2 30\n");
-        damaged.close();
-        qputenv("KOLOMIX_BOOK", damaged.fileName().toLocal8Bit());
+        const test::DamagedBook book;
         mainWindow_.reset();
-        const bool shown = ShowNewWindow();
-        qunsetenv("KOLOMIX_BOOK");
-        QVERIFY(shown);
-        const QString why = "the opening book " + damaged.fileName() + " is of format 1";
+        QVERIFY(ShowNewWindow());
+        const QString why = book.Reason();
         const QString hint = ui::HintUnavailableReason(Game());
         QVERIFY2(hint.startsWith("tip niet beschikbaar: " + why), qPrintable(hint));
 

@@ -81,6 +81,7 @@ class KeptGamesTest : public QObject, public test::MainWindowFixture {
     bool StartKeeping() {
         mainWindow_ = std::make_unique<ui::MainWindow>(clock_);
         mainWindow_->KeepBetweenRuns(Folder().toStdString());
+        mainWindow_->TakeUpKeptGame();
         mainWindow_->show();
         return QTest::qWaitForWindowExposed(mainWindow_.get());
     }
@@ -202,6 +203,33 @@ class KeptGamesTest : public QObject, public test::MainWindowFixture {
         QTRY_COMPARE(Text("messageLine"), QString("kies level/strategie .. en start"));
         Quit();
         QVERIFY(!QFile::exists(KeptGamePath()));
+    }
+
+    // A file named at start is opened in place of the kept game, even one whose next disc is the
+    // computer's; a file that cannot be opened leaves the kept game to come back.
+    void aFileNamedAtStartComesInPlaceOfTheKeptGame_data() {
+        QTest::addColumn<bool>("fileIsAGame");
+        QTest::newRow("a saved game") << true;
+        QTest::newRow("no saved game") << false;
+    }
+    void aFileNamedAtStartComesInPlaceOfTheKeptGame() {
+        QFETCH(bool, fileIsAGame);
+        const game::SavedGame kept{5, 3, game::FirstMover::Player, false, "4"};
+        const game::SavedGame named{4, 1, game::FirstMover::Player, true, "1414"};
+        WriteBytes(KeptGamePath(), game::SavedGameText(kept).c_str());
+        const QString path = folder_->filePath("named.kolomix");
+        WriteBytes(path, fileIsAGame ? QByteArray(game::SavedGameText(named).c_str()) : "notes\n");
+        clock_.SetAdvance(0);  // a computer's move taken up waits in its bar
+
+        mainWindow_ = std::make_unique<ui::MainWindow>(clock_);
+        mainWindow_->KeepBetweenRuns(Folder().toStdString());
+        mainWindow_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow_.get()));
+        test::MessageRecorder messages;
+        mainWindow_->OpenAtStart(path);
+        QCOMPARE(Game().GameOnBoard(), fileIsAGame ? named : kept);
+        QCOMPARE(messages.Texts().size(), fileIsAGame ? 0 : 1);
+        clock_.SetAdvance(22);
     }
 
     void aKeptFileThatIsNoGameIsPassedOverAndLeftAlone() {

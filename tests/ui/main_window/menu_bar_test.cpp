@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "ui/help_window/help_window.h"
 #include "ui/main_window/menu_bar.h"
 #include "ui/statistics_window/statistics_window.h"
+#include "ui/support/damaged_book.h"
 #include "ui/support/hall_of_fame_windows.h"
 
 using ui::MenuEntry;
@@ -186,19 +186,12 @@ class MenuBarTest : public QObject {
 
     // Without the opening book the hint is greyed where it would act, and its tooltip says why.
     void withoutTheBookTheHintsTooltipSaysWhy() {
-        QTemporaryDir directory;
-        QFile damaged(directory.filePath("kolomix.book"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("kolomix-book 1 2 30\n");
-        damaged.close();
-        qputenv("KOLOMIX_BOOK", damaged.fileName().toLocal8Bit());
+        const test::DamagedBook book;
         auto w = std::make_unique<Windows>();
-        qunsetenv("KOLOMIX_BOOK");
         Into(*w, "first move");
         QCOMPARE(w->Enabled(), QString("101010110001111"));
         const QString tip = w->Action(MenuEntry::Hint).toolTip();
-        QVERIFY2(tip.startsWith("tip niet beschikbaar: the opening book " + damaged.fileName()),
-                 qPrintable(tip));
+        QVERIFY2(tip.startsWith("tip niet beschikbaar: " + book.Reason()), qPrintable(tip));
     }
 
     // The checkable entries show what is on.

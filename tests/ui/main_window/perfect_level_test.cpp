@@ -2,14 +2,13 @@
 // the analysis labels of the exact solver.
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "ui/drawing/fonts.h"
+#include "ui/support/damaged_book.h"
 #include "ui/support/main_window_fixture.h"
 
 class PerfectLevelTest : public QObject, public test::MainWindowFixture {
@@ -43,24 +42,15 @@ class PerfectLevelTest : public QObject, public test::MainWindowFixture {
     }
 
     void withADamagedBookTheLevelControlStopsAtEight() {
-        QTemporaryDir dir;
-        QFile damaged(dir.filePath("kolomix.book"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("kolomix-book 1 2 30\n");
-        damaged.close();
-        qputenv("KOLOMIX_BOOK", damaged.fileName().toLocal8Bit());
+        const test::DamagedBook book;
         mainWindow_.reset();
-        const bool shown = ShowNewWindow();
-        qunsetenv("KOLOMIX_BOOK");
-        QVERIFY(shown);
+        QVERIFY(ShowNewWindow());
         ToSetUp();
         ClickLevelUp(10);
         QCOMPARE(Text("levelDisplay"), QString("8"));
         // Where the player looks for level 9: why it is not there.
         const QString hint = Child<QPushButton>("levelUpButton")->toolTip();
-        QVERIFY2(hint.startsWith("level 9 niet beschikbaar: the opening book " +
-                                 damaged.fileName() + " is of format 1"),
-                 qPrintable(hint));
+        QVERIFY2(hint.startsWith("level 9 niet beschikbaar: " + book.Reason()), qPrintable(hint));
     }
 
     void atLevelNineTheLabelsShowTheExactOutcomes() {

@@ -4,10 +4,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -15,6 +13,7 @@
 #include "ui/main_window/menu_bar.h"
 #include "ui/review_window/review_text.h"
 #include "ui/review_window/review_window.h"
+#include "ui/support/damaged_book.h"
 #include "ui/support/main_window_fixture.h"
 
 namespace {
@@ -141,6 +140,32 @@ class ReviewWindowTest : public QObject, public test::MainWindowFixture {
                  QString("2. rood in kolom 2: == → ==, goed"));
     }
 
+    // The smaller mark says which way the outcome moved: a win later, a loss sooner.
+    void aRowSaysWhetherAWinCameLaterOrALossSooner_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("Dutch, a slower win")
+            << false << 3 << 1 << "1. jij in kolom 2: W19 → W21, trager (beste: 4)";
+        QTest::newRow("Dutch, a quicker loss")
+            << false << -1 << -3 << "1. jij in kolom 2: V21 → V19, sneller verloren (beste: 4)";
+        QTest::newRow("English, a slower win")
+            << true << 3 << 1 << "1. you in column 2: W19 → W21, slower (best: 4)";
+        QTest::newRow("English, a quicker loss")
+            << true << -1 << -3 << "1. you in column 2: V21 → V19, quicker loss (best: 4)";
+    }
+    void aRowSaysWhetherAWinCameLaterOrALossSooner() {
+        QFETCH(bool, english);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, row);
+        InLanguage(english);
+        const engine::GameReview review = ReviewWith(1, {{0, before, after, {4}}});
+        QCOMPARE(ui::ReviewRow(review, 0, {false, true}), row);
+        InLanguage(false);
+    }
+
     // The game of 1212121 from the window: the player's first disc threw the win away.
     void theWindowListsTheMovesAndShowsTheChosenRow() {
         ui::ReviewWindow window(nullptr);
@@ -203,23 +228,15 @@ class ReviewWindowTest : public QObject, public test::MainWindowFixture {
 
     // Without the book the entry is greyed, its tooltip says why, and Ctrl+R does nothing.
     void withoutTheBookTheReviewIsGreyed() {
-        QTemporaryDir dir;
-        QFile damaged(dir.filePath("kolomix.book"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("kolomix-book 1 2 30\n");
-        damaged.close();
-        qputenv("KOLOMIX_BOOK", damaged.fileName().toLocal8Bit());
-        const bool shown = ShowNewWindow();
+        const test::DamagedBook book;
+        QVERIFY(ShowNewWindow());
         StartGame();
         LoadMoves("44", false);
         QTest::keyClick(mainWindow_.get(), Qt::Key_R, Qt::ControlModifier);
         ui::ReviewWindow window(nullptr);
-        qunsetenv("KOLOMIX_BOOK");
-        QVERIFY(shown);
         QAction& entry = Child<ui::MenuBar>("menuBar")->Action(ui::MenuEntry::Review);
         QVERIFY(!entry.isEnabled());
-        QVERIFY2(entry.toolTip().startsWith("terugblik niet beschikbaar: the opening book " +
-                                            damaged.fileName()),
+        QVERIFY2(entry.toolTip().startsWith("terugblik niet beschikbaar: " + book.Reason()),
                  qPrintable(entry.toolTip()));
         QVERIFY(mainWindow_->Review() == nullptr);
         // The window made without the book says so in place of a review.
