@@ -45,7 +45,7 @@ void MainWindow::TakeUpKeptGame() {
     game::SavedGame kept;
     const game::SavedGameError error = game::ReadSavedGameFile(keptGame, kept);
     if (!error.Failed()) {
-        game_.TakeUp(kept);
+        if (game_.TakeUp(kept)) FocusTheBoard();
     } else if (error.fault != game::SavedGameFault::NoFile) {
         std::fprintf(stderr, "kolomix: the game kept in %s is not taken up (line %d)\n",
                      keptGame.c_str(), error.line);
@@ -146,6 +146,7 @@ bool MainWindow::OpenGameFile(const QString& path) {
         return false;
     }
     if (!game_.TakeUp(saved)) return false;
+    FocusTheBoard();
     lastGameFile_ = QFileInfo(path).absoluteFilePath();
     return true;
 }

@@ -151,8 +151,7 @@ void MainWindow::CreateControls() {
     SetTextColor(*startButton_, blue);
     startButton_->setEnabled(false);
     connect(startButton_, &QPushButton::clicked, this, [this] {
-        // The button now reads "nieuw": a Return or Space typed next must not end the game.
-        setFocus();
+        FocusTheBoard();
         game_.OnStartClicked();
     });
 

@@ -136,6 +136,9 @@ class MainWindow : public QWidget, public game::GameWindow, public MainWindowAcc
     void ShowStatistics();
     void MakeTransient(QWidget* window);
     void RaiseWindowInControl();
+    // Keyboard focus to the window itself once a game is under way (started or taken up): a
+    // Space or Return typed next then presses no button ("nieuw", a step button).
+    void FocusTheBoard() { setFocus(); }
     void OpenWebsite();
     QPoint InPlayArea(const QMouseEvent& event) const;
     // The pointer moved to `inPlayArea`.

@@ -1,6 +1,7 @@
 // What the main window keeps: the settings and a game in progress from one run to the next, and
 // games saved to files and opened again, on real files in a folder of the test's own.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -191,6 +192,8 @@ class KeptGamesTest : public QObject, public test::MainWindowFixture {
         QVERIFY(StartKeeping());
         QCOMPARE(BoardText(Board()), board);
         QTRY_COMPARE(Text("messageLine"), QString("... doe een zet ... "));
+        // As after "start": the keys go to the board, no button has the focus.
+        QTRY_COMPARE(QApplication::focusWidget(), mainWindow_.get());
         QCOMPARE(Text("moveNumberDisplay"), QString("5"));
         QCOMPARE(Game().CurrentState(), game::GameState::PlayerTurn);
         QCOMPARE(Game().CurrentFameState(), game::FameState::Barred);
@@ -311,6 +314,7 @@ class KeptGamesTest : public QObject, public test::MainWindowFixture {
         ToSetUp();
         QTest::keyClick(mainWindow_.get(), Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(BoardText(Board()), board);
+        QTRY_COMPARE(QApplication::focusWidget(), mainWindow_.get());
         QCOMPARE(Text("levelDisplay"), QString("3"));
         QCOMPARE(Text("strategyDisplay"), QString("2"));
         QCOMPARE(Child<QComboBox>("firstMoveChoice")->currentIndex(), 0);
