@@ -7,7 +7,7 @@ namespace {
 const char* const kUsage =
     "Usage: kolomix [--hall-of-fame FILE] [--language nl|en] [--two-players] [GAME]\n"
     "       kolomix --help | --version\n"
-    "Four in a row against the computer.\n"
+    "Four in a row against the computer or for two players at one board.\n"
     "GAME is a game saved with Ctrl+S, opened on the board at start.\n"
     "\n"
     "Options:\n"
