@@ -71,9 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& entries = book->Entries();
     Require(!entries.empty(), "a book holds positions");
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        Require(i == 0 || book_entry::KeyOf(entries[i - 1]) < book_entry::KeyOf(entries[i]),
+        Require(i == 0 || solver::book_entry::KeyOf(entries[i - 1]) <
+                              solver::book_entry::KeyOf(entries[i]),
                 "each position once, in order");
-        const int score = book_entry::ScoreOf(entries[i]);
+        const int score = solver::book_entry::ScoreOf(entries[i]);
         Require(score >= -solver::kCells / 2 && score <= solver::kCells / 2, "a score in range");
     }
     Require(book->Find(solver::Position()).value_or(0) >= -solver::kCells / 2,
