@@ -16,7 +16,6 @@
 // repetitions of one.
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -29,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/command_line/argument_reader.h"
 #include "engine/perfect_player.h"
 #include "engine/reference/column_notation.h"
 #include "engine/solver/position.h"
@@ -47,31 +47,33 @@ struct Settings {
 };
 
 std::optional<Settings> ReadSettings(int argc, char** argv) {
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    command_line::ArgumentReader reader(words);
     Settings settings;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view name = argv[i];
-        const std::string_view text = argv[i + 1];
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || value < 0) return {};
-        if (name == "--positions") {
-            settings.positions = value;
-        } else if (name == "--seed") {
-            settings.seed = static_cast<unsigned>(value);
-        } else if (name == "--least-discs") {
-            settings.leastDiscs = value;
-        } else if (name == "--most-discs") {
-            settings.mostDiscs = value;
-        } else if (name == "--analysis" && value <= 1) {
-            settings.analysis = value == 1;
-        } else if (name == "--threads" && value >= 1) {
-            settings.threads = value;
+    while (reader.More()) {
+        const std::string_view word = reader.Next();
+        if (word == "--positions") {
+            if (const auto value = reader.Integer(0, 1'000'000))
+                settings.positions = static_cast<int>(*value);
+        } else if (word == "--seed") {
+            if (const auto value = reader.Integer(0, UINT32_MAX))
+                settings.seed = static_cast<unsigned>(*value);
+        } else if (word == "--least-discs") {
+            if (const auto value = reader.Integer(0, 41))
+                settings.leastDiscs = static_cast<int>(*value);
+        } else if (word == "--most-discs") {
+            if (const auto value = reader.Integer(0, 41))
+                settings.mostDiscs = static_cast<int>(*value);
+        } else if (word == "--analysis") {
+            if (const auto value = reader.Integer(0, 1)) settings.analysis = *value == 1;
+        } else if (word == "--threads") {
+            if (const auto value = reader.Integer(1, 64))
+                settings.threads = static_cast<int>(*value);
         } else {
-            return {};
+            reader.Fail("unknown option");
         }
     }
-    if (argc % 2 == 0 || settings.leastDiscs > settings.mostDiscs || settings.mostDiscs > 41)
-        return {};
+    if (!reader.Error().empty() || settings.leastDiscs > settings.mostDiscs) return {};
     return settings;
 }
 

@@ -9,7 +9,6 @@
 // time, then the median and the maximum; the time is on the clock, as the player waits for it.
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -18,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line/argument_reader.h"
 #include "engine/game_review.h"
 #include "engine/opening_book_location.h"
 #include "engine/reference/column_notation.h"
@@ -32,22 +32,22 @@ struct Settings {
 };
 
 std::optional<Settings> ReadSettings(int argc, char** argv) {
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    command_line::ArgumentReader reader(words);
     Settings settings;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view name = argv[i];
-        const std::string_view text = argv[i + 1];
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || value < 1) return {};
-        if (name == "--strategies" && value <= 8) {
-            settings.strategies = value;
-        } else if (name == "--threads") {
-            settings.threads = value;
+    while (reader.More()) {
+        const std::string_view word = reader.Next();
+        if (word == "--strategies") {
+            if (const auto value = reader.Integer(1, 8))
+                settings.strategies = static_cast<int>(*value);
+        } else if (word == "--threads") {
+            if (const auto value = reader.Integer(1, 64))
+                settings.threads = static_cast<int>(*value);
         } else {
-            return {};
+            reader.Fail("unknown option");
         }
     }
-    if (argc % 2 == 0) return {};
+    if (!reader.Error().empty()) return {};
     return settings;
 }
 
