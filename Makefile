@@ -170,7 +170,7 @@ fuzz:
 	  app/kolomix_engine/solve_command.cpp app/command_line/*.cpp engine/*.cpp engine/solver/*.cpp \
 	  -lxxhash -o $(FUZZ_DIR)/request_fuzz
 	clang++ $(FUZZ_FLAGS) tests/fuzz/saved_game_fuzz.cpp game/saved_game.cpp game/field_lines.cpp \
-	  game/text_file.cpp storage/*.cpp -o $(FUZZ_DIR)/saved_game_fuzz
+	  game/text_file.cpp engine/solver/position.cpp storage/*.cpp -o $(FUZZ_DIR)/saved_game_fuzz
 	clang++ $(FUZZ_FLAGS) tests/fuzz/statistics_fuzz.cpp statistics/counts.cpp \
 	  statistics/statistics_format.cpp -lxxhash -o $(FUZZ_DIR)/statistics_fuzz
 	@for records in 79 80 81; do \
