@@ -15,28 +15,8 @@ program=$(realpath "$1")
 output=$(realpath "$2")
 sample=$(realpath "$(dirname "$0")/sample-hall-of-fame.hof")
 counts=$(realpath "$(dirname "$0")/sample-statistics.txt")
-display=:$((RANDOM % 400 + 200))
-work=$(mktemp -d /tmp/kolomix.XXXXXX)
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-sleep 1
-
-# Prints the id of the visible window of process $1 titled $2 (a regular expression), waiting
-# up to ten seconds for it.
-window_of() {
-    local window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1) &&
-            [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || { echo "no window '$2'" >&2; cat "$work"/*.log >&2; exit 1; }
-    echo "$window"
-}
+# shellcheck source=tools/screenshot_display.sh
+source "$(dirname "$0")/screenshot_display.sh" 1024x768
 
 # The dates of the hall of fame follow the desktop's locale: a Dutch desktop for the Dutch
 # pictures, a British one for the English.

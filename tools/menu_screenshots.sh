@@ -10,15 +10,8 @@ set -euo pipefail
 
 program=$(realpath "$1")
 output=$(realpath "$2")
-display=:$((RANDOM % 400 + 200))
-work=$(mktemp -d)
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-sleep 1
+# shellcheck source=tools/screenshot_display.sh
+source "$(dirname "$0")/screenshot_display.sh" 1024x768
 
 for language in nl en; do
     mkdir -p "$work/$language"
@@ -27,12 +20,7 @@ for language in nl en; do
         QT_SCALE_FACTOR=1 ASAN_OPTIONS=detect_leaks=0 exec "$program" --language "$language" \
         >/dev/null 2>&1) &
     game=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --all --onlyvisible --pid "$game" --name '^KOLOMIX 4.0N$' \
-            2>/dev/null | head -1) && [[ -n $window ]] && break
-        sleep 0.1
-    done
+    window=$(window_of "$game" '^KOLOMIX 4.0N$')
     sleep 2  # the welcome, then the set-up
     suffix=""
     [[ $language == nl ]] || suffix=-$language
