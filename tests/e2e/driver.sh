@@ -73,6 +73,12 @@ poll() {
 
 # --- X input ---------------------------------------------------------------------------------
 
+# Sets GEOMETRY to window $1's geometry as shell assignments (WINDOW X Y WIDTH HEIGHT SCREEN), for
+# an eval; fails, with the program's last output, where the window is gone.
+read_geometry() {
+    GEOMETRY=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || fail "the window $1 is gone"
+}
+
 # Sets AREA_TOP to the top of the play area in the client area of window $1: for the main window
 # ($MAIN) the height of its menu bar, which is what the window is taller than its play area of
 # 412 pixels; 0 for the program's other windows. The scripts' points and pixels of the main window
@@ -82,7 +88,8 @@ area_top() {
     [[ $1 == "${MAIN:-}" ]] || return 0
     # shellcheck disable=SC2034  # the eval sets all six; HEIGHT is the one wanted
     local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    read_geometry "$1"
+    eval "$GEOMETRY"
     AREA_TOP=$((HEIGHT - 412))
 }
 
@@ -92,7 +99,8 @@ area_top() {
 window_origin() {
     # shellcheck disable=SC2034  # the eval sets all six; X and Y are the ones wanted
     local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    read_geometry "$1"
+    eval "$GEOMETRY"
     area_top "$1"
     ORIGIN_X=$X ORIGIN_Y=$((Y + AREA_TOP))
 }

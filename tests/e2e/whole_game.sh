@@ -378,7 +378,8 @@ step "launch"
 start_program "$KOLOMIX"
 find_window '^KOLOMIX 4\.0N$'
 MAIN=$FOUND
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+read_geometry "$MAIN"
+eval "$GEOMETRY"
 # The play area of 473 x 412 pixels below a menu bar of a line of text.
 ((WIDTH == 473 && HEIGHT > 412 + 15 && HEIGHT < 412 + 40)) ||
     fail "the main window is ${WIDTH}x$HEIGHT, not 473 wide and a menu bar taller than 412"
