@@ -7,6 +7,7 @@
 #include "engine/solver/position.h"
 #include "game/field_lines.h"
 #include "game/text_file.h"
+#include "storage/regular_file.h"
 
 namespace game {
 
@@ -164,16 +165,16 @@ MovesEnd EndOfMoves(std::string_view moves) {
 
 SavedGameError ReadSavedGameFile(const std::filesystem::path& path, SavedGame& game) {
     std::string text;
-    switch (ReadBoundedFile(path, kSavedGameSizeLimit, text)) {
-        case FileReadResult::Read:
+    switch (storage::ReadBoundedFile(path, storage::FileAccess::Read, kSavedGameSizeLimit, text)) {
+        case storage::FileReadResult::Read:
             return ParseSavedGame(text, game);
-        case FileReadResult::NoFile:
+        case storage::FileReadResult::NoFile:
             return {SavedGameFault::NoFile, 0};
-        case FileReadResult::NotRegularFile:
+        case storage::FileReadResult::NotRegularFile:
             return {SavedGameFault::NotRegularFile, 0};
-        case FileReadResult::Unreadable:
+        case storage::FileReadResult::Unreadable:
             return {SavedGameFault::Unreadable, 0};
-        case FileReadResult::TooBig:
+        case storage::FileReadResult::TooBig:
             return {SavedGameFault::TooBig, 0};
     }
     return {SavedGameFault::Unreadable, 0};

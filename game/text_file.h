@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,21 +8,6 @@
 namespace game {
 
 // Small text files that a player keeps: a saved game, the kept game, the settings.
-
-enum class FileReadResult : std::uint8_t {
-    Read,
-    NoFile,          // nothing at the path (or a symbolic link to nothing)
-    NotRegularFile,  // a directory, named pipe, device or socket: never opened
-    Unreadable,      // could not be examined, opened or read
-    TooBig,          // larger than the limit: nothing read
-};
-
-// Reads the whole file at `path`, following symbolic links, within bounds: only a regular file is
-// opened, without blocking (so that a pipe put in its place meanwhile is refused, not waited
-// for), and its size is checked against `limit` before anything is read. `bytes` is changed only
-// on Read.
-FileReadResult ReadBoundedFile(const std::filesystem::path& path, std::size_t limit,
-                               std::string& bytes);
 
 // Whether the file at `path` is a regular file of at most `limit` bytes whose first line (without
 // its line's end) is `firstLine`: one of ours, that may be written over.

@@ -1,7 +1,5 @@
 #include "statistics/statistics_file.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <span>
 #include <string>
@@ -13,7 +11,6 @@
 #include "storage/regular_file.h"
 #include "storage/set_aside.h"
 #include "storage/side_files.h"
-#include "storage/system_calls.h"
 
 namespace statistics {
 
@@ -28,28 +25,21 @@ constexpr int kMostRounds = 4;
 enum class ReadResult : std::uint8_t { Valid, NoFile, Damaged, Failed };
 
 // The file at `path` read within bounds: a file longer than any valid one fails its check
-// unread.
+// unread. Opened to be written, so that a file the player may not write is never replaced.
 ReadResult ReadCounts(const fs::path& path, Counts& counts) {
-    int descriptor = -1;
-    off_t length = 0;
-    const storage::OpenResult opened =
-        storage::OpenRegularFile(path, storage::FileAccess::ReadWrite, descriptor, length);
-    ReadResult result = ReadResult::Failed;
     std::string text;
-    if (opened == storage::OpenResult::NoFile) {
-        result = ReadResult::NoFile;
-    } else if (opened == storage::OpenResult::Opened) {
-        result = ReadResult::Damaged;
-        if (length > 0 && static_cast<std::size_t>(length) <= kMostStatisticsBytes) {
-            text.resize(static_cast<std::size_t>(length));
-            const bool read = storage::ReadAll(
-                descriptor, reinterpret_cast<std::uint8_t*>(text.data()), text.size());
-            if (!read) result = ReadResult::Failed;
-        }
+    switch (storage::ReadBoundedFile(path, storage::FileAccess::ReadWrite, kMostStatisticsBytes,
+                                     text)) {
+        case storage::FileReadResult::Read:
+            break;
+        case storage::FileReadResult::NoFile:
+            return ReadResult::NoFile;
+        case storage::FileReadResult::TooBig:
+            return ReadResult::Damaged;
+        case storage::FileReadResult::NotRegularFile:
+        case storage::FileReadResult::Unreadable:
+            return ReadResult::Failed;
     }
-    // Not retried on EINTR: on Linux the descriptor is gone whatever close returns.
-    if (descriptor >= 0) close(descriptor);
-    if (result != ReadResult::Damaged || text.empty()) return result;
     const std::optional<Counts> decoded = DecodeStatistics(text);
     if (!decoded) return ReadResult::Damaged;
     counts = *decoded;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -34,6 +35,45 @@ OpenResult OpenRegularFile(const std::filesystem::path& path, FileAccess access,
     if (!S_ISREG(info.st_mode)) return OpenResult::NotRegularFile;
     length = info.st_size;
     return OpenResult::Opened;
+}
+
+namespace {
+
+FileReadResult ReadResultOf(OpenResult opened) {
+    switch (opened) {
+        case OpenResult::Opened:
+            return FileReadResult::Read;
+        case OpenResult::NoFile:
+            return FileReadResult::NoFile;
+        case OpenResult::NotRegularFile:
+            return FileReadResult::NotRegularFile;
+        case OpenResult::Failed:
+            break;
+    }
+    return FileReadResult::Unreadable;
+}
+
+}  // namespace
+
+FileReadResult ReadBoundedFile(const std::filesystem::path& path, FileAccess access,
+                               std::size_t limit, std::string& bytes) {
+    int descriptor = -1;
+    off_t length = 0;
+    FileReadResult result = ReadResultOf(OpenRegularFile(path, access, descriptor, length));
+    std::string read;
+    if (result == FileReadResult::Read) {
+        if (length < 0 || static_cast<std::uintmax_t>(length) > limit) {
+            result = FileReadResult::TooBig;
+        } else {
+            read.resize(static_cast<std::size_t>(length));
+            if (!ReadAll(descriptor, reinterpret_cast<std::uint8_t*>(read.data()), read.size()))
+                result = FileReadResult::Unreadable;
+        }
+    }
+    // Not retried on EINTR: on Linux the descriptor is gone whatever close returns.
+    if (descriptor >= 0) close(descriptor);
+    if (result == FileReadResult::Read) bytes = std::move(read);
+    return result;
 }
 
 }  // namespace storage

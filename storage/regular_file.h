@@ -2,8 +2,10 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace storage {
 
@@ -25,5 +27,18 @@ enum class FileAccess : std::uint8_t { Read, ReadWrite };
 // opened).
 OpenResult OpenRegularFile(const std::filesystem::path& path, FileAccess access, int& descriptor,
                            off_t& length);
+
+enum class FileReadResult : std::uint8_t {
+    Read,
+    NoFile,          // nothing at the path (or a symbolic link to nothing)
+    NotRegularFile,  // a directory, named pipe, device or socket: never opened
+    Unreadable,      // could not be examined, opened as asked or read
+    TooBig,          // larger than the limit: nothing read
+};
+
+// Reads the whole file at `path` as OpenRegularFile opens it, within bounds: its size is checked
+// against `limit` before anything is read. `bytes` is changed only on Read.
+FileReadResult ReadBoundedFile(const std::filesystem::path& path, FileAccess access,
+                               std::size_t limit, std::string& bytes);
 
 }  // namespace storage

@@ -6,6 +6,7 @@
 #include "game/field_lines.h"
 #include "game/saved_game.h"
 #include "game/text_file.h"
+#include "storage/regular_file.h"
 #include "ui/kept/kept_folder.h"
 
 namespace ui {
@@ -146,19 +147,19 @@ RememberedSettings ReadRememberedSettings(const std::filesystem::path& path,
     RememberedSettings settings;
     std::string text;
     std::optional<std::string> why;
-    switch (game::ReadBoundedFile(path, kSizeLimit, text)) {
-        case game::FileReadResult::Read:
+    switch (storage::ReadBoundedFile(path, storage::FileAccess::Read, kSizeLimit, text)) {
+        case storage::FileReadResult::Read:
             why = ParseRememberedSettings(text, settings);
             break;
-        case game::FileReadResult::NoFile:
+        case storage::FileReadResult::NoFile:
             break;
-        case game::FileReadResult::NotRegularFile:
+        case storage::FileReadResult::NotRegularFile:
             why = "not a regular file";
             break;
-        case game::FileReadResult::Unreadable:
+        case storage::FileReadResult::Unreadable:
             why = "cannot be read";
             break;
-        case game::FileReadResult::TooBig:
+        case storage::FileReadResult::TooBig:
             why = "too big";
             break;
     }
