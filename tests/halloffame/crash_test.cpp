@@ -2,7 +2,6 @@
 // file is always a valid table, holding every entry whose save had returned.
 
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -52,15 +51,6 @@ bool SameRecords(const HallOfFame& a, const HallOfFame& b) {
     return true;
 }
 
-std::vector<fs::path> Temporaries(const fs::path& directory) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
-            found.push_back(entry.path());
-    }
-    return found;
-}
-
 // Saves entries from `first` on for ever, and writes the number of each to `done` as soon as its
 // save has returned.
 int SaveUntilKilled(const fs::path& directory, int first, int done) {
@@ -73,19 +63,6 @@ int SaveUntilKilled(const fs::path& directory, int first, int done) {
         if (!messages.shown.empty()) return 1;
         if (write(done, &n, sizeof n) != sizeof n) return 2;
     }
-}
-
-// Whether the child reported a save within 10 s.
-bool FirstReport(int done) {
-    pollfd reported{done, POLLIN, 0};
-    return poll(&reported, 1, 10'000) == 1;
-}
-
-// The number of the last entry that the child reported, or `last` where it reported none.
-int LastReport(int done, int last) {
-    for (int n = 0; read(done, &n, sizeof n) == sizeof n;)
-        last = n;
-    return last;
 }
 
 TEST(HofCrash, AKilledSaveLeavesTheOldTableOrTheNew) {

@@ -3,7 +3,6 @@
 // check.
 
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -77,24 +76,6 @@ int CountUntilKilled(const StatisticsLocation& location, int done) {
     }
 }
 
-bool FirstReport(int done) {
-    pollfd reported{done, POLLIN, 0};
-    return poll(&reported, 1, 10'000) == 1;
-}
-
-std::uint32_t LastReport(int done, std::uint32_t last) {
-    for (std::uint32_t won = 0; read(done, &won, sizeof won) == sizeof won;)
-        last = won;
-    return last;
-}
-
-bool WritingTemporary(const fs::path& directory) {
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
-    }
-    return false;
-}
-
 TEST(StatisticsCrash, AKilledSaveLeavesTheOldCountsOrTheNew) {
     TempDir dir(MemoryTempDirectory());
     const StatisticsLocation location = LocationIn(dir);
@@ -126,12 +107,12 @@ TEST(StatisticsCrash, AKilledSaveLeavesTheOldCountsOrTheNew) {
             << "kill " << kill << ": " << won << " games, " << saved << " saved";
         saved = won;
         ASSERT_FALSE(fs::exists(storage::WithSuffix(location.file, ".bad")));
-        killsWhileWriting += WritingTemporary(dir.Path() / "kolomix");
+        killsWhileWriting += !Temporaries(dir.Path() / "kolomix").empty();
     }
     // The next save clears the temporary file that a killed one left.
     StatisticsFile statistics(location);
     statistics.RecordGame({Outcome::Won, 1});
-    EXPECT_FALSE(WritingTemporary(dir.Path() / "kolomix"));
+    EXPECT_TRUE(Temporaries(dir.Path() / "kolomix").empty());
     EXPECT_EQ(InFile(location.file)->AtLevel(1).won, saved + 1);
     std::cout << killsWhileWriting << " of " << kKills << " kills came while a save wrote\n";
 }

@@ -1,6 +1,7 @@
 #include "support/files.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,6 +71,20 @@ FileAccessAsNobody::~FileAccessAsNobody() {
     if (!dropped_) return;
     setfsuid(0);
     setfsgid(0);
+}
+
+bool FirstReport(int done) {
+    pollfd reported{done, POLLIN, 0};
+    return poll(&reported, 1, 10'000) == 1;
+}
+
+std::vector<std::filesystem::path> Temporaries(const std::filesystem::path& directory) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+            found.push_back(entry.path());
+    }
+    return found;
 }
 
 }  // namespace test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,20 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 pid_t RunInChild(const std::function<int()>& body);
 // Waits for the child and gives its exit status, or -1 where it did not exit by itself.
 int ExitStatusOf(pid_t child);
+
+// Whether a child reported, on the pipe's read end `done`, within 10 s.
+bool FirstReport(int done);
+// The last value that a child wrote to the pipe's read end `done` as it went, or `last` where it
+// wrote none since the last reading.
+template <typename Value>
+Value LastReport(int done, Value last) {
+    for (Value value{}; read(done, &value, sizeof value) == sizeof value;)
+        last = value;
+    return last;
+}
+
+// The temporary files of saves under way, or of saves cut short, in `directory`.
+std::vector<std::filesystem::path> Temporaries(const std::filesystem::path& directory);
 
 // Root may open a file marked read-only for writing. For the length of a scope this drops the
 // thread's file-access rights to those of the user "nobody" (Linux's file-system user id, which
