@@ -6,6 +6,7 @@
 #include "engine/cell_code.h"
 #include "engine/solver/position.h"
 #include "game/field_lines.h"
+#include "game/setting_limits.h"
 #include "game/text_file.h"
 #include "storage/regular_file.h"
 
@@ -68,13 +69,13 @@ std::optional<Field> FieldNamed(std::string_view name) {
 SavedGameFault SetField(Field field, const FieldLine& line, SavedGame& game) {
     switch (field) {
         case Field::Level:
-            if (const auto level = SmallNumber(line.value, 1, 9)) {
+            if (const auto level = SmallNumber(line.value, kLowestLevel, kHighestLevel)) {
                 game.level = *level;
                 return SavedGameFault::None;
             }
             break;
         case Field::Strategy:
-            if (const auto strategy = SmallNumber(line.value, 0, 7)) {
+            if (const auto strategy = SmallNumber(line.value, 0, kHighestStrategy)) {
                 game.strategy = *strategy;
                 return SavedGameFault::None;
             }

@@ -4,21 +4,20 @@
 
 #include "game/decimal_text.h"
 #include "game/game.h"
+#include "game/setting_limits.h"
 #include "text/translatable.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kMinLevel = 1;
 constexpr int kDeepestSearchLevel = 8;
-constexpr int kMaxStrategy = 7;
 
 // Holding a step button: the second step after 800 ms, then one every 300 ms.
 constexpr int kFirstRepeatMs = 800;
 constexpr int kRepeatMs = 300;
 
-constexpr std::array<std::string_view, kMaxStrategy + 1> kStrategyNames = {
+constexpr std::array<std::string_view, kHighestStrategy + 1> kStrategyNames = {
     KOLOMIX_TRANSLATABLE("game", "random"),
     KOLOMIX_TRANSLATABLE("game", "expansief"),
     KOLOMIX_TRANSLATABLE("game", "restrictief"),
@@ -32,14 +31,14 @@ constexpr std::array<std::string_view, kMaxStrategy + 1> kStrategyNames = {
 }  // namespace
 
 std::string_view StrategyName(int strategy) {
-    if (strategy < 0 || strategy > kMaxStrategy) return {};
+    if (strategy < 0 || strategy > kHighestStrategy) return {};
     return kStrategyNames[static_cast<std::size_t>(strategy)];
 }
 
 void Game::ChangeStrategy(int delta) {
     if (twoPlayers_) return;  // nobody plays by it
     const int n = strategy_ + delta;
-    if (n < 0 || n > kMaxStrategy) return;
+    if (n < 0 || n > kHighestStrategy) return;
     strategy_ = static_cast<std::uint8_t>(n);
     window_.SetText(Control::StrategyDisplay, DecimalText(n).View());
     SetStrategyHint();
@@ -56,7 +55,7 @@ int Game::MaxLevel() const {
 void Game::ChangeLevel(int delta) {
     if (twoPlayers_) return;
     const int n = level_ + delta;
-    if (n < kMinLevel || n > MaxLevel()) return;
+    if (n < kLowestLevel || n > MaxLevel()) return;
     level_ = static_cast<std::uint8_t>(n);
     window_.SetText(Control::LevelDisplay, DecimalText(n).View());
     SetLevelHint();

@@ -4,6 +4,7 @@
 
 #include "game/decimal_text.h"
 #include "game/game.h"
+#include "game/setting_limits.h"
 #include "text/translatable.h"
 
 namespace game {
@@ -13,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kResumeMs = 10;
-constexpr int kMaxStrategy = 7;
 
 FirstMover OtherSide(FirstMover mover) {
     return mover == FirstMover::Player ? FirstMover::Computer : FirstMover::Player;
@@ -34,7 +34,7 @@ void Game::ShowSettings(int level, int strategy) {
         window_.SetText(Control::LevelDisplay, DecimalText(level_).View());
         SetLevelHint();
     }
-    if (strategy >= 0 && strategy <= kMaxStrategy) {
+    if (strategy >= 0 && strategy <= kHighestStrategy) {
         strategy_ = static_cast<std::uint8_t>(strategy);
         window_.SetText(Control::StrategyDisplay, DecimalText(strategy_).View());
         SetStrategyHint();

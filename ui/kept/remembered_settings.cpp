@@ -5,6 +5,7 @@
 
 #include "game/field_lines.h"
 #include "game/saved_game.h"
+#include "game/setting_limits.h"
 #include "game/text_file.h"
 #include "storage/regular_file.h"
 #include "ui/kept/kept_folder.h"
@@ -51,12 +52,12 @@ std::optional<WindowPosition> Position(std::string_view text) {
 bool SetField(Field field, std::string_view value, RememberedSettings& settings) {
     switch (field) {
         case Field::Level: {
-            const auto level = Number(value, 1, 9);
+            const auto level = Number(value, game::kLowestLevel, game::kHighestLevel);
             if (level) settings.level = *level;
             return level.has_value();
         }
         case Field::Strategy: {
-            const auto strategy = Number(value, 0, 7);
+            const auto strategy = Number(value, 0, game::kHighestStrategy);
             if (strategy) settings.strategy = *strategy;
             return strategy.has_value();
         }
