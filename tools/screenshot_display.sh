@@ -3,7 +3,7 @@
 # openbox, ended with the script, and a temporary folder in $work, removed with it.
 display=:$((RANDOM % 400 + 200))
 work=$(mktemp -d /tmp/kolomix.XXXXXX)
-Xvfb "$display" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "$1x24" -nolisten tcp -nolisten local >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display

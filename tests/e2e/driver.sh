@@ -191,21 +191,34 @@ enter_fresh_directory() {
 }
 
 display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+# Whether the display answers, or the server started for it has ended.
+answers_or_ended() { display_answers || ! kill -0 "$XVFB_PID" 2>/dev/null; }
 
 # Starts Xvfb on a free display and exports DISPLAY. The number is drawn above the usual fixed
 # ones (:0, :99), where no other program's client comes by; and the server never resets when its
-# last client leaves, since a connection made during a reset fails.
+# last client leaves, since a connection made during a reset fails. It listens on its socket in
+# /tmp/.X11-unix alone, not on Linux's abstract socket of the same name: that one is shared by
+# every /tmp of the machine's network (a run in a chroot beside this one), where the lock files
+# checked here cannot see it, and a client would reach the other run's server. A server that
+# ends at once found its display taken after all, by a run that drew the same number at the same
+# moment: another number is tried.
 start_display() {
-    local number
-    for _ in {1..20}; do
-        number=$((200 + RANDOM % 800))
-        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] || break
+    local number attempt
+    for attempt in {1..5}; do
+        for _ in {1..20}; do
+            number=$((200 + RANDOM % 800))
+            [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] || break
+        done
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -nolisten local -noreset \
+            >"$ARTEFACTS/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        WATCHED=Xvfb WATCHED_PID=$XVFB_PID
+        export DISPLAY=":$number"
+        POLL_PAUSE=0.05 poll 20 answers_or_ended || fail "Xvfb on $DISPLAY takes no connection"
+        kill -0 "$XVFB_PID" 2>/dev/null && break
+        log "display $DISPLAY was taken (attempt $attempt)"
     done
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$ARTEFACTS/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    WATCHED=Xvfb WATCHED_PID=$XVFB_PID
-    export DISPLAY=":$number"
-    poll 20 display_answers || fail "Xvfb on $DISPLAY takes no connection"
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "no display number was free"
     log "display $DISPLAY"
 }
 
